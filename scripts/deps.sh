@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Installs what the build needs on a Debian machine and fetches the Squirrel
+# sources. Safe to run any number of times: it only acts on what is missing.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+top=$(cd "$here/.." && pwd)
+
+packages=(
+  build-essential cmake pkg-config
+  qtbase5-dev qttools5-dev-tools qttools5-dev
+  libgtest-dev googletest
+  fuse3 libfuse3-dev
+  xvfb x11-apps xauth
+  g++-mingw-w64-x86-64
+  dpkg-dev
+)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+missing_packages() {
+  local p
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
+  done
+}
+
+apt_updated=0
+apt_update_once() {
+  [ "$apt_updated" -eq 1 ] && return
+  as_root apt-get update -qq
+  apt_updated=1
+}
+
+install_packages() {
+  local need
+  need=$(missing_packages)
+  [ -z "$need" ] && return
+  echo "Installing: $need"
+  apt_update_once
+  # shellcheck disable=SC2086
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $need
+}
+
+# Squirrel 3.1 stable ships inside Debian's supertux source package; only the
+# orig tarball is needed, and it is checked against a known SHA-256.
+squirrel_tarball=supertux_0.6.3.orig.tar.xz
+squirrel_sha256=bf441b6e5dad9b165deecbf2daa313f680f3e14d5c457893bb2ad333acf1af9d
+cache="$top/.cache"
+squirrel_dir="$cache/squirrel"
+
+enable_deb_src() {
+  local list=/etc/apt/sources.list.d/kestrel-src.sources
+  [ -f "$list" ] && return
+  # Mirror the binary entries of the machine's own archive as deb-src.
+  local uris suites
+  uris=$(grep -m1 -E '^URIs:' /etc/apt/sources.list.d/debian.sources 2>/dev/null | awk '{print $2}')
+  suites=$(grep -m1 -E '^Suites:' /etc/apt/sources.list.d/debian.sources 2>/dev/null | cut -d' ' -f2-)
+  [ -n "$uris" ] || uris=http://deb.debian.org/debian
+  [ -n "$suites" ] || suites="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+  as_root tee "$list" >/dev/null <<SRC
+Types: deb-src
+URIs: $uris
+Suites: $suites
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SRC
+  apt_updated=0
+}
+
+fetch_squirrel() {
+  [ -f "$squirrel_dir/include/squirrel.h" ] && return
+  mkdir -p "$cache"
+  if [ ! -f "$cache/$squirrel_tarball" ]; then
+    enable_deb_src
+    apt_update_once
+    (cd "$cache" && apt-get source --download-only supertux >/dev/null 2>&1 || true)
+  fi
+  [ -f "$cache/$squirrel_tarball" ] || { echo "Could not download $squirrel_tarball" >&2; exit 1; }
+  echo "$squirrel_sha256  $cache/$squirrel_tarball" | sha256sum -c --quiet - \
+    || { echo "Checksum mismatch for $squirrel_tarball" >&2; rm -f "$cache/$squirrel_tarball"; exit 1; }
+  local tmp
+  tmp=$(mktemp -d "$cache/extract.XXXXXX")
+  tar -xJf "$cache/$squirrel_tarball" -C "$tmp" --wildcards '*/external/squirrel/*'
+  rm -rf "$squirrel_dir"
+  mv "$tmp"/*/external/squirrel "$squirrel_dir"
+  rm -rf "$tmp"
+}
+
+install_packages
+fetch_squirrel
