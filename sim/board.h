@@ -44,3 +44,20 @@ public:
 };
 
 }  // namespace sim
+
+namespace sim {
+
+// Reads and checks a ".nes" file (iNES 1.0 header). On failure returns false
+// and puts a user-readable reason into `error`.
+bool load_cart(const std::string& path, CartImage& out, std::string& error);
+
+// Builds the board for an image: by `board_name` when it is not empty (see
+// board_names()), else by the image's mapper number. Returns nullptr and sets
+// `error` when no board fits.
+std::unique_ptr<Board> make_board(const CartImage& image, const std::string& board_name,
+                                  std::string& error);
+
+// Names accepted by make_board's `board_name`.
+std::vector<std::string> board_names();
+
+}  // namespace sim

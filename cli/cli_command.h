@@ -1,0 +1,17 @@
+// Sub-commands of kestrel-cli. Each lives in its own cmd_*.cpp file and
+// registers itself with a static CliCommandRegistration, so that adding a
+// command never touches the dispatcher.
+#pragma once
+
+#include <QStringList>
+
+struct CliCommand {
+    const char* name;
+    const char* usage;    // one line: arguments after the command name
+    const char* summary;  // one line: what it does
+    int (*run)(const QStringList& args);  // args exclude the command name
+};
+
+struct CliCommandRegistration {
+    explicit CliCommandRegistration(const CliCommand& command);
+};

@@ -1,0 +1,54 @@
+// kestrel-cli: the command-line front end. It links the same core libraries
+// as the window and prints what the window would show in its console.
+#include "cli_command.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+std::vector<CliCommand>& registry()
+{
+    static std::vector<CliCommand> commands;
+    return commands;
+}
+
+void print_usage(FILE* out)
+{
+    std::fprintf(out, "usage: kestrel-cli COMMAND [ARGS...]\n\ncommands:\n");
+    auto commands = registry();
+    std::sort(commands.begin(), commands.end(),
+              [](const CliCommand& a, const CliCommand& b) { return std::strcmp(a.name, b.name) < 0; });
+    for (const CliCommand& c : commands)
+        std::fprintf(out, "  %-8s %-24s %s\n", c.name, c.usage, c.summary);
+}
+
+}  // namespace
+
+CliCommandRegistration::CliCommandRegistration(const CliCommand& command)
+{
+    registry().push_back(command);
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty() || args.first() == "-h" || args.first() == "--help") {
+        print_usage(args.isEmpty() ? stderr : stdout);
+        return args.isEmpty() ? 2 : 0;
+    }
+    const QString name = args.takeFirst();
+    for (const CliCommand& c : registry()) {
+        if (name == QLatin1String(c.name))
+            return c.run(args);
+    }
+    std::fprintf(stderr, "kestrel-cli: unknown command '%s'\n\n", name.toLocal8Bit().constData());
+    print_usage(stderr);
+    return 2;
+}
