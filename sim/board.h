@@ -54,8 +54,15 @@ bool load_cart(const std::string& path, CartImage& out, std::string& error);
 // Builds the board for an image: by `board_name` when it is not empty (see
 // board_names()), else by the image's mapper number. Returns nullptr and sets
 // `error` when no board fits.
+struct BoardOptions {
+    // How long a chip or sector erase of an emulated flash chip takes.
+    unsigned erase_ms = 1000;
+    // When set, an erase never completes (a fault switch of the simulator).
+    bool erase_never_completes = false;
+};
+
 std::unique_ptr<Board> make_board(const CartImage& image, const std::string& board_name,
-                                  std::string& error);
+                                  const BoardOptions& options, std::string& error);
 
 // Names accepted by make_board's `board_name`.
 std::vector<std::string> board_names();
