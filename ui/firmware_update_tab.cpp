@@ -1,0 +1,3 @@
+#include "ui/firmware_update_tab.h"
+
+FirmwareUpdateTab::FirmwareUpdateTab(QWidget *parent) : QWidget(parent) {}
