@@ -1,0 +1,303 @@
+#include "cartridge_tsv.h"
+
+#include "text_encoding.h"
+
+#include <cstdio>
+#include <limits>
+
+const char* const cartridgeFieldNames[cartridgeFieldCount] = {
+    "englishTitle", "year",    "publisher", "localTitle", "board",  "mirroring",
+    "prgCrc",       "prgSize", "chrCrc",    "chrSize",    "keyCrc", "mapper",
+};
+
+namespace {
+
+// Longest texts the display and the settings panel are made for.
+constexpr std::size_t maxEnglishTitle = 81;
+constexpr std::size_t maxPublisher = 28;
+constexpr std::size_t maxLocalTitleGbk = 138;
+constexpr std::size_t maxBoard = 15;
+
+std::vector<std::string> splitTabs(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        if (tab == std::string::npos)
+            return fields;
+        start = tab + 1;
+    }
+}
+
+std::string quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+bool hasControlCharacter(const std::string& text)
+{
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+            return true;
+    }
+    return false;
+}
+
+bool parseText(const char* name, const std::string& text, std::size_t minBytes, std::size_t maxBytes,
+               std::string& reason)
+{
+    if (!isValidUtf8(text)) {
+        reason = std::string(name) + ": not valid UTF-8";
+        return false;
+    }
+    if (hasControlCharacter(text)) {
+        reason = std::string(name) + ": contains a control character";
+        return false;
+    }
+    if (text.size() < minBytes || text.size() > maxBytes) {
+        reason = std::string(name) + ": " + std::to_string(text.size()) + " bytes, expected " +
+                 std::to_string(minBytes) + " to " + std::to_string(maxBytes);
+        return false;
+    }
+    return true;
+}
+
+// Four characters that are digits or "?", then at most one more "?".
+bool parseYear(const std::string& text, std::string& reason)
+{
+    bool good = text.size() == 4 || (text.size() == 5 && text[4] == '?');
+    for (std::size_t i = 0; good && i < 4; ++i)
+        good = (text[i] >= '0' && text[i] <= '9') || text[i] == '?';
+    if (!good)
+        reason = "year: " + quoted(text) + " is not a year such as 1988, 198?, 19?? or 1991?";
+    return good;
+}
+
+bool parseBoard(const std::string& text, std::string& reason)
+{
+    if (text.size() > maxBoard) {
+        reason = "board: " + std::to_string(text.size()) + " bytes, at most " + std::to_string(maxBoard);
+        return false;
+    }
+    for (char c : text) {
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) {
+            reason = "board: " + quoted(text) + " is not a lower-case identifier";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool parseLocalTitle(const std::string& text, std::string& gbk, std::string& reason)
+{
+    if (!parseText("localTitle", text, 0, std::numeric_limits<std::size_t>::max(), reason))
+        return false;
+    if (!utf8ToGbk(text, gbk)) {
+        reason = "localTitle: " + quoted(text) + " cannot be written in GBK";
+        return false;
+    }
+    if (gbk.size() > maxLocalTitleGbk) {
+        reason = "localTitle: " + std::to_string(gbk.size()) + " bytes in GBK, at most " +
+                 std::to_string(maxLocalTitleGbk);
+        return false;
+    }
+    return true;
+}
+
+// Plain decimal digits only: no sign, no spaces, nothing past maximum.
+bool parseDecimal(const char* name, const std::string& text, std::int64_t maximum, std::int32_t& value,
+                  std::string& reason)
+{
+    bool good = !text.empty() && text.size() <= 10;
+    std::int64_t number = 0;
+    for (std::size_t i = 0; good && i < text.size(); ++i) {
+        good = text[i] >= '0' && text[i] <= '9';
+        number = number * 10 + (text[i] - '0');
+    }
+    if (!good) {
+        reason = std::string(name) + ": " + quoted(text) + " is not a decimal number";
+        return false;
+    }
+    if (number > maximum) {
+        reason = std::string(name) + ": " + text + " is larger than " + std::to_string(maximum);
+        return false;
+    }
+    value = static_cast<std::int32_t>(number);
+    return true;
+}
+
+bool parseHex8(const char* name, const std::string& text, std::uint32_t& value, std::string& reason)
+{
+    bool good = text.size() == 8;
+    std::uint32_t number = 0;
+    for (std::size_t i = 0; good && i < text.size(); ++i) {
+        const char c = text[i];
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        good = digit >= 0;
+        number = (number << 4) | static_cast<std::uint32_t>(digit & 0xF);
+    }
+    if (!good) {
+        reason = std::string(name) + ": " + quoted(text) + " is not eight hexadecimal digits";
+        return false;
+    }
+    value = number;
+    return true;
+}
+
+bool parseSize(const char* name, const std::string& text, std::int32_t& value, std::string& reason)
+{
+    if (!parseDecimal(name, text, std::numeric_limits<std::int32_t>::max(), value, reason))
+        return false;
+    if (value % 1024 != 0) {
+        reason = std::string(name) + ": " + text + " is not a whole number of KiB";
+        return false;
+    }
+    return true;
+}
+
+bool parseMirroring(const std::string& text, std::int32_t& value, std::string& reason)
+{
+    if (!parseDecimal("mirroring", text, 4, value, reason) || value == 3) {
+        reason = "mirroring: " + quoted(text) + " is not 0, 1, 2 or 4";
+        return false;
+    }
+    return true;
+}
+
+bool parseTextFields(const std::vector<std::string>& f, CartridgeRow& row, std::string& reason)
+{
+    row.englishTitle = f[0];
+    row.year = f[1];
+    row.publisher = f[2];
+    row.localTitle = f[3];
+    row.board = f[4];
+    return parseText("englishTitle", f[0], 1, maxEnglishTitle, reason) && parseYear(f[1], reason) &&
+           parseText("publisher", f[2], 1, maxPublisher, reason) &&
+           parseLocalTitle(f[3], row.localTitleGbk, reason) && parseBoard(f[4], reason);
+}
+
+bool parseNumberFields(const std::vector<std::string>& f, CartridgeRow& row, std::string& reason)
+{
+    if (!(parseMirroring(f[5], row.mirroring, reason) && parseHex8("prgCrc", f[6], row.prgCrc, reason) &&
+          parseSize("prgSize", f[7], row.prgSize, reason) && parseHex8("chrCrc", f[8], row.chrCrc, reason) &&
+          parseSize("chrSize", f[9], row.chrSize, reason) && parseHex8("keyCrc", f[10], row.keyCrc, reason) &&
+          parseDecimal("mapper", f[11], 255, row.mapper, reason)))
+        return false;
+    // Every cartridge has PRG ROM, and its last 8 KiB are the lookup key.
+    if (row.prgSize < 8192) {
+        reason = "prgSize: " + f[7] + " is less than 8 KiB";
+        return false;
+    }
+    if (row.chrSize == 0 && row.chrCrc != 0) {
+        reason = "chrCrc: must be 00000000 when chrSize is 0";
+        return false;
+    }
+    return true;
+}
+
+std::string hex8(std::uint32_t value)
+{
+    char text[9];
+    std::snprintf(text, sizeof text, "%08X", value);
+    return text;
+}
+
+void stripLineEnd(std::string& line)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+}
+
+void stripByteOrderMark(std::string& line)
+{
+    if (line.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        line.erase(0, 3);
+}
+
+}  // namespace
+
+std::string cartridgeTsvHeader()
+{
+    std::string header;
+    for (int i = 0; i < cartridgeFieldCount; ++i) {
+        if (i > 0)
+            header += '\t';
+        header += cartridgeFieldNames[i];
+    }
+    return header;
+}
+
+bool parseCartridgeRow(const std::string& line, CartridgeRow& row, std::string& reason)
+{
+    const std::vector<std::string> fields = splitTabs(line);
+    if (fields.size() != cartridgeFieldCount) {
+        reason = "expected " + std::to_string(cartridgeFieldCount) + " tab-separated fields, found " +
+                 std::to_string(fields.size());
+        return false;
+    }
+    CartridgeRow parsed;
+    if (!parseTextFields(fields, parsed, reason) || !parseNumberFields(fields, parsed, reason))
+        return false;
+    row = parsed;
+    return true;
+}
+
+std::string formatCartridgeRow(const CartridgeRow& row)
+{
+    const std::string fields[cartridgeFieldCount] = {
+        row.englishTitle,
+        row.year,
+        row.publisher,
+        row.localTitle,
+        row.board,
+        std::to_string(row.mirroring),
+        hex8(row.prgCrc),
+        std::to_string(row.prgSize),
+        hex8(row.chrCrc),
+        std::to_string(row.chrSize),
+        hex8(row.keyCrc),
+        std::to_string(row.mapper),
+    };
+    std::string line;
+    for (int i = 0; i < cartridgeFieldCount; ++i) {
+        if (i > 0)
+            line += '\t';
+        line += fields[i];
+    }
+    return line;
+}
+
+ParsedCartridgeFile parseCartridgeFile(std::istream& in)
+{
+    ParsedCartridgeFile parsed;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        stripLineEnd(line);
+        if (number == 1)
+            stripByteOrderMark(line);
+        if (line.empty())
+            continue;
+        if (!parsed.headerSeen) {
+            parsed.headerSeen = true;
+            if (line != cartridgeTsvHeader())
+                parsed.problems.push_back({number, "expected the header line naming the twelve fields"});
+            continue;
+        }
+        CartridgeRow row;
+        std::string reason;
+        if (parseCartridgeRow(line, row, reason))
+            parsed.rows.push_back(row);
+        else
+            parsed.problems.push_back({number, reason});
+    }
+    return parsed;
+}

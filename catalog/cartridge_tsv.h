@@ -1,0 +1,57 @@
+// The text form of the cartridge database: UTF-8, tab-separated, a header
+// line naming the twelve fields, then one row per line. The same reader
+// serves the build-time table generator and the user catalogue, so both
+// accept and refuse exactly the same lines.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+constexpr int cartridgeFieldCount = 12;
+extern const char* const cartridgeFieldNames[cartridgeFieldCount];
+
+// One row as it stands in the file. localTitle is kept as UTF-8 for writing
+// the row back out; localTitleGbk is the stored form.
+struct CartridgeRow {
+    std::string englishTitle;
+    std::string year;
+    std::string publisher;
+    std::string localTitle;
+    std::string localTitleGbk;
+    std::string board;
+    std::int32_t mirroring = 0;
+    std::uint32_t prgCrc = 0;
+    std::int32_t prgSize = 0;
+    std::uint32_t chrCrc = 0;
+    std::int32_t chrSize = 0;
+    std::uint32_t keyCrc = 0;
+    std::int32_t mapper = 0;
+};
+
+struct TsvProblem {
+    int line;  // counted from 1
+    std::string reason;
+};
+
+struct ParsedCartridgeFile {
+    bool headerSeen = false;  // false only for a file without a non-empty line
+    std::vector<CartridgeRow> rows;
+    std::vector<TsvProblem> problems;
+};
+
+// The header line without line end.
+std::string cartridgeTsvHeader();
+
+// line is one line without its line end. On failure reason says what is
+// wrong, naming the field.
+bool parseCartridgeRow(const std::string& line, CartridgeRow& row, std::string& reason);
+
+// The row as one line without line end, in the form parseCartridgeRow reads.
+std::string formatCartridgeRow(const CartridgeRow& row);
+
+// Reads a whole file. Empty lines are ignored, a UTF-8 byte-order mark and
+// CR-LF line ends are accepted. Each malformed line (a wrong header among
+// them) gives one problem and is left out; the other rows are kept in order.
+ParsedCartridgeFile parseCartridgeFile(std::istream& in);

@@ -1,0 +1,127 @@
+// Build step: turns the cartridge table's text form into a C++ source file of
+// constant CartridgeRecord rows, with localTitle stored as GBK bytes.
+//
+//   make_cartridge_table INPUT.tsv OUTPUT.cpp [ARRAY_NAME]
+//
+// Defines `const CartridgeRecord ARRAY_NAME[]` and `const int ARRAY_NAMESize`
+// (default name cartridgeTable). Every malformed line is reported as
+// "INPUT:LINE: reason" and fails the step without leaving an output file.
+#include "cartridge_record.h"
+#include "cartridge_tsv.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// Every byte outside plain printable ASCII becomes a three-digit octal
+// escape, so the bytes reach the executable unchanged whatever the compiler's
+// source and execution character sets, and a following digit can never be
+// taken into the escape.
+std::string cppStringLiteral(const std::string& bytes)
+{
+    std::string literal = "\"";
+    for (char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '"' || byte == '\\' || byte == '?' || byte < 0x20 || byte >= 0x7F) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\%03o", byte);
+            literal += escape;
+        } else {
+            literal += c;
+        }
+    }
+    return literal + "\"";
+}
+
+std::string hexLiteral(std::uint32_t value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08Xu", value);
+    return text;
+}
+
+std::string recordInitializer(const CartridgeRow& row)
+{
+    std::ostringstream out;
+    out << "    {" << cppStringLiteral(row.englishTitle) << ", " << cppStringLiteral(row.year) << ", "
+        << cppStringLiteral(row.publisher) << ", " << cppStringLiteral(row.localTitleGbk) << ", "
+        << cppStringLiteral(row.board) << ", " << row.mirroring << ", " << hexLiteral(row.prgCrc) << ", "
+        << row.prgSize << ", " << hexLiteral(row.chrCrc) << ", " << row.chrSize << ", "
+        << hexLiteral(row.keyCrc) << ", " << row.mapper << "},\n";
+    return out.str();
+}
+
+std::string tableSource(const ParsedCartridgeFile& parsed, const std::string& name)
+{
+    std::ostringstream out;
+    out << "// Generated from the cartridge table's text form; edit that, not this.\n"
+        << "#include \"cartridge_record.h\"\n\n"
+        << "extern const CartridgeRecord " << name << "[];\n"
+        << "extern const int " << name << "Size;\n\n"
+        << "const CartridgeRecord " << name << "[] = {\n";
+    for (const CartridgeRow& row : parsed.rows)
+        out << recordInitializer(row);
+    // An array may not be empty: a table without rows still gets one
+    // placeholder element, which the size leaves out.
+    if (parsed.rows.empty())
+        out << "    {\"\", \"\", \"\", \"\", \"\", 0, 0u, 0, 0u, 0, 0u, 0},\n";
+    out << "};\n\n"
+        << "const int " << name << "Size = " << parsed.rows.size() << ";\n";
+    return out.str();
+}
+
+bool reportProblems(const ParsedCartridgeFile& parsed, const std::string& input)
+{
+    for (const TsvProblem& problem : parsed.problems)
+        std::cerr << input << ':' << problem.line << ": " << problem.reason << '\n';
+    if (!parsed.headerSeen)
+        std::cerr << input << ":1: expected the header line naming the twelve fields\n";
+    return parsed.problems.empty() && parsed.headerSeen;
+}
+
+// Written beside the target and renamed over it, so that a failed or
+// interrupted run never leaves a half-written table for the build to use.
+bool writeFile(const std::string& path, const std::string& content)
+{
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << content;
+        if (!out.flush()) {
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: make_cartridge_table INPUT.tsv OUTPUT.cpp [ARRAY_NAME]\n";
+        return 2;
+    }
+    const std::string input = argv[1];
+    const std::string output = argv[2];
+    const std::string name = argc == 4 ? argv[3] : "cartridgeTable";
+    std::remove(output.c_str());
+    std::ifstream in(input, std::ios::binary);
+    if (!in) {
+        std::cerr << input << ": cannot open\n";
+        return 1;
+    }
+    const ParsedCartridgeFile parsed = parseCartridgeFile(in);
+    if (!reportProblems(parsed, input))
+        return 1;
+    if (!writeFile(output, tableSource(parsed, name))) {
+        std::cerr << output << ": cannot write\n";
+        return 1;
+    }
+    return 0;
+}
