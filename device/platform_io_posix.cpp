@@ -1,0 +1,126 @@
+// POSIX transfers and Linux volume listing.
+#include "mount_table.h"
+#include "platform_io.h"
+#include "volume.h"
+#include "volume_choice.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+using AlignedArea = std::unique_ptr<uint8_t, FreeDeleter>;
+
+AlignedArea allocate_aligned(uint32_t length)
+{
+    void* p = nullptr;
+    if (posix_memalign(&p, kTransferAlignment, aligned_size(length)) != 0)
+        return nullptr;
+    return AlignedArea(static_cast<uint8_t*>(p));
+}
+
+// The device generates its files on the fly, so the page cache must never
+// answer for it: O_DIRECT. File systems that refuse O_DIRECT (tmpfs, some
+// FUSE mounts) get a plain open with the file's cached pages dropped first,
+// which still makes the read go to the file system.
+int open_uncached(const char* path)
+{
+    int fd = ::open(path, O_RDONLY | O_DIRECT | O_CLOEXEC);
+    if (fd >= 0 || errno != EINVAL)
+        return fd;
+    fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd >= 0)
+        posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    return fd;
+}
+
+// Reads until `length` bytes, the end of the file or an error.
+ssize_t read_span(int fd, uint8_t* area, uint32_t length, int64_t offset)
+{
+    size_t total = 0;
+    while (total < length) {
+        const ssize_t n = ::pread(fd, area + total, length - total, static_cast<off_t>(offset + total));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        total += static_cast<size_t>(n);
+    }
+    return static_cast<ssize_t>(total);
+}
+
+bool write_all(int fd, const uint8_t* data, uint32_t length)
+{
+    size_t total = 0;
+    while (total < length) {
+        const ssize_t n = ::write(fd, data + total, length - total);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        total += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The reply is read right after the command, so the command must have
+// reached the device when the write returns. Files that cannot be synced
+// (EINVAL: nothing to flush) count as done.
+bool sync_to_medium(int fd)
+{
+    return ::fsync(fd) == 0 || errno == EINVAL;
+}
+
+std::string read_text_file(const char* path)
+{
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+int32_t read_at(const char* path, void* buffer, uint32_t length, int64_t offset)
+{
+    if (!sector_aligned_span(offset, length))
+        return 0;
+    AlignedArea area = allocate_aligned(length);
+    if (!area)
+        return 0;
+    const int fd = open_uncached(path);
+    if (fd < 0)
+        return 0;
+    const ssize_t count = read_span(fd, area.get(), length, offset);
+    ::close(fd);
+    if (count > 0)
+        std::memcpy(buffer, area.get(), static_cast<size_t>(count));
+    return static_cast<int32_t>(count);
+}
+
+int32_t write_whole_file(const char* path, const void* data, uint32_t length)
+{
+    if (length > INT32_MAX)
+        return 0;
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return 0;
+    const bool ok = write_all(fd, static_cast<const uint8_t*>(data), length) && sync_to_medium(fd);
+    const bool closed = ::close(fd) == 0;
+    return ok && closed ? static_cast<int32_t>(length) : 0;
+}
+
+std::vector<VolumeCandidate> system_candidates()
+{
+    return removable_mounts(read_text_file("/proc/self/mountinfo"), "/sys");
+}
