@@ -1,0 +1,96 @@
+// The list of emulated boards and the choice of one for an image.
+#include <array>
+
+#include "board_makers.h"
+
+namespace sim {
+
+namespace {
+
+using BoardMaker = std::unique_ptr<Board> (*)(const CartImage&, const BoardOptions&);
+
+struct BoardEntry {
+    const char* name;
+    BoardMaker make;
+};
+
+// Table order is the order board_names() reports.
+const std::array<BoardEntry, 9> kBoards{{
+    {"nrom", &make_nrom},
+    {"sxrom", &make_sxrom},
+    {"surom", &make_surom},
+    {"sxrom32k", &make_sxrom32k},
+    {"uxrom", &make_uxrom},
+    {"cnrom", &make_cnrom},
+    {"axrom", &make_axrom},
+    {"colordreams", &make_colordreams},
+    {"gxrom", &make_gxrom},
+}};
+
+// The board an image gets when --board names none: the common board of its
+// mapper number. Rewritable boards are only ever chosen by name.
+const char* default_board_for(const CartImage& image) {
+    switch (image.mapper) {
+    case 0: return "nrom";
+    case 1: return image.prg.size() > 0x40000 ? "surom" : "sxrom";
+    case 2: return "uxrom";
+    case 3: return "cnrom";
+    case 7: return "axrom";
+    case 11: return "colordreams";
+    case 66: return "gxrom";
+    default: return nullptr;
+    }
+}
+
+const BoardEntry* find_board(const std::string& name) {
+    for (const auto& entry : kBoards)
+        if (name == entry.name) return &entry;
+    return nullptr;
+}
+
+std::string joined_board_names() {
+    std::string text;
+    for (const auto& entry : kBoards) text += (text.empty() ? "" : ", ") + std::string(entry.name);
+    return text;
+}
+
+bool image_is_usable(const CartImage& image, std::string& error) {
+    if (image.prg.empty() || image.prg.size() % 0x2000 != 0) {
+        error = "the image's PRG ROM must be a non-zero multiple of 8 KiB";
+        return false;
+    }
+    if (image.chr.size() % 0x400 != 0) {
+        error = "the image's CHR ROM must be a multiple of 1 KiB";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<Board> make_board(const CartImage& image, const std::string& board_name,
+                                  const BoardOptions& options, std::string& error) {
+    const char* name = board_name.empty() ? default_board_for(image) : board_name.c_str();
+    if (name == nullptr) {
+        error = "no emulated board for mapper " + std::to_string(image.mapper) +
+                "; name one with --board (" + joined_board_names() + ")";
+        return nullptr;
+    }
+    const BoardEntry* entry = find_board(name);
+    if (entry == nullptr) {
+        error = "unknown board \"" + board_name + "\"; known boards: " + joined_board_names();
+        return nullptr;
+    }
+    if (!image_is_usable(image, error)) return nullptr;
+    auto board = entry->make(image, options);
+    board->power_on();
+    return board;
+}
+
+std::vector<std::string> board_names() {
+    std::vector<std::string> names;
+    for (const auto& entry : kBoards) names.emplace_back(entry.name);
+    return names;
+}
+
+}  // namespace sim

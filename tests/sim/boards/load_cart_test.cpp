@@ -1,0 +1,96 @@
+#include <cstdio>
+#include <fstream>
+#include <functional>
+
+#include "board_probe.h"
+
+namespace sim::test {
+namespace {
+
+std::string write_temp(const std::string& name, const std::vector<uint8_t>& bytes) {
+    const std::string path = ::testing::TempDir() + "/" + name;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+std::vector<uint8_t> nrom_file() { return make_synthetic_cart({0, 0x4000, 0x2000}); }
+
+TEST(LoadCart, RefusesBrokenFilesWithAReason) {
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<uint8_t>&)> damage;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"short.nes", [](auto& f) { f.resize(10); }, "too short"},
+        {"magic.nes", [](auto& f) { f[3] = 0x1B; }, "bad magic"},
+        {"noprg.nes", [](auto& f) { f[4] = 0; }, "no PRG"},
+        {"truncated.nes", [](auto& f) { f.pop_back(); }, "does not match its header"},
+        {"padded.nes", [](auto& f) { f.resize(f.size() + 4096, 0); }, "does not match its header"},
+        {"bigger.nes", [](auto& f) { f[5] = 2; }, "does not match its header"},
+        {"notrainer.nes", [](auto& f) { f[6] |= 0x04; }, "512 trainer"},
+    };
+    for (const auto& c : cases) {
+        auto file = nrom_file();
+        c.damage(file);
+        CartImage image;
+        std::string error;
+        EXPECT_FALSE(load_cart(write_temp(c.name, file), image, error)) << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+        EXPECT_NE(error.find(c.name), std::string::npos) << "the message names the file: " << error;
+    }
+
+    CartImage image;
+    std::string error;
+    EXPECT_FALSE(load_cart(::testing::TempDir() + "/absent.nes", image, error));
+    EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+}
+
+TEST(LoadCart, SkipsTheTrainer) {
+    auto file = nrom_file();
+    file[6] |= 0x04;
+    file.insert(file.begin() + 16, 512, 0xEE);
+    CartImage image;
+    std::string error;
+    ASSERT_TRUE(load_cart(write_temp("trainer.nes", file), image, error)) << error;
+    ASSERT_EQ(image.prg.size(), 0x4000u);
+    ASSERT_EQ(image.chr.size(), 0x2000u);
+    BlockSignature sig;
+    ASSERT_TRUE(read_block_signature(image.prg.data(), sig));
+    EXPECT_EQ(sig.block, 0u);
+    ASSERT_TRUE(read_block_signature(image.chr.data(), sig));
+    EXPECT_TRUE(sig.chr);
+}
+
+TEST(LoadCart, ReadsMapperFlagsAndIgnoresOldToolNamesInTheHeader) {
+    struct Case {
+        uint8_t flags6, flags7;
+        const char* tail;  // header bytes 12-15
+        int mapper;
+        bool battery;
+        CartImage::Mirroring mirroring;
+    };
+    using M = CartImage::Mirroring;
+    const Case cases[] = {
+        {0x20, 0x40, "\0\0\0\0", 66, false, M::Horizontal},
+        {0x13, 0x00, "\0\0\0\0", 1, true, M::Vertical},
+        {0x4A, 0x00, "\0\0\0\0", 4, true, M::FourScreen},
+        {0x70, 0x44, "ude!", 7, false, M::Horizontal},  // byte 7 is text, not a mapper nibble
+    };
+    for (const auto& c : cases) {
+        auto file = nrom_file();
+        file[6] = c.flags6;
+        file[7] = c.flags7;
+        std::copy(c.tail, c.tail + 4, file.begin() + 12);
+        CartImage image;
+        std::string error;
+        ASSERT_TRUE(load_cart(write_temp("flags.nes", file), image, error)) << error;
+        EXPECT_EQ(image.mapper, c.mapper);
+        EXPECT_EQ(image.battery, c.battery);
+        EXPECT_EQ(image.mirroring, c.mirroring);
+    }
+}
+
+}  // namespace
+}  // namespace sim::test
