@@ -15,13 +15,14 @@ struct BoardEntry {
 };
 
 // Table order is the order board_names() reports.
-const std::array<BoardEntry, 9> kBoards{{
+const std::array<BoardEntry, 10> kBoards{{
     {"nrom", &make_nrom},
     {"sxrom", &make_sxrom},
     {"surom", &make_surom},
     {"sxrom32k", &make_sxrom32k},
     {"uxrom", &make_uxrom},
     {"cnrom", &make_cnrom},
+    {"txrom", &make_txrom},
     {"axrom", &make_axrom},
     {"colordreams", &make_colordreams},
     {"gxrom", &make_gxrom},
@@ -35,6 +36,7 @@ const char* default_board_for(const CartImage& image) {
     case 1: return image.prg.size() > 0x40000 ? "surom" : "sxrom";
     case 2: return "uxrom";
     case 3: return "cnrom";
+    case 4: return "txrom";
     case 7: return "axrom";
     case 11: return "colordreams";
     case 66: return "gxrom";
