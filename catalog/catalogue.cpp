@@ -29,19 +29,18 @@ void Catalogue::setUserRows(const std::vector<CartridgeRow>& rows)
     rebuildIndex();
 }
 
-// A stable sort keeps the rows of one key in catalogue order, so the first
-// of each run is the row a scan from the top would find.
+// Sorting by key and then by row number keeps the rows of one key in
+// catalogue order, so the first of each run is the row a scan from the top
+// would find.
 void Catalogue::rebuildIndex()
 {
-    std::vector<std::int32_t> order(rows_.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<std::int32_t>(i);
-    std::stable_sort(order.begin(), order.end(), [this](std::int32_t a, std::int32_t b) {
-        return rows_[static_cast<std::size_t>(a)].keyCrc < rows_[static_cast<std::size_t>(b)].keyCrc;
-    });
+    std::vector<std::pair<std::uint32_t, std::int32_t>> keyRows;
+    keyRows.reserve(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        keyRows.emplace_back(rows_[i].keyCrc, static_cast<std::int32_t>(i));
+    std::sort(keyRows.begin(), keyRows.end());
     index_.clear();
-    for (std::int32_t rowIndex : order) {
-        const std::uint32_t key = rows_[static_cast<std::size_t>(rowIndex)].keyCrc;
+    for (const auto& [key, rowIndex] : keyRows) {
         if (!index_.empty() && index_.back().key == key)
             ++index_.back().rowCount;
         else

@@ -1,0 +1,149 @@
+#include "cartridge_tsv.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+const std::string goodLine = "Contra (Jpn)\t1988\tKonami\t\xE9\xAD\x82\xE6\x96\x97\xE7\xBD\x97\tvrc2\t0\t919AC0FE\t131072\t"
+                             "C6172032\t131072\t1F7E6A84\t23";
+
+// goodLine with field number `field` replaced.
+std::string withField(int field, const std::string& value)
+{
+    std::vector<std::string> fields;
+    std::stringstream in(goodLine);
+    std::string part;
+    while (std::getline(in, part, '\t'))
+        fields.push_back(part);
+    fields[static_cast<std::size_t>(field)] = value;
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        line += (i ? "\t" : "") + fields[i];
+    return line;
+}
+
+}  // namespace
+
+TEST(CartridgeTsv, ReadsARowAndWritesItBackUnchanged)
+{
+    CartridgeRow row;
+    std::string reason;
+    ASSERT_TRUE(parseCartridgeRow(goodLine, row, reason)) << reason;
+    EXPECT_EQ(row.englishTitle, "Contra (Jpn)");
+    EXPECT_EQ(row.localTitleGbk, "\xBB\xEA\xB6\xB7\xC2\xDE");  // 魂斗罗 in GBK
+    EXPECT_EQ(row.prgCrc, 0x919AC0FEu);
+    EXPECT_EQ(row.chrSize, 131072);
+    EXPECT_EQ(row.keyCrc, 0x1F7E6A84u);
+    EXPECT_EQ(row.mapper, 23);
+    EXPECT_EQ(formatCartridgeRow(row), goodLine);
+}
+
+TEST(CartridgeTsv, AcceptsTheEdgesOfEachField)
+{
+    const std::pair<int, std::string> cases[] = {
+        {1, "19??"},       {1, "1991?"},      {2, ">"},        {3, ""},        {4, ""},
+        {5, "4"},          {6, "abcdef01"},   {7, "8192"},     {11, "0"},      {11, "255"},
+        {0, std::string(81, 'x')},           {0, "Pok\xC3\xA9mon"},
+    };
+    for (const auto& c : cases) {
+        CartridgeRow row;
+        std::string reason;
+        EXPECT_TRUE(parseCartridgeRow(withField(c.first, c.second), row, reason))
+            << "field " << c.first << " = \"" << c.second << "\": " << reason;
+    }
+    // 69 characters of two GBK bytes each: exactly the longest local title.
+    std::string longest;
+    for (int i = 0; i < 69; ++i)
+        longest += "\xE9\xAD\x82";
+    CartridgeRow row;
+    std::string reason;
+    EXPECT_TRUE(parseCartridgeRow(withField(3, longest), row, reason)) << reason;
+    EXPECT_EQ(row.localTitleGbk.size(), 138u);
+}
+
+TEST(CartridgeTsv, RefusesMalformedRowsNamingTheField)
+{
+    struct Case {
+        std::string line;
+        const char* reasonPart;
+    };
+    std::string tooLongLocal;
+    for (int i = 0; i < 70; ++i)
+        tooLongLocal += "\xE9\xAD\x82";
+    const Case cases[] = {
+        {"Contra (Jpn)\t1988\tKonami", "found 3"},
+        {goodLine + "\t", "found 13"},
+        {withField(0, ""), "englishTitle"},
+        {withField(0, std::string(82, 'x')), "englishTitle"},
+        {withField(0, "Bad\xFFUTF-8"), "englishTitle: not valid UTF-8"},
+        {withField(0, "Over\xC0\xAFlong"), "englishTitle: not valid UTF-8"},
+        {withField(0, "Bell\x07"), "englishTitle: contains a control character"},
+        {withField(1, "88"), "year"},
+        {withField(1, "19x8"), "year"},
+        {withField(1, "1988??"), "year"},
+        {withField(2, ""), "publisher"},
+        {withField(2, std::string(29, 'p')), "publisher"},
+        {withField(3, "\xF0\x9F\x98\x80"), "localTitle"},  // an emoji: GBK cannot hold it
+        {withField(3, tooLongLocal), "localTitle: 140 bytes"},
+        {withField(4, "TxROM"), "board"},
+        {withField(4, "a_very_long_board"), "board"},
+        {withField(5, "3"), "mirroring"},
+        {withField(5, "5"), "mirroring"},
+        {withField(5, "-1"), "mirroring"},
+        {withField(6, "919AC0F"), "prgCrc"},
+        {withField(6, "0x919AC0"), "prgCrc"},
+        {withField(6, "919AC0FG"), "prgCrc"},
+        {withField(7, "131073"), "prgSize: 131073 is not a whole number of KiB"},
+        {withField(7, "0"), "prgSize"},
+        {withField(7, "-131072"), "prgSize"},
+        {withField(7, "4294967296"), "prgSize"},
+        {withField(7, " 131072"), "prgSize"},
+        {withField(9, "0"), "chrCrc: must be 00000000"},
+        {withField(10, ""), "keyCrc"},
+        {withField(11, "256"), "mapper"},
+        {withField(11, "4a"), "mapper"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        CartridgeRow row;
+        row.englishTitle = "untouched";
+        std::string reason;
+        EXPECT_FALSE(parseCartridgeRow(c.line, row, reason));
+        EXPECT_NE(reason.find(c.reasonPart), std::string::npos) << reason;
+        EXPECT_EQ(row.englishTitle, "untouched");
+    }
+}
+
+TEST(CartridgeTsv, FileReportsEachBadLineWithItsNumberAndKeepsTheRest)
+{
+    const std::string header = cartridgeTsvHeader();
+    std::istringstream in("\xEF\xBB\xBF" + header + "\r\n" +                // BOM and CR-LF from a Windows editor
+                          withField(0, "First") + "\r\n" +                    // line 2
+                          "\n" +                                              // line 3: blank, ignored
+                          withField(11, "300") + "\n" +                       // line 4: bad
+                          withField(0, "Second") + "\n" +                     // line 5
+                          "not a row\n" +                                     // line 6: bad
+                          withField(0, "Third"));                             // line 7, no line end
+    const ParsedCartridgeFile parsed = parseCartridgeFile(in);
+    EXPECT_TRUE(parsed.headerSeen);
+    ASSERT_EQ(parsed.rows.size(), 3u);
+    EXPECT_EQ(parsed.rows[0].englishTitle, "First");
+    EXPECT_EQ(parsed.rows[1].englishTitle, "Second");
+    EXPECT_EQ(parsed.rows[2].englishTitle, "Third");
+    ASSERT_EQ(parsed.problems.size(), 2u);
+    EXPECT_EQ(parsed.problems[0].line, 4);
+    EXPECT_NE(parsed.problems[0].reason.find("mapper"), std::string::npos);
+    EXPECT_EQ(parsed.problems[1].line, 6);
+}
+
+TEST(CartridgeTsv, FileWithoutItsHeaderLosesOnlyTheFirstLine)
+{
+    std::istringstream in(withField(0, "First") + "\n" + withField(0, "Second") + "\n");
+    const ParsedCartridgeFile parsed = parseCartridgeFile(in);
+    ASSERT_EQ(parsed.problems.size(), 1u);
+    EXPECT_EQ(parsed.problems[0].line, 1);
+    ASSERT_EQ(parsed.rows.size(), 1u);
+    EXPECT_EQ(parsed.rows[0].englishTitle, "Second");
+}

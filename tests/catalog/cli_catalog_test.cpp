@@ -1,0 +1,54 @@
+#include "cartridge_tsv.h"
+#include "test_files.h"
+#include "user_catalogue.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string rom(const char* relative)
+{
+    return std::string(KESTREL_TEST_ROMS) + "/" + relative;
+}
+
+}  // namespace
+
+TEST(CliCatalog, BadFilesAreReportedAndTheOthersStillPrinted)
+{
+    TempDir dir;
+    const std::string notARom = dir.write("notes.nes", "just some text");
+    const std::string mismatch = rom("nes-test-roms/nes15-NTSC.nes");
+    const CommandResult result = runProgram(KESTREL_CLI, {"catalog", rom("homebrew/falling.nes"), mismatch, notARom,
+                                                          rom("nes-audio-tests/db_mmc5.nes")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out,
+              "falling\t19??\t>\t\t\t1\tB304657E\t32768\t893DF74E\t8192\tE1DB89BF\t0\n"
+              "db_mmc5\t19??\t>\t\t\t1\t6F7970E6\t16384\t00000000\t0\t1CD93BF4\t5\n");
+    EXPECT_NE(result.err.find(mismatch + ": the header implies 24592 bytes, but the file has 28688"),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find(notARom + ": not an iNES image"), std::string::npos) << result.err;
+}
+
+// What the command prints is meant to become a user catalogue as it stands.
+TEST(CliCatalog, OutputWithHeaderIsAUserCatalogue)
+{
+    const CommandResult result = runProgram(
+        KESTREL_CLI, {"catalog", "--header", rom("homebrew/hello_mmc3.nes"), rom("nes-test-roms/vaus-test.nes")});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+
+    TempDir dir;
+    std::vector<CartridgeRow> rows;
+    EXPECT_TRUE(readUserCatalogue(dir.write("cartridges.tsv", result.out), true, rows).empty());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].englishTitle, "hello_mmc3");
+    EXPECT_EQ(rows[0].mapper, 4);
+    EXPECT_EQ(rows[1].englishTitle, "vaus-test");
+}
+
+TEST(CliCatalog, NoFilesIsAUsageError)
+{
+    const CommandResult result = runProgram(KESTREL_CLI, {"catalog"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find("usage"), std::string::npos);
+}
