@@ -20,6 +20,8 @@ struct CartImage {
     enum class Mirroring { Horizontal, Vertical, FourScreen } mirroring = Mirroring::Horizontal;
 };
 
+class FlashBoard;
+
 class Board {
 public:
     virtual ~Board() = default;
@@ -40,7 +42,42 @@ public:
     virtual std::vector<uint8_t>& save_ram() = 0;
 
     // Lets time-dependent parts (flash erase) advance; `now_ms` is monotonic.
+    // Call it before every access: an erase started by a write runs from the
+    // last time ticked, and reads show its progress as of that time.
     virtual void tick(uint64_t now_ms) { (void)now_ms; }
+
+    // The rewritable boards' flash commands; nullptr on ROM boards.
+    virtual FlashBoard* flash() { return nullptr; }
+};
+
+// What the device's flash commands do on a rewritable board (PRG and CHR
+// flash chips, 5 V JEDEC command set).
+//
+// - configure_flash: `prg_first`/`prg_second` are the CPU bus addresses of
+//   the PRG flash's first (data 0xAA) and second (data 0x55) unlock cycles;
+//   `chr_first`/`chr_second` the PPU bus addresses of the CHR flash's. Until
+//   it is called they are $D555/$AAAA and $1555/$0AAA. The chips decode
+//   command addresses on A10-A0 (0x555/0x2AA, which 0x5555/0x2AAA match too),
+//   and they see the address the board's banking makes of the bus address.
+// - program_prg(addr, byte): the chip's byte-program cycle on the CPU bus:
+//   AA at prg_first, 55 at prg_second, A0 at prg_first, then byte at addr,
+//   each as cpu_write(..., flash_we = true). The bytes are plain: the device
+//   model deciphers them before calling.
+// - program_chr(addr, byte): the same four cycles as ppu_write at chr_first,
+//   chr_second, chr_first, addr.
+// - cpu_write with flash_we = false never reaches the PRG flash; with
+//   flash_we = true it reaches the flash and, like any CPU write, the
+//   board's registers at the same address (they latch after the flash has
+//   taken the cycle through the old mapping). ppu_write to $0000-$1FFF always
+//   reaches the CHR flash: its /WE is the PPU /WR line.
+// - A program only clears bits (1 -> 0); only an erase sets them back.
+class FlashBoard {
+public:
+    virtual ~FlashBoard() = default;
+    virtual void configure_flash(uint16_t prg_first, uint16_t prg_second, uint16_t chr_first,
+                                 uint16_t chr_second) = 0;
+    virtual void program_prg(uint16_t addr, uint8_t value) = 0;
+    virtual void program_chr(uint16_t addr, uint8_t value) = 0;
 };
 
 }  // namespace sim
