@@ -1,0 +1,123 @@
+// Group 0x0E: the cartridge bus. Addresses and lengths are the low 16 bits
+// of four-byte little-endian fields; payload starts at byte 12.
+#include "device_model.h"
+#include "sector_format.h"
+
+#include <cstring>
+
+namespace sim {
+
+namespace {
+
+constexpr size_t kAddressField = 4;
+constexpr size_t kLengthField = 8;
+constexpr size_t kPayload = 12;
+constexpr size_t kMaxChunk = 480;
+constexpr size_t kCipherBlock = 8;
+
+bool chunk_length_ok(uint16_t length)
+{
+    return length >= 1 && length <= kMaxChunk;
+}
+
+}  // namespace
+
+bool DeviceModel::on_init(const uint8_t* sector)
+{
+    // The cartridge stays powered between jobs: its mapper registers and RAM
+    // keep their state, as they would in a real slot.
+    old_adapter_ = sector[3] == 1;
+    return true;
+}
+
+// The host always sends length 1; longer runs go to consecutive addresses.
+bool DeviceModel::write_bytes(const uint8_t* sector, bool ppu, bool flash_we)
+{
+    const uint16_t address = read_le16(sector + kAddressField);
+    const uint16_t length = read_le16(sector + kLengthField);
+    if (!chunk_length_ok(length))
+        return false;
+    for (uint16_t i = 0; i < length; ++i) {
+        const uint16_t at = static_cast<uint16_t>(address + i);
+        if (ppu)
+            board_.ppu_write(at, sector[kPayload + i]);
+        else
+            board_.cpu_write(at, sector[kPayload + i], flash_we);
+    }
+    return true;
+}
+
+bool DeviceModel::on_write_cpu(const uint8_t* sector)
+{
+    return write_bytes(sector, false, false);
+}
+
+bool DeviceModel::on_write_cpu_flash(const uint8_t* sector)
+{
+    return write_bytes(sector, false, true);
+}
+
+bool DeviceModel::on_write_ppu(const uint8_t* sector)
+{
+    return write_bytes(sector, true, false);
+}
+
+void DeviceModel::program_prg_byte(uint16_t address, uint8_t value)
+{
+    board_.cpu_write(unlock_.prg_first, 0xAA, true);
+    board_.cpu_write(unlock_.prg_second, 0x55, true);
+    board_.cpu_write(unlock_.prg_first, 0xA0, true);
+    board_.cpu_write(address, value, true);
+}
+
+void DeviceModel::program_chr_byte(uint16_t address, uint8_t value)
+{
+    board_.ppu_write(unlock_.chr_first, 0xAA);
+    board_.ppu_write(unlock_.chr_second, 0x55);
+    board_.ppu_write(unlock_.chr_first, 0xA0);
+    board_.ppu_write(address, value);
+}
+
+// The first eight payload bytes arrive enciphered with this session's flash
+// key, also when the chunk is shorter than eight bytes.
+bool DeviceModel::program(const uint8_t* sector, bool chr)
+{
+    const uint16_t address = read_le16(sector + kAddressField);
+    const uint16_t length = read_le16(sector + kLengthField);
+    if (!chunk_length_ok(length))
+        return false;
+    uint8_t chunk[kMaxChunk];
+    std::memcpy(chunk, sector + kPayload, kMaxChunk);
+    decipher_.decipher_block(chunk);
+    for (uint16_t i = 0; i < length; ++i) {
+        const uint16_t at = static_cast<uint16_t>(address + i);
+        if (chr)
+            program_chr_byte(at, chunk[i]);
+        else
+            program_prg_byte(at, chunk[i]);
+    }
+    (chr ? counters_.chr_bytes_programmed : counters_.prg_bytes_programmed) += length;
+    static_assert(kCipherBlock <= kMaxChunk, "the cipher block lies inside the chunk");
+    return true;
+}
+
+bool DeviceModel::on_program_prg(const uint8_t* sector)
+{
+    return program(sector, false);
+}
+
+bool DeviceModel::on_program_chr(const uint8_t* sector)
+{
+    return program(sector, true);
+}
+
+bool DeviceModel::on_configure_flash(const uint8_t* sector)
+{
+    unlock_.prg_first = read_le16(sector + 12);
+    unlock_.prg_second = read_le16(sector + 16);
+    unlock_.chr_first = read_le16(sector + 20);
+    unlock_.chr_second = read_le16(sector + 24);
+    return true;
+}
+
+}  // namespace sim

@@ -1,0 +1,83 @@
+// kestrel-devsim make-firmware: a 49152-byte test firmware image and the 48
+// block checksums the simulated boot loader will report for it.
+#include "argument_list.h"
+#include "atomic_file.h"
+#include "firmware_state.h"
+#include "sim_commands.h"
+#include "test_firmware.h"
+
+#include <cstdio>
+
+namespace sim {
+
+namespace {
+
+const char kUsage[] =
+    "usage: kestrel-devsim make-firmware --out IMAGE [--checksums FILE]\n"
+    "         [--version TEXT] [--seed N]\n"
+    "  writes IMAGE (49152 bytes) and FILE (default IMAGE.checksums): 48\n"
+    "  little-endian 16-bit block checksums, 96 bytes\n";
+
+int usage_error(const std::string& message)
+{
+    std::fprintf(stderr, "kestrel-devsim make-firmware: %s\n%s", message.c_str(), kUsage);
+    return 2;
+}
+
+std::vector<uint8_t> checksum_table(const std::vector<uint8_t>& image)
+{
+    std::vector<uint8_t> table;
+    for (uint16_t sum : firmware_checksums(image)) {
+        table.push_back(static_cast<uint8_t>(sum));
+        table.push_back(static_cast<uint8_t>(sum >> 8));
+    }
+    return table;
+}
+
+}  // namespace
+
+int run_make_firmware(int argc, char** argv)
+{
+    std::string out_path;
+    std::string checksums_path;
+    std::string version = kCurrentApplication;
+    unsigned long long seed = 0;
+    bool seed_given = false;
+    ArgumentList args(argc, argv);
+    while (!args.done()) {
+        const std::string name = args.take();
+        if (name == "--help" || name == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        std::string value;
+        if (!args.value(value))
+            return usage_error(name + " needs a value");
+        if (name == "--out")
+            out_path = value;
+        else if (name == "--checksums")
+            checksums_path = value;
+        else if (name == "--version")
+            version = expand_firmware_name(value);
+        else if (name == "--seed" && parse_unsigned(value, seed))
+            seed_given = true;
+        else
+            return usage_error("bad argument: " + name + " " + value);
+    }
+    if (out_path.empty())
+        return usage_error("--out IMAGE is required");
+    if (checksums_path.empty())
+        checksums_path = out_path + ".checksums";
+    const std::vector<uint8_t> image =
+        make_test_firmware(version, seed_given ? seed : default_firmware_seed(version));
+    const std::vector<uint8_t> table = checksum_table(image);
+    std::string error;
+    if (!write_file_atomically(out_path, image.data(), image.size(), true, error)
+        || !write_file_atomically(checksums_path, table.data(), table.size(), true, error)) {
+        std::fprintf(stderr, "kestrel-devsim make-firmware: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace sim

@@ -1,0 +1,97 @@
+// kestrel-devsim unmount DIR: unmounts with fusermount3, then waits until the
+// simulator process has written its .sav and final counters and exited.
+#include "argument_list.h"
+#include "mount_points.h"
+#include "sim_commands.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace sim {
+
+namespace {
+
+constexpr auto kExitWait = std::chrono::seconds(20);
+
+// A simulator that exited but was not reaped yet (a test's child) is gone
+// for our purpose, though kill() still finds it.
+bool is_zombie(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+}
+
+bool process_alive(pid_t pid)
+{
+    return (::kill(pid, 0) == 0 || errno == EPERM) && !is_zombie(pid);
+}
+
+bool run_fusermount(const std::string& folder)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::execlp("fusermount3", "fusermount3", "-u", folder.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)
+           && WEXITSTATUS(status) == 0;
+}
+
+bool wait_for_exit(pid_t pid)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kExitWait;
+    while (process_alive(pid)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+}  // namespace
+
+int run_unmount(int argc, char** argv)
+{
+    if (argc != 1 || argv[0][0] == '-') {
+        std::fprintf(stderr, "usage: kestrel-devsim unmount DIR\n");
+        return 2;
+    }
+    // A folder whose simulator died cannot be resolved any more; its
+    // absolute path is what mountinfo lists.
+    std::string folder = canonical_folder(argv[0]);
+    if (folder.empty())
+        folder = absolute_path(argv[0]);
+    MountEntry entry;
+    if (!find_mount(folder, entry)) {
+        std::fprintf(stderr, "kestrel-devsim unmount: nothing is mounted on %s\n", folder.c_str());
+        return 1;
+    }
+    const pid_t pid = simulator_pid(entry);
+    if (pid == 0) {
+        std::fprintf(stderr, "kestrel-devsim unmount: %s is a %s mount, not a simulated device\n",
+                     folder.c_str(), entry.type.c_str());
+        return 1;
+    }
+    if (!run_fusermount(folder)) {
+        std::fprintf(stderr, "kestrel-devsim unmount: fusermount3 -u %s failed\n", folder.c_str());
+        return 1;
+    }
+    if (!wait_for_exit(pid)) {
+        std::fprintf(stderr, "kestrel-devsim unmount: process %d is still running\n", pid);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace sim

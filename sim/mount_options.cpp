@@ -1,0 +1,120 @@
+#include "mount_options.h"
+
+#include "argument_list.h"
+
+#include <functional>
+#include <map>
+
+namespace sim {
+
+const char kMountUsage[] =
+    "usage: kestrel-devsim mount DIR --cart FILE.nes [--board NAME] [--sav FILE.sav]\n"
+    "         [--firmware FW302|FW301|FW300|boot|TEXT] [--stats FILE.json]\n"
+    "         [--foreground] [--exit-with-parent] [--erase-ms N] [--erase-never-completes]\n"
+    "         [--fail-writes WHEN] [--short-reads WHEN] [--empty-reads WHEN]\n"
+    "         [--fail-firmware-blocks N,N...] [--vanish-after N] [--fault-seed N]\n"
+    "  WHEN: all | ordinals from 1 like 3,5,10-12 | a percentage like 5%\n";
+
+namespace {
+
+using Setter = std::function<bool(MountOptions&, const std::string&, std::string&)>;
+
+bool set_number(const std::string& value, unsigned long long& out, std::string& error)
+{
+    if (parse_unsigned(value, out))
+        return true;
+    error = "not a number: " + value;
+    return false;
+}
+
+const std::map<std::string, Setter>& valued_options()
+{
+    static const std::map<std::string, Setter> options = {
+        {"--cart", [](MountOptions& o, const std::string& v, std::string&) { o.cart = absolute_path(v); return true; }},
+        {"--board", [](MountOptions& o, const std::string& v, std::string&) { o.board = v; return true; }},
+        {"--sav", [](MountOptions& o, const std::string& v, std::string&) { o.sav = absolute_path(v); return true; }},
+        {"--firmware", [](MountOptions& o, const std::string& v, std::string&) { o.firmware = v; return true; }},
+        {"--stats", [](MountOptions& o, const std::string& v, std::string&) { o.stats = absolute_path(v); return true; }},
+        {"--erase-ms", [](MountOptions& o, const std::string& v, std::string& e) {
+             unsigned long long n = 0;
+             if (!set_number(v, n, e))
+                 return false;
+             o.erase_ms = static_cast<unsigned>(n);
+             return true;
+         }},
+        {"--fail-writes", [](MountOptions& o, const std::string& v, std::string& e) { return FaultWhen::parse(v, o.faults.fail_writes, e); }},
+        {"--short-reads", [](MountOptions& o, const std::string& v, std::string& e) { return FaultWhen::parse(v, o.faults.short_reads, e); }},
+        {"--empty-reads", [](MountOptions& o, const std::string& v, std::string& e) { return FaultWhen::parse(v, o.faults.empty_reads, e); }},
+        {"--fail-firmware-blocks", [](MountOptions& o, const std::string& v, std::string& e) { return parse_block_list(v, o.failing_firmware_blocks, e); }},
+        {"--vanish-after", [](MountOptions& o, const std::string& v, std::string& e) {
+             unsigned long long n = 0;
+             if (!set_number(v, n, e))
+                 return false;
+             o.faults.vanish_after = n;
+             return true;
+         }},
+        {"--fault-seed", [](MountOptions& o, const std::string& v, std::string& e) {
+             unsigned long long n = 0;
+             if (!set_number(v, n, e))
+                 return false;
+             o.faults.seed = n;
+             return true;
+         }},
+    };
+    return options;
+}
+
+bool set_flag(MountOptions& o, const std::string& name)
+{
+    if (name == "--foreground" || name == "-f")
+        o.foreground = true;
+    else if (name == "--exit-with-parent")
+        o.exit_with_parent = true;
+    else if (name == "--erase-never-completes")
+        o.erase_never_completes = true;
+    else
+        return false;
+    return true;
+}
+
+bool check_mount_options(const MountOptions& o, std::string& error)
+{
+    if (o.folder.empty())
+        error = "no mount folder given";
+    else if (o.cart.empty())
+        error = "--cart FILE.nes is required";
+    else if (o.exit_with_parent && !o.foreground)
+        error = "--exit-with-parent needs --foreground";
+    return error.empty();
+}
+
+}  // namespace
+
+bool parse_mount_options(int argc, char** argv, MountOptions& out, std::string& error)
+{
+    ArgumentList args(argc, argv);
+    while (!args.done()) {
+        const std::string name = args.take();
+        const auto setter = valued_options().find(name);
+        if (setter != valued_options().end()) {
+            std::string value;
+            if (!args.value(value)) {
+                error = name + " needs a value";
+                return false;
+            }
+            if (!setter->second(out, value, error)) {
+                error = name + ": " + error;
+                return false;
+            }
+        } else if (set_flag(out, name)) {
+        } else if (name.compare(0, 1, "-") != 0 && out.folder.empty()) {
+            out.folder = absolute_path(name);
+        } else {
+            error = "unknown argument: " + name;
+            return false;
+        }
+    }
+    return check_mount_options(out, error);
+}
+
+}  // namespace sim

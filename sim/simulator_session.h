@@ -1,0 +1,40 @@
+// One mounted simulator: the cartridge's board, the device model and volume
+// in front of it, the .sav file it was loaded from and the stats file it
+// keeps up to date.
+#pragma once
+
+#include "board.h"
+#include "device_model.h"
+#include "mount_options.h"
+#include "device_volume.h"
+
+#include <memory>
+#include <string>
+
+namespace sim {
+
+class SimulatorSession {
+public:
+    // Loads the cartridge, builds its board and loads the .sav file. False
+    // with a user-readable reason in `error`.
+    bool open(const MountOptions& options, std::string& error);
+
+    Volume& volume() { return *volume_; }
+    const std::string& board_description() const { return description_; }
+
+    // Writes the .sav file back (atomically) and the final counters.
+    bool close(std::string& error);
+
+private:
+    bool load_save_ram(std::string& error);
+    void write_stats(bool final);
+
+    MountOptions options_;
+    CartImage image_;
+    std::unique_ptr<Board> board_;
+    std::unique_ptr<DeviceModel> model_;
+    std::unique_ptr<Volume> volume_;
+    std::string description_;
+};
+
+}  // namespace sim
