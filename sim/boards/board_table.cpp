@@ -12,10 +12,15 @@ using BoardMaker = std::unique_ptr<Board> (*)(const CartImage&, const BoardOptio
 struct BoardEntry {
     const char* name;
     BoardMaker make;
+    // Rewritable boards take images up to their flash sizes, or none at all
+    // (erased flash); ROM boards take any image.
+    bool rewritable = false;
+    size_t prg_capacity = 0;
+    size_t chr_capacity = 0;
 };
 
 // Table order is the order board_names() reports.
-const std::array<BoardEntry, 10> kBoards{{
+const std::array<BoardEntry, 12> kBoards{{
     {"nrom", &make_nrom},
     {"sxrom", &make_sxrom},
     {"surom", &make_surom},
@@ -26,6 +31,8 @@ const std::array<BoardEntry, 10> kBoards{{
     {"axrom", &make_axrom},
     {"colordreams", &make_colordreams},
     {"gxrom", &make_gxrom},
+    {"flash-nrom", &make_flash_nrom, true, 0x8000, 0x2000},
+    {"flash-txrom", &make_flash_txrom, true, 0x80000, 0x40000},
 }};
 
 // The board an image gets when --board names none: the common board of its
@@ -56,7 +63,17 @@ std::string joined_board_names() {
     return text;
 }
 
-bool image_is_usable(const CartImage& image, std::string& error) {
+bool image_fits_flash(const BoardEntry& board, const CartImage& image, std::string& error) {
+    if (image.prg.size() <= board.prg_capacity && image.chr.size() <= board.chr_capacity) return true;
+    error = std::string("board ") + board.name + " holds " + std::to_string(board.prg_capacity) + " bytes of PRG and " +
+            std::to_string(board.chr_capacity) + " of CHR; the image has " + std::to_string(image.prg.size()) +
+            " and " + std::to_string(image.chr.size());
+    return false;
+}
+
+bool image_is_usable(const BoardEntry& board, const CartImage& image, std::string& error) {
+    if (board.rewritable && image.prg.empty() && image.chr.empty()) return true;
+    if (board.rewritable && !image_fits_flash(board, image, error)) return false;
     if (image.prg.empty() || image.prg.size() % 0x2000 != 0) {
         error = "the image's PRG ROM must be a non-zero multiple of 8 KiB";
         return false;
@@ -83,7 +100,7 @@ std::unique_ptr<Board> make_board(const CartImage& image, const std::string& boa
         error = "unknown board \"" + board_name + "\"; known boards: " + joined_board_names();
         return nullptr;
     }
-    if (!image_is_usable(image, error)) return nullptr;
+    if (!image_is_usable(*entry, image, error)) return nullptr;
     auto board = entry->make(image, options);
     board->power_on();
     return board;

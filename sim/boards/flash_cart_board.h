@@ -1,0 +1,43 @@
+// The frame of the rewritable boards: a PRG and a CHR flash chip behind the
+// board's banking, and the device's flash commands (see FlashBoard in
+// board.h for the contract). Each board adds its banking and registers.
+//
+// After power-on the chips hold the image the board was built with, or are
+// erased (0xFF) when it was built without one.
+#pragma once
+
+#include "cart_board.h"
+#include "flash_chip.h"
+
+namespace sim {
+
+class FlashCartBoard : public CartBoard, public FlashBoard {
+public:
+    void power_on() override;
+    void tick(uint64_t now_ms) override;
+    FlashBoard* flash() override { return this; }
+
+    void configure_flash(uint16_t prg_first, uint16_t prg_second, uint16_t chr_first,
+                         uint16_t chr_second) override;
+    void program_prg(uint16_t addr, uint8_t value) override;
+    void program_chr(uint16_t addr, uint8_t value) override;
+
+protected:
+    FlashCartBoard(const CartImage& image, size_t ram_bytes, const FlashChipModel& prg_chip,
+                   const FlashChipModel& chr_chip, const BoardOptions& options);
+
+    uint8_t prg_fetch(uint32_t offset) override { return prg_chip_.read(offset); }
+    void prg_flash_cycle(uint32_t offset, uint8_t value) override { prg_chip_.write(offset, value); }
+    uint8_t chr_fetch(uint32_t offset) override { return chr_chip_.read(offset); }
+    void chr_store(uint32_t offset, uint8_t value) override { chr_chip_.write(offset, value); }
+
+    size_t prg_flash_bytes() const { return prg_chip_.cells().size(); }
+
+private:
+    FlashChip prg_chip_;
+    FlashChip chr_chip_;
+    uint16_t prg_unlock_[2] = {0xD555, 0xAAAA};
+    uint16_t chr_unlock_[2] = {0x1555, 0x0AAA};
+};
+
+}  // namespace sim

@@ -1,0 +1,79 @@
+// A 5 V parallel flash chip with the JEDEC command set (29F0x0/39SF0x0
+// family), as the rewritable boards carry for PRG and CHR.
+//
+// Commands (addresses as the chip sees them; only A10-A0 are decoded for
+// command cycles, so 0x5555/0x2AAA and 0x555/0x2AA both work):
+//   AA@555 55@2AA A0@555 data@addr       byte program: cells &= data
+//   AA@555 55@2AA 80@555 AA@555 55@2AA 10@555     chip erase
+//   AA@555 55@2AA 80@555 AA@555 55@2AA 30@sector  sector erase
+//   AA@555 55@2AA 90@555                 product id: reads at even
+//                                        addresses give the maker id, odd
+//                                        addresses the device id
+//   F0@any, or AA@555 55@2AA F0@555      back to reading the array
+// A cycle that does not fit the sequence drops the chip back to reading.
+//
+// Programming is instant. An erase takes `erase_ms` of the time given to
+// tick(); it starts at the last tick before the command and completes at
+// the first tick at or past start + erase_ms (at once when erase_ms is 0;
+// never with erase_never_completes). While it runs every read returns the
+// status byte instead of data: DQ7 (data# polling) reads 0, DQ6 toggles
+// on each read, other bits 0, so a read is never 0xFF; writes are ignored.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "board.h"
+
+namespace sim {
+
+struct FlashChipModel {
+    uint8_t maker_id;
+    uint8_t device_id;
+    uint32_t bytes;
+    uint32_t sector_bytes;
+};
+
+class FlashChip {
+public:
+    FlashChip(const FlashChipModel& model, const BoardOptions& options);
+
+    // Fills the cells with an image: repeated when the image divides the
+    // chip evenly (as a smaller ROM appears at every mirror), else placed at
+    // 0 with the rest erased. An empty image leaves the chip erased.
+    void load(const std::vector<uint8_t>& image);
+
+    // Power-on: back to reading the array. An erase cut short by the power
+    // is taken as finished.
+    void power_on();
+
+    uint8_t read(uint32_t addr);
+    void write(uint32_t addr, uint8_t value);
+    void tick(uint64_t now_ms);
+
+    bool erasing() const { return erase_length_ != 0; }
+    const std::vector<uint8_t>& cells() const { return cells_; }
+
+private:
+    enum class Step { Ready, Unlocked, Commanded, Program, EraseReady, EraseUnlocked, EraseCommanded };
+
+    bool unlock_step(Step step, uint32_t addr, uint8_t value);
+    void command(uint32_t addr, uint8_t value);
+    void erase_command(uint32_t addr, uint8_t value);
+    void start_erase(uint32_t begin, uint32_t length);
+    void finish_erase();
+
+    FlashChipModel model_;
+    unsigned erase_ms_;
+    bool erase_never_completes_;
+    std::vector<uint8_t> cells_;
+    Step step_ = Step::Ready;
+    bool id_mode_ = false;
+    uint64_t now_ms_ = 0;
+    uint32_t erase_begin_ = 0;
+    uint32_t erase_length_ = 0;
+    uint64_t erase_done_at_ = 0;
+    bool toggle_ = false;
+};
+
+}  // namespace sim
