@@ -62,8 +62,14 @@ bool DeviceModel::on_write_ppu(const uint8_t* sector)
     return write_bytes(sector, true, false);
 }
 
+// A rewritable board runs the byte-program cycles on its chips; any other
+// board meets the same four bus cycles, as it would in the real device.
 void DeviceModel::program_prg_byte(uint16_t address, uint8_t value)
 {
+    if (FlashBoard* flash = board_.flash()) {
+        flash->program_prg(address, value);
+        return;
+    }
     board_.cpu_write(unlock_.prg_first, 0xAA, true);
     board_.cpu_write(unlock_.prg_second, 0x55, true);
     board_.cpu_write(unlock_.prg_first, 0xA0, true);
@@ -72,6 +78,10 @@ void DeviceModel::program_prg_byte(uint16_t address, uint8_t value)
 
 void DeviceModel::program_chr_byte(uint16_t address, uint8_t value)
 {
+    if (FlashBoard* flash = board_.flash()) {
+        flash->program_chr(address, value);
+        return;
+    }
     board_.ppu_write(unlock_.chr_first, 0xAA);
     board_.ppu_write(unlock_.chr_second, 0x55);
     board_.ppu_write(unlock_.chr_first, 0xA0);
@@ -117,6 +127,9 @@ bool DeviceModel::on_configure_flash(const uint8_t* sector)
     unlock_.prg_second = read_le16(sector + 16);
     unlock_.chr_first = read_le16(sector + 20);
     unlock_.chr_second = read_le16(sector + 24);
+    if (FlashBoard* flash = board_.flash())
+        flash->configure_flash(unlock_.prg_first, unlock_.prg_second, unlock_.chr_first,
+                               unlock_.chr_second);
     return true;
 }
 

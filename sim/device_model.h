@@ -23,12 +23,13 @@ constexpr uint64_t kVersionFileOffset = 0x2000;
 constexpr uint64_t kIdentificationOffset = 0x8000;
 constexpr size_t kIdentificationBytes = 1024;
 
-// Bus addresses of the byte-program unlock cycles (see docs/simulator.md).
+// Bus addresses of the byte-program unlock cycles (see docs/simulator.md and
+// FlashBoard in board.h); these are the values until configure_flash.
 struct FlashUnlock {
-    uint16_t prg_first = 0x8AAA;
-    uint16_t prg_second = 0x8555;
-    uint16_t chr_first = 0x0AAA;
-    uint16_t chr_second = 0x0555;
+    uint16_t prg_first = 0xD555;
+    uint16_t prg_second = 0xAAAA;
+    uint16_t chr_first = 0x1555;
+    uint16_t chr_second = 0x0AAA;
 };
 
 struct DeviceSettings {

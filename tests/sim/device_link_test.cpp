@@ -1,0 +1,80 @@
+// The device link's own code against a mounted simulator: discovery, the
+// version, a memory window and a whole flash job's device traffic.
+#include "cipher.h"
+#include "commands.h"
+#include "simulated_device.h"
+#include "volume.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using kestrel_test::SimulatedDevice;
+
+Bytes read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(DeviceLink, FindsTheSimulatorAndReadsVersionAndWindow)
+{
+    SimulatedDevice device;
+    const std::string cart = device.make_cart({"--mapper", "2", "--prg", "128K", "--chr", "0"});
+    ASSERT_TRUE(device.mount(cart)) << device.error();
+    ASSERT_TRUE(find_device("NES"));
+    EXPECT_EQ(std::string(device_root), device.root());
+
+    uint8_t version[20] = {};
+    ASSERT_TRUE(read_version(version, sizeof version));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(version)), "NES_PCB02_FW302");
+
+    ASSERT_NE(device_init(0), 0);
+    Bytes window(8192);
+    ASSERT_EQ(device_ops.read_cpu(0xE000, window.data(), 8192), 8192);
+    const Bytes image = read_file(cart);
+    const Bytes last_bank(image.end() - 8192, image.end());
+    EXPECT_EQ(window, last_bank) << "UxROM shows its last 8 KiB at $E000";
+    EXPECT_TRUE(device.unmount()) << device.error();
+    EXPECT_EQ(device.stat("sectors/0E01"), 1);
+    EXPECT_EQ(device.stat("protocol_errors"), 0);
+}
+
+// Erase with the chip's command cycles, wait for 0xFF at $E000 as the script
+// host does, program all 32 KiB with the enciphered bulk program, read back.
+TEST(DeviceLink, FlashJobTrafficProgramsTheRewritableBoard)
+{
+    SimulatedDevice device;
+    const std::string blank = device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K", "--seed", "1"});
+    const std::string wanted = device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K", "--seed", "2"},
+                                                "wanted.nes");
+    ASSERT_TRUE(device.mount(blank, {"--board", "flash-nrom", "--erase-ms", "0"})) << device.error();
+    ASSERT_TRUE(find_device("NES"));
+    ASSERT_NE(device_init(0), 0);
+    uint8_t key[16] = {};
+    ASSERT_TRUE(read_key(key, sizeof key));
+    set_flash_key(key);
+
+    const int addresses[] = {0xD555, 0xAAAA, 0xD555, 0xD555, 0xAAAA, 0xD555};
+    const int values[] = {0xAA, 0x55, 0x80, 0xAA, 0x55, 0x10};
+    ASSERT_NE(device_ops.write_cpu_flash(addresses, values, 6), 0);
+    uint8_t poll = 0;
+    for (int i = 0; i < 100 && poll != 0xFF; ++i)
+        device_ops.read_cpu(0xE000, &poll, 1);
+    ASSERT_EQ(poll, 0xFF);
+
+    const Bytes image = read_file(wanted);
+    const Bytes prg(image.begin() + 16, image.begin() + 16 + 0x8000);
+    ASSERT_NE(device_ops.program_prg(0x8000, prg.data(), int(prg.size())), 0);
+    Bytes back(0x8000);
+    ASSERT_EQ(device_ops.read_cpu(0x8000, back.data(), 0x8000), 0x8000);
+    EXPECT_EQ(back, prg);
+    EXPECT_TRUE(device.unmount()) << device.error();
+    EXPECT_EQ(device.stat("flash_bytes_programmed/prg"), 0x8000);
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+// The device model driven with byte batches: sector checks, the cartridge
+// bus commands, the flash contract and the contents of the two read files.
+#include "cipher.h"
+#include "device_model.h"
+#include "sim_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace simtest;
+
+namespace {
+
+struct ModelFixture {
+    explicit ModelFixture(bool rewritable = false, const std::string& firmware = "NES_PCB02_FW302")
+        : board(rewritable), model(board, settings(firmware))
+    {
+    }
+    static sim::DeviceSettings settings(const std::string& firmware)
+    {
+        sim::DeviceSettings s;
+        s.firmware = firmware;
+        s.random_fill = counting_key_source;
+        s.clock_ms = [] { return uint64_t(0); };
+        return s;
+    }
+    void run(const std::vector<Sector>& sectors)
+    {
+        const Bytes bytes = batch(sectors);
+        model.execute_batch(bytes.data(), bytes.size());
+    }
+    Bytes driver(uint64_t offset, size_t length)
+    {
+        Bytes out(length, 0xEE);
+        out.resize(model.read_driver_file(offset, out.data(), length));
+        return out;
+    }
+    Bytes flash_key()
+    {
+        run({sector(0xF0, 0x04)});
+        return driver(0, 8);
+    }
+
+    RecordingBoard board;
+    sim::DeviceModel model;
+};
+
+Sector corrupted(Sector s, size_t at, uint8_t value)
+{
+    s[at] = value;
+    return s;
+}
+
+struct ProtocolErrorCase {
+    const char* name;
+    Bytes batch;
+    const char* firmware;
+};
+
+// Every bad sector is skipped and counted; the good one after it in the same
+// batch still runs, so one bad sector never costs the rest of a batch.
+TEST(DeviceModel, SkipsAndCountsEveryBadSector)
+{
+    const Sector good = bus_sector(0x05, 0x8000, {0x42});
+    Sector crc_low_first = good;
+    std::swap(crc_low_first[510], crc_low_first[511]);
+    Bytes partial = batch({good});
+    partial.resize(100);
+    const ProtocolErrorCase cases[] = {
+        {"wrong marker", batch({corrupted(good, 0, 0xA5)}), "FW302"},
+        {"payload changed after framing", batch({corrupted(good, 12, 0x43)}), "FW302"},
+        {"CRC stored low byte first", batch({crc_low_first}), "FW302"},
+        {"unknown command", batch({sector(0x0E, 0x07)}), "FW302"},
+        {"unknown group", batch({sector(0x0F, 0x05)}), "FW302"},
+        {"write of length 0", batch({bus_sector(0x05, 0x8000, {})}), "FW302"},
+        {"program of 481 bytes", batch({sector(0x0E, 0x09, {{8, le16(481)}})}), "FW302"},
+        {"piece shorter than a sector", partial, "FW302"},
+        {"bus command in the boot loader", batch({good}), "boot"},
+        {"erase before begin_update", batch({sector(0xF0, 0xE0, {{3, le32(0x08004000)}})}), "boot"},
+        {"checksum of an unaligned block", batch({sector(0xF0, 0xE2, {{3, le32(0x08004001)}})}), "boot"},
+        {"begin_update in the application", batch({sector(0xF0, 0x0A)}), "FW302"},
+    };
+    for (const ProtocolErrorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelFixture f(false, sim::expand_firmware_name(c.firmware));
+        Bytes bytes = c.batch;
+        const Sector after = bus_sector(0x08, 0x0123, {0x99});
+        const bool boot = std::string(c.firmware) == "boot";
+        if (!boot && bytes.size() % 512 == 0)
+            bytes.insert(bytes.end(), after.begin(), after.end());
+        f.model.execute_batch(bytes.data(), bytes.size());
+        EXPECT_EQ(f.model.counters().protocol_errors, 1u);
+        const std::vector<BusCycle> expected =
+            (boot || bytes.size() % 512 != 0) ? std::vector<BusCycle>{}
+                                              : std::vector<BusCycle>{{BusCycle::PpuWrite, 0x0123, 0x99, false}};
+        EXPECT_EQ(f.board.cycles, expected) << describe(f.board.cycles);
+    }
+}
+
+TEST(DeviceModel, CountsBatchesAndIntactSectorsPerCommand)
+{
+    ModelFixture f;
+    f.run({bus_sector(0x05, 0x8000, {1}), bus_sector(0x05, 0x8001, {2}), sector(0x0E, 0x01)});
+    f.run({});
+    f.run({corrupted(bus_sector(0x08, 0, {1}), 0, 0)});
+    const sim::Counters& c = f.model.counters();
+    EXPECT_EQ(c.batches, 3u);
+    EXPECT_EQ(c.sectors, (std::map<uint16_t, uint64_t>{{0x0E05, 2}, {0x0E01, 1}}));
+    EXPECT_EQ(c.protocol_errors, 1u);
+}
+
+// write_cpu reaches only the board's registers; write_cpu_flash drives the
+// PRG flash's /WE too; write_ppu goes to the PPU bus. Order is kept.
+TEST(DeviceModel, ListWritesReachTheirBusInOrder)
+{
+    ModelFixture f;
+    f.run({bus_sector(0x05, 0x8000, {0x01}), bus_sector(0x06, 0xD555, {0xAA}),
+           bus_sector(0x08, 0x1FFF, {0x7E}), bus_sector(0x05, 0x6000, {0x10, 0x11})});
+    const std::vector<BusCycle> expected = {
+        {BusCycle::CpuWrite, 0x8000, 0x01, false}, {BusCycle::CpuWrite, 0xD555, 0xAA, true},
+        {BusCycle::PpuWrite, 0x1FFF, 0x7E, false}, {BusCycle::CpuWrite, 0x6000, 0x10, false},
+        {BusCycle::CpuWrite, 0x6001, 0x11, false},
+    };
+    EXPECT_EQ(f.board.cycles, expected) << describe(f.board.cycles);
+}
+
+// The host enciphers bytes 12-19 with the key read_key handed out; the board
+// must see the plain bytes, also in a chunk shorter than the cipher block.
+Sector enciphered_program(uint8_t code, uint16_t address, const Bytes& chunk, const Bytes& key)
+{
+    set_flash_key(key.data());
+    Bytes payload(480, 0);
+    std::copy(chunk.begin(), chunk.end(), payload.begin());
+    encipher_blocks(payload.data(), 8);
+    payload.resize(std::max<size_t>(chunk.size(), 8));
+    Sector s = sector(0x0E, code, {{4, le16(address)}, {8, le16(uint32_t(chunk.size()))}, {12, payload}});
+    return s;
+}
+
+TEST(DeviceModel, ProgramDeciphersWithTheHandedOutKeyAndRunsTheByteProgramCycles)
+{
+    ModelFixture f;
+    const Bytes key = f.flash_key();
+    const Bytes chunk = {0xA1, 0xB2, 0xC3};
+    f.run({sector(0x0E, 0x0B, {{12, le16(0x9555)}, {16, le16(0xAAAA)}, {20, le16(0x1555)}, {24, le16(0x0AAA)}}),
+           enciphered_program(0x09, 0xFFFE, chunk, key), enciphered_program(0x0A, 0x0100, {0x5A}, key)});
+    std::vector<BusCycle> expected;
+    for (int i = 0; i < 3; ++i) {
+        const uint16_t at = uint16_t(0xFFFE + i);  // wraps at the top of the bus
+        for (BusCycle c : std::vector<BusCycle>{{BusCycle::CpuWrite, 0x9555, 0xAA, true},
+                                                {BusCycle::CpuWrite, 0xAAAA, 0x55, true},
+                                                {BusCycle::CpuWrite, 0x9555, 0xA0, true},
+                                                {BusCycle::CpuWrite, at, chunk[i], true}})
+            expected.push_back(c);
+    }
+    for (BusCycle c : std::vector<BusCycle>{{BusCycle::PpuWrite, 0x1555, 0xAA, false},
+                                            {BusCycle::PpuWrite, 0x0AAA, 0x55, false},
+                                            {BusCycle::PpuWrite, 0x1555, 0xA0, false},
+                                            {BusCycle::PpuWrite, 0x0100, 0x5A, false}})
+        expected.push_back(c);
+    EXPECT_EQ(f.board.cycles, expected) << describe(f.board.cycles);
+    EXPECT_EQ(f.model.counters().prg_bytes_programmed, 3u);
+    EXPECT_EQ(f.model.counters().chr_bytes_programmed, 1u);
+    EXPECT_EQ(f.model.counters().protocol_errors, 0u);
+}
+
+TEST(DeviceModel, RewritableBoardGetsTheConfigurationAndPlainBytes)
+{
+    ModelFixture f(true);
+    const Bytes key = f.flash_key();
+    Bytes chunk(480);
+    for (size_t i = 0; i < chunk.size(); ++i)
+        chunk[i] = uint8_t(i * 7);
+    f.run({sector(0x0E, 0x0B, {{12, le16(0x8AAA)}, {16, le16(0x8555)}, {20, le16(0x0AAA)}, {24, le16(0x0555)}}),
+           enciphered_program(0x09, 0x8000, chunk, key)});
+    ASSERT_EQ(f.board.cycles.size(), 4 + chunk.size());
+    EXPECT_EQ(f.board.cycles[0], (BusCycle{BusCycle::Configure, 0x8AAA, 0, false}));
+    EXPECT_EQ(f.board.cycles[3], (BusCycle{BusCycle::Configure, 0x0555, 0, false}));
+    for (size_t i = 0; i < chunk.size(); ++i)
+        ASSERT_EQ(f.board.cycles[4 + i], (BusCycle{BusCycle::ProgramPrg, uint16_t(0x8000 + i), chunk[i], true}))
+            << "byte " << i;
+}
+
+// A key from an earlier session no longer deciphers: restart hands out a new one.
+TEST(DeviceModel, RestartHandsOutAFreshKey)
+{
+    ModelFixture f(true);
+    const Bytes first = f.flash_key();
+    EXPECT_EQ(f.flash_key(), first);
+    f.run({sector(0xF0, 0xFF)});
+    const Bytes second = f.flash_key();
+    EXPECT_NE(second, first);
+    f.run({enciphered_program(0x09, 0x8000, {1, 2, 3, 4, 5, 6, 7, 8}, first)});
+    ASSERT_EQ(f.board.cycles.size(), 8u);
+    EXPECT_NE(f.board.cycles[0].value, 1);
+}
+
+TEST(DeviceModel, DriverFileHoldsReplyVersionAndIdentification)
+{
+    ModelFixture f;
+    EXPECT_EQ(f.driver(0x2000, 20), Bytes({'N', 'E', 'S', '_', 'P', 'C', 'B', '0', '2', '_', 'F', 'W', '3',
+                                          '0', '2', 0, 0, 0, 0, 0}));
+    const Bytes id = f.driver(0x8000, 1024);
+    ASSERT_EQ(id.size(), 1024u);
+    EXPECT_EQ(std::string(id.begin(), id.begin() + 14), "KESTREL-DEVSIM");
+    f.run({sector(0xF0, 0x06)});
+    EXPECT_EQ(f.driver(0, 16), Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    // A command without a reply leaves nothing of the last one behind.
+    f.run({bus_sector(0x05, 0x8000, {0})});
+    EXPECT_EQ(f.driver(0, 4), Bytes(4, 0));
+    // Like a file: short at the end, nothing past it.
+    EXPECT_EQ(f.driver(0x8000 + 1000, 1024).size(), 24u);
+    EXPECT_EQ(f.driver(0x8400, 1024).size(), 0u);
+}
+
+TEST(DeviceModel, DumpFileReadsThePpuBelow0x4000AndTheCpuAbove)
+{
+    ModelFixture f;
+    Bytes out(0x40);
+    ASSERT_EQ(f.model.read_dump_file(0x3FE0, out.data(), out.size()), out.size());
+    for (uint16_t i = 0; i < 0x20; ++i)
+        EXPECT_EQ(out[i], recorded_ppu_value(uint16_t(0x3FE0 + i)));
+    for (uint16_t i = 0x20; i < 0x40; ++i)
+        EXPECT_EQ(out[i], 0x40) << "the console's registers read as open bus";
+    ASSERT_EQ(f.model.read_dump_file(0xE000, out.data(), out.size()), out.size());
+    EXPECT_EQ(out[5], recorded_cpu_value(0xE005));
+    EXPECT_EQ(f.model.read_dump_file(0xFFF0, out.data(), out.size()), 0x10u);
+    EXPECT_EQ(f.model.read_dump_file(0x10000, out.data(), out.size()), 0u);
+}
+
+}  // namespace
