@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The shell helpers: a mount that serves the cartridge's $E000 window to dd,
+# a clean stop, and no mount left behind by a shell killed outright.
+set -euo pipefail
+helpers=$1
+export KESTREL_DEVSIM=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/devsim-helpers-test.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+. "$helpers"
+
+mounted() { awk -v p="$1" '$5 == p { found = 1 } END { exit !found }' /proc/self/mountinfo; }
+
+devsim_make_cart "$work/cart.nes" --mapper 0 --prg 32K --chr 8K
+devsim_start "$work/cart.nes"
+root=$KESTREL_DEVICE_ROOT
+dd if="$root/DUMP.ROM" iflag=direct bs=8192 skip=7 count=1 status=none >"$work/window"
+tail -c +$((16 + 0x6000 + 1)) "$work/cart.nes" | head -c 8192 >"$work/expected"
+cmp "$work/window" "$work/expected"
+devsim_stop
+if mounted "$root"; then echo "still mounted after devsim_stop" >&2; exit 1; fi
+[ -z "${KESTREL_DEVICE_ROOT:-}" ]
+
+# A shell that dies by SIGKILL runs no trap; the simulator follows it anyway.
+bash -c '. "$1"; devsim_start "$2" && echo "$KESTREL_DEVICE_ROOT" >"$3" && kill -9 $BASHPID' \
+  _ "$helpers" "$work/cart.nes" "$work/root" || true
+root=$(cat "$work/root")
+for _ in $(seq 1000); do mounted "$root" || break; sleep 0.01; done
+if mounted "$root"; then
+  fusermount3 -u -z "$root"
+  echo "a killed shell left its mount behind" >&2
+  exit 1
+fi
+rm -rf "$(dirname "$root")"
+echo ok
