@@ -1,0 +1,90 @@
+#include "cartridge_info_request.h"
+
+#include "catalogue.h"
+#include "crc32.h"
+#include "record_text.h"
+
+#include "commands.h"
+#include "device_lock.h"
+#include "volume.h"
+
+#include <QCoreApplication>
+
+#include <array>
+
+namespace {
+
+// Every line is translated in the context of the main tab, which shows it.
+
+CartridgeInfo::Status readAndLookUp(bool oldAdapter, CartridgeInfo& info)
+{
+    std::array<uint8_t, cartridgeBlockSize> block{};
+    if (!find_device("NES"))
+        return CartridgeInfo::Status::NoDevice;
+    if (device_init(oldAdapter ? 1 : 0) == 0)
+        return CartridgeInfo::Status::InitFailed;
+    if (device_ops.read_cpu(0xE000, block.data(), cartridgeBlockSize) != cartridgeBlockSize)
+        return CartridgeInfo::Status::ReadFailed;
+    if (findCartridge(block.data(), info.record) < 0)
+        return CartridgeInfo::Status::Unknown;
+    info.otherMatches = processCatalogue().countKeyMatches(info.record.keyCrc) - 1;
+    return CartridgeInfo::Status::Found;
+}
+
+QString sizeLine(const QString& label, int32_t bytes)
+{
+    return label + QString::number(bytes / 1024) + QCoreApplication::translate("MainTab", "KB");
+}
+
+QStringList describe(const CartridgeInfo& info)
+{
+    const CartridgeRecord& r = info.record;
+    QStringList lines;
+    lines << QCoreApplication::translate("MainTab", "\r\n--Cartridge information--");
+    lines << QCoreApplication::translate("MainTab", "Description: ") + catalogueText(r.englishTitle);
+    if (r.localTitle[0] != '\0')
+        lines << QCoreApplication::translate("MainTab", "Title: ") + localTitleText(r);
+    lines << QCoreApplication::translate("MainTab", "Year: ") + catalogueText(r.year);
+    lines << QCoreApplication::translate("MainTab", "Publisher: ") + catalogueText(r.publisher);
+    lines << sizeLine(QCoreApplication::translate("MainTab", "PRG Size: "), r.prgSize);
+    lines << sizeLine(QCoreApplication::translate("MainTab", "CHR Size: "), r.chrSize);
+    // A shared key is the most common cause of a wrong mapper choice, so say so.
+    if (info.otherMatches > 0)
+        lines << QCoreApplication::translate(
+            "MainTab", "Also matches %n other cartridges in the database.", nullptr,
+            info.otherMatches);
+    return lines;
+}
+
+}  // namespace
+
+CartridgeInfo identifyCartridge(bool oldAdapter)
+{
+    CartridgeInfo info;
+    DeviceLockGuard lock;
+    if (!lock.owns()) {
+        info.status = CartridgeInfo::Status::Busy;
+        return info;
+    }
+    info.status = readAndLookUp(oldAdapter, info);
+    return info;
+}
+
+QStringList cartridgeInfoLines(const CartridgeInfo& info)
+{
+    switch (info.status) {
+    case CartridgeInfo::Status::Busy:
+        return {QCoreApplication::translate("MainTab", "The device is busy with another operation.")};
+    case CartridgeInfo::Status::NoDevice:
+        return {QCoreApplication::translate("MainTab", "Can not found Cartlink.")};
+    case CartridgeInfo::Status::InitFailed:
+        return {QCoreApplication::translate("MainTab", "Initialize device error.")};
+    case CartridgeInfo::Status::ReadFailed:
+        return {QCoreApplication::translate("MainTab", "Read ROM error.")};
+    case CartridgeInfo::Status::Unknown:
+        return {QCoreApplication::translate("MainTab", "Can not auto detect cartridge information.")};
+    case CartridgeInfo::Status::Found:
+        return describe(info);
+    }
+    return {};
+}

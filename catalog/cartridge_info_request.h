@@ -1,0 +1,24 @@
+// The "Info" request: finds the device, reads what the cartridge shows at
+// 0xE000 and looks it up in the catalogue. The window and kestrel-cli both
+// run it and print the same lines.
+#pragma once
+
+#include "cartridge_record.h"
+
+#include <QStringList>
+
+struct CartridgeInfo {
+    enum class Status { Busy, NoDevice, InitFailed, ReadFailed, Unknown, Found };
+
+    Status status = Status::NoDevice;
+    CartridgeRecord record{};  // valid only when status is Found
+    int otherMatches = 0;      // further catalogue rows that share the key
+};
+
+// Runs the whole device sequence under the device lock; a second user of the
+// device gets Busy and nothing is sent.
+CartridgeInfo identifyCartridge(bool oldAdapter);
+
+// The console lines for the outcome, translated in the main tab's context:
+// one failure line, or the cartridge's description.
+QStringList cartridgeInfoLines(const CartridgeInfo& info);
