@@ -119,7 +119,8 @@ TEST(ReadRules, LengthsAndOffsets)
     for (const ReadCase& c : kReadCases) {
         SCOPED_TRACE(c.name);
         const Bytes& file = c.window ? window : driver;
-        std::memset(bounce_buffer, 0xCC, sizeof bounce_buffer);
+        // Different fill bytes, so stale bounce bytes in the caller's buffer show.
+        std::memset(bounce_buffer, 0xBB, sizeof bounce_buffer);
         Bytes out(c.length + 16, 0xCC);
         const int32_t got = c.window ? read_window(c.offset, out.data(), c.length)
                                      : read_reply(c.offset, out.data(), c.length);
@@ -129,7 +130,7 @@ TEST(ReadRules, LengthsAndOffsets)
             ASSERT_EQ(out[i], file[static_cast<size_t>(c.offset) + i]) << "byte " << i;
         for (size_t i = static_cast<size_t>(got); i < out.size(); ++i)
             ASSERT_EQ(out[i], 0xCC) << "byte " << i;
-        EXPECT_EQ(bounce_buffer[0] != 0xCC || bounce_buffer[1] != 0xCC, c.through_bounce);
+        EXPECT_EQ(bounce_buffer[0] != 0xBB || bounce_buffer[1] != 0xBB, c.through_bounce);
     }
 }
 
