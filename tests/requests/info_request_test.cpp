@@ -1,0 +1,276 @@
+// The "Info" request end to end: the main tab's button, the device link and a
+// simulated device with a synthetic cartridge, and a user catalogue that
+// knows (or does not know) that cartridge.
+#include "simulated_device.h"
+
+#include "cartridge_info_request.h"
+#include "catalogue.h"
+#include "crc32.h"
+#include "device_lock.h"
+#include "ui/main_tab.h"
+#include "ui/console.h"
+#include "ui/settings.h"
+#include "user_catalogue.h"
+
+#include <QComboBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+using kestrel_test::SimulatedDevice;
+
+const char* const kHeader =
+    "englishTitle\tyear\tpublisher\tlocalTitle\tboard\tmirroring\tprgCrc\tprgSize\tchrCrc\t"
+    "chrSize\tkeyCrc\tmapper\n";
+
+// The key of a cartridge whose last PRG bank sits at 0xE000: the CRC-32 of
+// the last 8 KiB of its PRG.
+uint32_t keyOf(const std::string& nesPath)
+{
+    std::ifstream in(nesPath, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    const size_t prg = static_cast<size_t>(static_cast<uint8_t>(bytes.at(4))) * 16384;
+    return crc32(bytes.data() + 16 + prg - 8192, 8192);
+}
+
+std::string hex(uint32_t value)
+{
+    char text[9];
+    std::snprintf(text, sizeof text, "%08X", value);
+    return text;
+}
+
+struct Row {
+    std::string title;
+    std::string localTitle;
+    int mirroring;
+    int prgSize;
+    int chrSize;
+    uint32_t key;
+    int mapper;
+};
+
+std::string tsvLine(const Row& r)
+{
+    std::ostringstream line;
+    line << r.title << "\t1987\tTestworks\t" << r.localTitle << "\tnrom\t" << r.mirroring << "\t"
+         << "12345678\t" << r.prgSize << "\t" << (r.chrSize ? "9ABCDEF0" : "00000000") << "\t"
+         << r.chrSize << "\t" << hex(r.key) << "\t" << r.mapper << "\n";
+    return line.str();
+}
+
+class InfoRequestTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        cart = device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K"});
+        ASSERT_FALSE(cart.empty()) << device.error();
+        key = keyOf(cart);
+        useCatalogue({});
+    }
+
+    void TearDown() override
+    {
+        useCatalogue({});
+        unsetenv("KESTREL_CATALOG");
+    }
+
+    // Makes exactly these rows the user catalogue.
+    void useCatalogue(const std::vector<Row>& rows)
+    {
+        const std::string path = device.folder() + "/cartridges.tsv";
+        std::ofstream out(path);
+        out << kHeader;
+        for (const Row& r : rows)
+            out << tsvLine(r);
+        out.close();
+        setenv("KESTREL_CATALOG", path.c_str(), 1);
+        const auto problems = loadUserCatalogue("");
+        ASSERT_TRUE(problems.empty()) << formatCatalogueProblem(problems.front());
+    }
+
+    // What the button wrote after the start-up line, one entry per paragraph.
+    QStringList consoleLines()
+    {
+        QStringList lines = tab.console->toPlainText().split(QChar::ParagraphSeparator);
+        if (lines.size() == 1)
+            lines = tab.console->toPlainText().split('\n');
+        lines.removeFirst();
+        return lines;
+    }
+
+    QStringList clickInfo()
+    {
+        tab.infoButton->click();
+        return consoleLines();
+    }
+
+    SimulatedDevice device;
+    std::string cart;
+    uint32_t key = 0;
+    MainTab tab;
+};
+
+TEST_F(InfoRequestTest, KnownCartridgeIsDescribedAndFillsThePanel)
+{
+    useCatalogue({{"Test Quest (Jpn)", "", 2, 32768, 8192, key, 0}});
+    ASSERT_TRUE(device.mount(cart)) << device.error();
+    tab.settings->mmcType = 7;
+    tab.settings->mapperCombo->setCurrentIndex(7);
+
+    const QStringList lines = clickInfo();
+
+    // Six lines for a row without a local title; the first one opens with a
+    // line break of its own, which the console shows as an empty line.
+    const QString all = lines.join('\n');
+    EXPECT_TRUE(all.contains("--Cartridge information--"));
+    for (const char* expected : {"Description: Test Quest (Jpn)", "Year: 1987", "Publisher: Testworks",
+                                 "PRG Size: 32KB", "CHR Size: 8KB"})
+        EXPECT_TRUE(lines.contains(expected)) << expected << "\n" << all.toStdString();
+    EXPECT_FALSE(all.contains("Title: "));
+    EXPECT_FALSE(all.contains("Also matches"));
+
+    // Mapper 0 is a hit, not a miss.
+    EXPECT_EQ(tab.settings->getMmcType(), 0);
+    EXPECT_EQ(tab.settings->mapperCombo->currentText(), "0");
+    EXPECT_EQ(tab.settings->getPrgSize(), 32768);
+    EXPECT_EQ(tab.settings->prgCombo->currentText(), "32 K");
+    EXPECT_EQ(tab.settings->getChrSize(), 8192);
+    EXPECT_EQ(tab.settings->chrCombo->currentText(), "8 K");
+    EXPECT_EQ(tab.settings->getMirror(), 2);
+    EXPECT_EQ(tab.settings->getRamSize(), 0);
+    // The separator closes a successful request.
+    EXPECT_TRUE(tab.console->toHtml().contains("<hr"));
+}
+
+TEST_F(InfoRequestTest, SharedKeyLocalTitleAndUnlistedSizes)
+{
+    // 80 KiB of PRG and 24 KiB of CHR are in no size list: printed, not selected.
+    useCatalogue({{"Shared Key Game", "\xe3\x83\x86\xe3\x82\xb9\xe3\x83\x88", 4, 81920, 24576, key, 4},
+                  {"Shared Key Game (Rev 1)", "", 0, 32768, 8192, key, 0},
+                  {"Shared Key Game (Hack)", "", 0, 32768, 8192, key, 0}});
+    ASSERT_TRUE(device.mount(cart)) << device.error();
+    tab.settings->selectPrgSize(131072);
+
+    const QStringList lines = clickInfo();
+
+    EXPECT_TRUE(lines.contains("Description: Shared Key Game")) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("Title: \xe3\x83\x86\xe3\x82\xb9\xe3\x83\x88")));
+    EXPECT_TRUE(lines.contains("PRG Size: 80KB"));
+    const int chrLine = lines.indexOf("CHR Size: 24KB");
+    ASSERT_GE(chrLine, 0);
+    EXPECT_EQ(lines.value(chrLine + 1), "Also matches 2 other cartridges in the database.");
+    EXPECT_EQ(tab.settings->getMmcType(), 4);
+    EXPECT_EQ(tab.settings->getPrgSize(), 131072);
+    EXPECT_EQ(tab.settings->prgCombo->currentText(), "128 K");
+    EXPECT_EQ(tab.settings->getChrSize(), 0);
+    EXPECT_EQ(tab.settings->getMirror(), 4);
+}
+
+struct FailureCase {
+    const char* name;
+    std::vector<std::string> mountOptions;  // empty name: no device at all
+    bool mount;
+    bool knownCartridge;
+    const char* line;
+};
+
+TEST_F(InfoRequestTest, EachFailureWritesOneLineAndLeavesThePanelAlone)
+{
+    const FailureCase cases[] = {
+        {"unknown cartridge", {}, true, false, "Can not auto detect cartridge information."},
+        {"no device", {}, false, true, "Can not found Cartlink."},
+        {"init write fails", {"--fail-writes", "all"}, true, true, "Initialize device error."},
+        // Every read delivers half of what was asked: the marker read still
+        // yields data, the 8 KiB window read comes up short.
+        {"short window read", {"--short-reads", "all"}, true, true, "Read ROM error."},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        useCatalogue(c.knownCartridge ? std::vector<Row>{{"Known", "", 1, 16384, 8192, key, 3}}
+                                      : std::vector<Row>{});
+        if (c.mount) {
+            ASSERT_TRUE(device.mount(cart, c.mountOptions)) << device.error();
+        } else {
+            setenv("KESTREL_DEVICE_ROOT", device.folder().c_str(), 1);  // nothing mounted there
+        }
+        tab.console->clear();
+        tab.infoButton->click();
+
+        EXPECT_EQ(tab.console->toPlainText(), c.line);
+        EXPECT_FALSE(tab.console->toHtml().contains("<hr"));
+        EXPECT_EQ(tab.settings->getMmcType(), 0);
+        EXPECT_EQ(tab.settings->getPrgSize(), 16384);
+        EXPECT_EQ(tab.settings->getChrSize(), 0);
+        EXPECT_EQ(tab.settings->getMirror(), 0);
+        if (c.mount)
+            ASSERT_TRUE(device.unmount());
+        else
+            unsetenv("KESTREL_DEVICE_ROOT");
+    }
+}
+
+TEST_F(InfoRequestTest, RefusedWhileAnotherOperationHoldsTheDevice)
+{
+    useCatalogue({{"Known", "", 1, 32768, 8192, key, 0}});
+    ASSERT_TRUE(device.mount(cart)) << device.error();
+    const int64_t batchesBefore = device.stat("batches");
+    {
+        DeviceLockGuard job;
+        ASSERT_TRUE(job.owns());
+        tab.console->clear();
+        tab.infoButton->click();
+        EXPECT_EQ(tab.console->toPlainText(), "The device is busy with another operation.");
+    }
+    EXPECT_EQ(device.stat("batches"), batchesBefore) << "a refused request sent a command";
+    EXPECT_EQ(tab.settings->getPrgSize(), 16384);
+
+    // Once the other user is done the request works again.
+    tab.console->clear();
+    tab.infoButton->click();
+    EXPECT_TRUE(tab.console->toPlainText().contains("Description: Known"));
+}
+
+struct CliRun {
+    int exitCode;
+    QString out;
+};
+
+CliRun runCliInfo()
+{
+    QProcess cli;
+    cli.start(KESTREL_CLI, {"info"});
+    cli.waitForFinished(30000);
+    return {cli.exitCode(), QString::fromLocal8Bit(cli.readAllStandardOutput())};
+}
+
+TEST_F(InfoRequestTest, CommandLinePrintsTheSameLinesAsTheWindow)
+{
+    useCatalogue({{"Known", "", 2, 32768, 8192, key, 0}, {"Known (Alt)", "", 2, 32768, 8192, key, 0}});
+    ASSERT_TRUE(device.mount(cart)) << device.error();
+
+    tab.infoButton->click();
+    const CliRun hit = runCliInfo();
+    EXPECT_EQ(hit.exitCode, 0);
+    QStringList windowLines = consoleLines();
+    QStringList cliLines = hit.out.split('\n', Qt::SkipEmptyParts);
+    windowLines.removeAll(QString());
+    EXPECT_EQ(cliLines, windowLines);
+
+    useCatalogue({});
+    const CliRun miss = runCliInfo();
+    EXPECT_EQ(miss.exitCode, 1);
+    EXPECT_EQ(miss.out.trimmed(), "Can not auto detect cartridge information.");
+}
+
+}  // namespace
