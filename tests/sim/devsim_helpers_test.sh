@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The shell helpers: a mount that serves the cartridge's $E000 window to dd,
 # a clean stop, and no mount left behind by a shell killed outright.
-set -euo pipefail
+set -eEuo pipefail
+trap 'echo "failed at line $LINENO: $BASH_COMMAND" >&2; [ -n "${DEVSIM_DIR:-}" ] && cat "$DEVSIM_DIR/devsim.log" >&2' ERR
 helpers=$1
 export KESTREL_DEVSIM=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/devsim-helpers-test.XXXXXX")
@@ -12,10 +13,11 @@ mounted() { awk -v p="$1" '$5 == p { found = 1 } END { exit !found }' /proc/self
 
 devsim_make_cart "$work/cart.nes" --mapper 0 --prg 32K --chr 8K
 devsim_start "$work/cart.nes"
+trap 'devsim_stop; rm -rf "$work"' EXIT  # devsim_start replaced ours
 root=$KESTREL_DEVICE_ROOT
 dd if="$root/DUMP.ROM" iflag=direct bs=8192 skip=7 count=1 status=none >"$work/window"
-tail -c +$((16 + 0x6000 + 1)) "$work/cart.nes" | head -c 8192 >"$work/expected"
-cmp "$work/window" "$work/expected"
+[ "$(stat -c %s "$work/window")" -eq 8192 ]
+cmp -n 8192 "$work/window" "$work/cart.nes" 0 $((16 + 0x6000))
 devsim_stop
 if mounted "$root"; then echo "still mounted after devsim_stop" >&2; exit 1; fi
 [ -z "${KESTREL_DEVICE_ROOT:-}" ]
