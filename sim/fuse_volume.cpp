@@ -8,6 +8,8 @@
 #include <ctime>
 #include <fcntl.h>
 #include <fuse.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -194,11 +196,39 @@ std::string mount_options()
            + ",subtype=kestrel-devsim,auto_unmount";
 }
 
+// A stop signal that arrives while fuse_mount hands the mount over would kill
+// us between mounting and serving, and take fusermount3's auto-unmount with
+// it: keep such signals pending until our handlers are in place.
+class StopSignalsHeld {
+public:
+    StopSignalsHeld()
+    {
+        sigemptyset(&held_);
+        for (int signal : {SIGINT, SIGTERM, SIGHUP})
+            sigaddset(&held_, signal);
+        pthread_sigmask(SIG_BLOCK, &held_, &previous_);
+    }
+    ~StopSignalsHeld() { release(); }
+    void release()
+    {
+        if (released_)
+            return;
+        released_ = true;
+        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+
+private:
+    sigset_t held_;
+    sigset_t previous_;
+    bool released_ = false;
+};
+
 }  // namespace
 
 bool serve_volume(Volume& vol, const std::string& folder, const std::function<void()>& on_ready,
                   std::string& error)
 {
+    StopSignalsHeld held;
     mount_time = std::time(nullptr);
     const std::string options = mount_options();
     const char* argv[] = {"kestrel-devsim", "-o", options.c_str()};
@@ -216,6 +246,7 @@ bool serve_volume(Volume& vol, const std::string& folder, const std::function<vo
     }
     fuse_session* session = fuse_get_session(f);
     fuse_set_signal_handlers(session);
+    held.release();
     if (on_ready)
         on_ready();
     fuse_loop(f);
