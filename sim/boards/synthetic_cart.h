@@ -37,11 +37,11 @@ struct SyntheticCartSpec {
     uint16_t seed = 1;
 };
 
-// False with a user-readable reason when the spec cannot be written as an
+// False with a user-readable reason when the request cannot be written as an
 // iNES 1.0 image.
 bool check_synthetic_cart_spec(const SyntheticCartSpec& spec, std::string& error);
 
-// The whole ".nes" file: header, PRG, CHR. Empty when the spec fails
+// The whole ".nes" file: header, PRG, CHR. Empty when the request fails
 // check_synthetic_cart_spec.
 std::vector<uint8_t> make_synthetic_cart(const SyntheticCartSpec& spec);
 
