@@ -46,8 +46,9 @@ std::string read_text(const std::string& path)
     return out.str();
 }
 
-// Runs a command to its end with stdout and stderr going to `log`.
-int run_command(const std::vector<std::string>& argv, const std::string& log)
+// Starts a command with stdout and stderr going to `log`; the child's pid,
+// or -1 when it could not be started.
+pid_t spawn_logged(const std::vector<std::string>& argv, const std::string& log)
 {
     const pid_t child = ::fork();
     if (child == 0) {
@@ -63,6 +64,13 @@ int run_command(const std::vector<std::string>& argv, const std::string& log)
         ::execvp(args[0], args.data());
         ::_exit(127);
     }
+    return child;
+}
+
+// Runs a command to its end with stdout and stderr going to `log`.
+int run_command(const std::vector<std::string>& argv, const std::string& log)
+{
+    const pid_t child = spawn_logged(argv, log);
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child)
         return -1;
@@ -120,20 +128,7 @@ bool SimulatedDevice::mount(const std::string& cart, const std::vector<std::stri
                                      "--stats",    stats_};
     argv.insert(argv.end(), options.begin(), options.end());
     std::remove(stats_.c_str());
-    pid_ = ::fork();
-    if (pid_ == 0) {
-        const int fd = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd >= 0) {
-            ::dup2(fd, STDOUT_FILENO);
-            ::dup2(fd, STDERR_FILENO);
-        }
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        ::execv(args[0], args.data());
-        ::_exit(127);
-    }
+    pid_ = spawn_logged(argv, log_);
     if (pid_ < 0 || !wait_until_served()) {
         unmount();
         return false;
