@@ -148,6 +148,8 @@ int64_t Volume::write_batch(uint64_t handle, uint64_t offset, const uint8_t* dat
     auto it = batches_.find(handle);
     if (check_present() != 0 || it == batches_.end() || it->second.failing)
         return -EIO;
+    if (offset > kMaxBatchBytes || length > kMaxBatchBytes - offset)
+        return -EFBIG;
     Batch& batch = it->second;
     if (batch.bytes.size() < offset + length)
         batch.bytes.resize(offset + length);
@@ -162,6 +164,8 @@ int Volume::truncate_batch(uint64_t handle, uint64_t size)
     auto it = batches_.find(handle);
     if (check_present() != 0 || it == batches_.end() || it->second.failing)
         return -EIO;
+    if (size > kMaxBatchBytes)
+        return -EFBIG;
     it->second.bytes.resize(size);
     it->second.pending = true;
     return 0;

@@ -19,6 +19,11 @@ namespace sim {
 
 enum class VolumeFile { Command, Driver, Dump };
 
+// The largest batch CMD.CMD takes: a byte run over the whole 64 KiB CPU bus
+// is 32 MiB. Anything beyond fails with EFBIG instead of asking for memory a
+// stray write could make arbitrarily large.
+constexpr uint64_t kMaxBatchBytes = 64ull << 20;
+
 // "CMD.CMD", "K-DRIVER.DMP" or "DUMP.ROM", with or without a leading '/'.
 bool volume_file_named(const std::string& name, VolumeFile& out);
 const char* volume_file_name(VolumeFile file);

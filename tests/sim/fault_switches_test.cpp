@@ -174,4 +174,37 @@ TEST(Volume, BatchesRunWholeAtCommit)
     EXPECT_EQ(f.board.cycles.size(), 2u);
 }
 
+// A stray write far past any batch the host sends must fail, not take the
+// simulator down (and the .sav file with it) asking for the memory.
+TEST(Volume, BatchesBeyondTheLargestOneAreRefused)
+{
+    VolumeFixture f({});
+    const Bytes one = batch({bus_sector(0x05, 0x8000, {1})});
+    const struct {
+        uint64_t offset;
+        size_t length;
+        int64_t result;
+    } writes[] = {
+        {0, one.size(), int64_t(one.size())},
+        {sim::kMaxBatchBytes - 1, 1, 1},
+        {sim::kMaxBatchBytes, 1, -EFBIG},
+        {uint64_t(1) << 40, one.size(), -EFBIG},
+        {~uint64_t(0) - 10, one.size(), -EFBIG},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.offset);
+        uint64_t handle = 0;
+        ASSERT_EQ(f.volume.open_batch(handle, true), 0);
+        EXPECT_EQ(f.volume.write_batch(handle, w.offset, one.data(), w.length), w.result);
+        f.volume.close_batch(handle);
+    }
+    uint64_t handle = 0;
+    ASSERT_EQ(f.volume.open_batch(handle, true), 0);
+    EXPECT_EQ(f.volume.truncate_batch(handle, uint64_t(1) << 40), -EFBIG);
+    EXPECT_EQ(f.volume.write_batch(handle, 0, one.data(), one.size()), int64_t(one.size()));
+    EXPECT_EQ(f.volume.commit_batch(handle), 0);
+    f.volume.close_batch(handle);
+    EXPECT_EQ(f.board.cycles.size(), 1u) << "the batch after the refused truncate still runs";
+}
+
 }  // namespace
