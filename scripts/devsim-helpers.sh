@@ -63,16 +63,17 @@ devsim_start() {
 }
 
 # Unmounts, waits until the simulator has written its files, removes the
-# temporary folder. Safe to call when nothing runs.
+# temporary folder. Safe to call when nothing runs, and under `set -e` also
+# when the simulator has already died: every step is tried.
 devsim_stop() {
   if [ -n "$DEVSIM_PID" ]; then
-    kill -TERM "$DEVSIM_PID" 2>/dev/null
-    wait "$DEVSIM_PID" 2>/dev/null
+    kill -TERM "$DEVSIM_PID" 2>/dev/null || true
+    wait "$DEVSIM_PID" 2>/dev/null || true
     DEVSIM_PID=
   fi
   if [ -n "$DEVSIM_DIR" ]; then
     if _devsim_is_mounted "$DEVSIM_DIR/volume"; then
-      fusermount3 -u -z "$DEVSIM_DIR/volume" 2>/dev/null
+      fusermount3 -u -z "$DEVSIM_DIR/volume" 2>/dev/null || true
     fi
     _devsim_is_mounted "$DEVSIM_DIR/volume" || rm -rf "$DEVSIM_DIR"
     DEVSIM_DIR=

@@ -33,4 +33,11 @@ if mounted "$root"; then
   exit 1
 fi
 rm -rf "$(dirname "$root")"
+
+# A simulator that died on its own: devsim_stop still cleans up under set -e.
+devsim_start "$work/cart.nes"
+dir=$DEVSIM_DIR
+kill -9 "$DEVSIM_PID"
+devsim_stop
+[ ! -e "$dir" ] && [ -z "${KESTREL_DEVICE_ROOT:-}" ]
 echo ok
