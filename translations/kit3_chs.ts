@@ -67,10 +67,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cartridge information is not available yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Dumping ROM is not available yet.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -84,6 +80,65 @@
     </message>
     <message>
         <source>Writing save RAM is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+--Cartridge information--</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publisher: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRG Size: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CHR Size: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Also matches %n other cartridges in the database.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The device is busy with another operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not found Cartlink.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialize device error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read ROM error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not auto detect cartridge information.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -69,6 +69,13 @@ std::string tsvLine(const Row& r)
     return line.str();
 }
 
+// The lines with text, in console order; the empty ones are line breaks.
+QStringList textLines(QStringList lines)
+{
+    lines.removeAll(QString());
+    return lines;
+}
+
 class InfoRequestTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -139,6 +146,10 @@ TEST_F(InfoRequestTest, KnownCartridgeIsDescribedAndFillsThePanel)
         EXPECT_TRUE(lines.contains(expected)) << expected << "\n" << all.toStdString();
     EXPECT_FALSE(all.contains("Title: "));
     EXPECT_FALSE(all.contains("Also matches"));
+    // The same lines in their fixed order, and nothing else before the rule.
+    EXPECT_EQ(textLines(lines), (QStringList{"--Cartridge information--", "Description: Test Quest (Jpn)",
+                                             "Year: 1987", "Publisher: Testworks", "PRG Size: 32KB",
+                                             "CHR Size: 8KB"}));
 
     // Mapper 0 is a hit, not a miss.
     EXPECT_EQ(tab.settings->getMmcType(), 0);
@@ -170,6 +181,11 @@ TEST_F(InfoRequestTest, SharedKeyLocalTitleAndUnlistedSizes)
     const int chrLine = lines.indexOf("CHR Size: 24KB");
     ASSERT_GE(chrLine, 0);
     EXPECT_EQ(lines.value(chrLine + 1), "Also matches 2 other cartridges in the database.");
+    EXPECT_EQ(textLines(lines),
+              (QStringList{"--Cartridge information--", "Description: Shared Key Game",
+                           QString::fromUtf8("Title: \xe3\x83\x86\xe3\x82\xb9\xe3\x83\x88"), "Year: 1987",
+                           "Publisher: Testworks", "PRG Size: 80KB", "CHR Size: 24KB",
+                           "Also matches 2 other cartridges in the database."}));
     EXPECT_EQ(tab.settings->getMmcType(), 4);
     EXPECT_EQ(tab.settings->getPrgSize(), 131072);
     EXPECT_EQ(tab.settings->prgCombo->currentText(), "128 K");
