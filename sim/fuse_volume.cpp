@@ -223,6 +223,15 @@ private:
     bool released_ = false;
 };
 
+void hold_stop_signals_for_good()
+{
+    sigset_t stop;
+    sigemptyset(&stop);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&stop, signal);
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+}
+
 }  // namespace
 
 bool serve_volume(Volume& vol, const std::string& folder, const std::function<void()>& on_ready,
@@ -250,6 +259,10 @@ bool serve_volume(Volume& vol, const std::string& folder, const std::function<vo
     if (on_ready)
         on_ready();
     fuse_loop(f);
+    // From here on the caller writes the .sav file and the final counters: a
+    // second Ctrl-C must not cut that short, so stop signals stay pending
+    // until the process has ended.
+    hold_stop_signals_for_good();
     fuse_remove_signal_handlers(session);
     fuse_unmount(f);
     fuse_destroy(f);
