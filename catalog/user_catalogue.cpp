@@ -3,6 +3,7 @@
 #include "catalogue.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -33,6 +34,13 @@ std::vector<CatalogueProblem> readUserCatalogue(const std::string& path, bool mu
                                                 std::vector<CartridgeRow>& rows)
 {
     std::vector<CatalogueProblem> problems;
+    // A folder opens like a file here and reads as nothing, which would hide
+    // a mistyped KESTREL_CATALOG.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        problems.push_back({path, 0, "is a folder, not a cartridge catalogue"});
+        return problems;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (mustExist)

@@ -74,6 +74,12 @@ TEST_F(UserCatalogue, OnlyANamedFileMustExist)
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].line, 0);
     EXPECT_EQ(formatCatalogueProblem(problems[0]), dir.file("missing.tsv") + ": " + problems[0].reason);
+
+    // A folder named by mistake is reported too, not read as an empty file.
+    setenv("KESTREL_CATALOG", dir.path().c_str(), 1);
+    const std::vector<CatalogueProblem> folder = loadUserCatalogue(dir.path());
+    ASSERT_EQ(folder.size(), 1u);
+    EXPECT_EQ(folder[0].line, 0);
 }
 
 TEST_F(UserCatalogue, LoadingAgainReplacesTheEarlierRows)
