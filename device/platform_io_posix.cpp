@@ -44,19 +44,17 @@ int open_uncached(const char* path)
     return fd;
 }
 
-// Reads until `length` bytes, the end of the file or an error.
+// One transfer, as the device answers it: a short count is the device's
+// answer and goes to the caller, who compares counts where it matters.
+// Topping it up with further reads would hide a failing device behind extra
+// transfers. An interrupt moves no data, so it is retried.
 ssize_t read_span(int fd, uint8_t* area, uint32_t length, int64_t offset)
 {
-    size_t total = 0;
-    while (total < length) {
-        const ssize_t n = ::pread(fd, area + total, length - total, static_cast<off_t>(offset + total));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        total += static_cast<size_t>(n);
-    }
-    return static_cast<ssize_t>(total);
+    ssize_t n;
+    do
+        n = ::pread(fd, area, length, static_cast<off_t>(offset));
+    while (n < 0 && errno == EINTR);
+    return n < 0 ? 0 : n;
 }
 
 bool write_all(int fd, const uint8_t* data, uint32_t length)
