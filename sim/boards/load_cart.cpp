@@ -29,11 +29,16 @@ bool read_whole_file(const std::string& path, std::vector<uint8_t>& data, std::s
     return true;
 }
 
-// Old dump tools wrote their name into header bytes 7-15; when the tail of
-// the header is not zero, byte 7 is not a mapper nibble.
+// Old dump tools wrote their name into header bytes 7-15, so byte 7 only
+// holds the mapper's high nibble when the header says which layout it has:
+// bits 2-3 = 10 mark the extended (NES 2.0) layout, whose bytes 12-15 carry
+// timing and expansion-device fields; bits 2-3 = 00 with bytes 12-15 clear
+// is a plain header. Anything else is text, not a mapper nibble.
 int mapper_number(const std::vector<uint8_t>& header) {
     const bool tail_clean = header[12] == 0 && header[13] == 0 && header[14] == 0 && header[15] == 0;
-    const int high = tail_clean ? (header[7] & 0xF0) : 0;
+    const uint8_t layout = header[7] & 0x0C;
+    const bool high_valid = layout == 0x08 || (layout == 0x00 && tail_clean);
+    const int high = high_valid ? (header[7] & 0xF0) : 0;
     return high | (header[6] >> 4);
 }
 

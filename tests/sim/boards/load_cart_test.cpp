@@ -77,6 +77,10 @@ TEST(LoadCart, ReadsMapperFlagsAndIgnoresOldToolNamesInTheHeader) {
         {0x13, 0x00, "\0\0\0\0", 1, true, M::Vertical},
         {0x4A, 0x00, "\0\0\0\0", 4, true, M::FourScreen},
         {0x70, 0x44, "ude!", 7, false, M::Horizontal},  // byte 7 is text, not a mapper nibble
+        {0x70, 0x44, "\0\0\0\0", 7, false, M::Horizontal},  // bits 2-3 = 01: an old tool's byte
+        // NES 2.0 headers (byte 7 bits 2-3 = 10) use bytes 12-15 (timing,
+        // expansion device); byte 7 still holds the mapper's high nibble.
+        {0x21, 0x48, "\x01\0\0\x01", 66, false, M::Vertical},
     };
     for (const auto& c : cases) {
         auto file = nrom_file();
