@@ -211,7 +211,8 @@ bool read_block_checksum(uint32_t address, uint16_t* out)
 {
     if (send_with_address(cmd::kReadBlockChecksum, address) == 0)
         return false;
-    uint8_t reply[2];
+    // A reply may deliver fewer than two bytes; the missing one reads as 0.
+    uint8_t reply[2] = {0, 0};
     if (read_reply(kReplyOffset, reply, sizeof reply) == 0)
         return false;
     *out = static_cast<uint16_t>(reply[0] | reply[1] << 8);

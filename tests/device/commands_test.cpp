@@ -146,6 +146,17 @@ TEST(Commands, ChecksumReplyIsLittleEndian)
     EXPECT_EQ(checksum, 0x1234);
 }
 
+TEST(Commands, ChecksumFromAOneByteReplyHasAZeroHighByte)
+{
+    // A reply file that ends after one byte: the read succeeds with one byte,
+    // and the byte that never arrived must not come from leftover memory.
+    FakeVolume volume;
+    volume.dir().write(kDriverFile, {0x34});
+    uint16_t checksum = 0xCCCC;
+    ASSERT_TRUE(read_block_checksum(0x08004000, &checksum));
+    EXPECT_EQ(checksum, 0x0034);
+}
+
 TEST(Commands, DeviceInitFillsTheTableEvenWhenItsWriteFails)
 {
     FakeVolume volume;
