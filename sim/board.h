@@ -57,8 +57,9 @@ public:
 //   the PRG flash's first (data 0xAA) and second (data 0x55) unlock cycles;
 //   `chr_first`/`chr_second` the PPU bus addresses of the CHR flash's. Until
 //   it is called they are $D555/$AAAA and $1555/$0AAA. The chips decode
-//   command addresses on A10-A0 (0x555/0x2AA, which 0x5555/0x2AAA match too),
-//   and they see the address the board's banking makes of the bus address.
+//   command addresses on A14-A0 (0x5555/0x2AAA; 0x555/0x2AA do not unlock
+//   them) and see the address the board's banking makes of the bus address,
+//   so a script selects banks that put 0x5555/0x2AAA under these addresses.
 // - program_prg(addr, byte): the chip's byte-program cycle on the CPU bus:
 //   AA at prg_first, 55 at prg_second, A0 at prg_first, then byte at addr,
 //   each as cpu_write(..., flash_we = true). The bytes are plain: the device

@@ -5,9 +5,13 @@
 namespace sim {
 
 namespace {
-constexpr uint32_t kCommandMask = 0x7FF;
-constexpr uint32_t kFirst = 0x555;
-constexpr uint32_t kSecond = 0x2AA;
+// The parts these ids name decode command addresses on A14-A0 and ignore the
+// lines above. 29F0x0-style parts decode only A10-A0 (555/2AA); modelling the
+// wider decode means a script that unlocks here uses 5555/2AAA, which works
+// on both families, and one that uses 555/2AA fails here as on the real part.
+constexpr uint32_t kCommandLines = 0x7FFF;
+constexpr uint32_t kFirst = 0x5555;
+constexpr uint32_t kSecond = 0x2AAA;
 }  // namespace
 
 FlashChip::FlashChip(const FlashChipModel& model, const BoardOptions& options)
@@ -46,16 +50,23 @@ void FlashChip::tick(uint64_t now_ms) {
     if (erasing() && !erase_never_completes_ && now_ms_ >= erase_done_at_) finish_erase();
 }
 
+// A chip smaller than 32 KiB stands for the part of a larger chip that its
+// board wires up; the lines it lacks are taken as matching, so the command
+// address wraps within the chip (5555 is 1555 on an 8 KiB chip).
+bool FlashChip::is_command_address(uint32_t addr, uint32_t command) const {
+    const uint32_t size = static_cast<uint32_t>(cells_.size());
+    return (addr & kCommandLines) % size == command % size;
+}
+
 // The two unlock cycles that open every command. True when the cycle was
 // one of them.
 bool FlashChip::unlock_step(Step step, uint32_t addr, uint8_t value) {
-    const uint32_t a = addr & kCommandMask;
     if (step == Step::Ready || step == Step::EraseReady) {
-        if (value != 0xAA || a != kFirst) return false;
+        if (value != 0xAA || !is_command_address(addr, kFirst)) return false;
         step_ = step == Step::Ready ? Step::Unlocked : Step::EraseUnlocked;
         return true;
     }
-    if (value != 0x55 || a != kSecond) return false;
+    if (value != 0x55 || !is_command_address(addr, kSecond)) return false;
     step_ = step == Step::Unlocked ? Step::Commanded : Step::EraseCommanded;
     return true;
 }
@@ -85,7 +96,7 @@ void FlashChip::write(uint32_t addr, uint8_t value) {
 
 void FlashChip::command(uint32_t addr, uint8_t value) {
     step_ = Step::Ready;
-    if ((addr & kCommandMask) != kFirst) return;
+    if (!is_command_address(addr, kFirst)) return;
     // In product-id mode only the exit (F0, handled above) and a repeated
     // 90 are honoured, as on the real parts.
     if (value == 0x90) id_mode_ = true;
@@ -96,7 +107,7 @@ void FlashChip::command(uint32_t addr, uint8_t value) {
 
 void FlashChip::erase_command(uint32_t addr, uint8_t value) {
     step_ = Step::Ready;
-    if (value == 0x10 && (addr & kCommandMask) == kFirst) {
+    if (value == 0x10 && is_command_address(addr, kFirst)) {
         start_erase(0, model_.bytes);
     } else if (value == 0x30) {
         const uint32_t sector = (addr % model_.bytes) / model_.sector_bytes;

@@ -1,15 +1,21 @@
-// A 5 V parallel flash chip with the JEDEC command set (29F0x0/39SF0x0
-// family), as the rewritable boards carry for PRG and CHR.
+// A 5 V parallel flash chip with the JEDEC command set, modelled on the
+// 39SF0x0 parts whose ids it reports, as the rewritable boards carry for PRG
+// and CHR.
 //
-// Commands (addresses as the chip sees them; only A10-A0 are decoded for
-// command cycles, so 0x5555/0x2AAA and 0x555/0x2AA both work):
-//   AA@555 55@2AA A0@555 data@addr       byte program: cells &= data
-//   AA@555 55@2AA 80@555 AA@555 55@2AA 10@555     chip erase
-//   AA@555 55@2AA 80@555 AA@555 55@2AA 30@sector  sector erase
-//   AA@555 55@2AA 90@555                 product id: reads at even
-//                                        addresses give the maker id, odd
-//                                        addresses the device id
-//   F0@any, or AA@555 55@2AA F0@555      back to reading the array
+// Commands (addresses as the chip sees them). Command cycles are decoded on
+// A14-A0, as those parts do; higher lines are ignored. So 5555/2AAA unlock
+// the chip and 555/2AA do not: 29F0x0-style parts decode A10-A0 and accept
+// 5555/2AAA as well, so a script that works here works on either family.
+// A chip smaller than 32 KiB is the wired part of a larger one: the command
+// address wraps within it (an 8 KiB chip takes 5555 at 1555, 2AAA at 0AAA).
+//   AA@5555 55@2AAA A0@5555 data@addr         byte program: cells &= data
+//   AA@5555 55@2AAA 80@5555 AA@5555 55@2AAA 10@5555  chip erase
+//   AA@5555 55@2AAA 80@5555 AA@5555 55@2AAA 30@sector sector erase (any
+//                                          address in the sector)
+//   AA@5555 55@2AAA 90@5555                 product id: reads at even
+//                                          addresses give the maker id, odd
+//                                          addresses the device id
+//   F0@any, or AA@5555 55@2AAA F0@5555      back to reading the array
 // A cycle that does not fit the sequence drops the chip back to reading.
 //
 // Programming is instant. An erase takes `erase_ms` of the time given to
@@ -57,6 +63,7 @@ public:
 private:
     enum class Step { Ready, Unlocked, Commanded, Program, EraseReady, EraseUnlocked, EraseCommanded };
 
+    bool is_command_address(uint32_t addr, uint32_t command) const;
     bool unlock_step(Step step, uint32_t addr, uint8_t value);
     void command(uint32_t addr, uint8_t value);
     void erase_command(uint32_t addr, uint8_t value);

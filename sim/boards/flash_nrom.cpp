@@ -2,6 +2,12 @@
 // CHR flash, mirroring from the image's header, no registers, no save RAM.
 // Both chips are 128 KiB parts of which the board wires up only what NROM
 // addresses; they report the ids of such a part.
+//
+// CPU A14-A0 reach the PRG chip, so $D555/$AAAA are its 5555/2AAA. The CHR
+// chip is modelled as the 8 KiB the PPU addresses, and command addresses wrap
+// within it, so PPU $1555/$0AAA unlock it. A real board has to put matching
+// levels on the chip's A13-A14 during those cycles; the model takes them as
+// matching.
 #include "board_makers.h"
 #include "flash_cart_board.h"
 

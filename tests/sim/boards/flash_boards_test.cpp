@@ -73,8 +73,8 @@ TEST(FlashBoards, ConfigureFlashMovesTheUnlockCycles) {
         bool programs;
     };
     const Case cases[] = {
-        {0x8555, 0x82AA, 0x0555, 0x02AA, true},
         {0xD555, 0xAAAA, 0x1555, 0x0AAA, true},
+        {0x8555, 0x82AA, 0x0555, 0x02AA, false},  // 555/2AA-style addresses
         {0xD556, 0xAAAA, 0x1556, 0x0AAA, false},
         {0xAAAA, 0xD555, 0x0AAA, 0x1555, false},  // swapped
     };
@@ -104,14 +104,49 @@ TEST(FlashBoards, EraseWaitSeesStatusUntilTheEraseTimeHasPassed) {
 
 TEST(FlashTxrom, ProgramsThroughTheMmc3Banks) {
     auto board = blank("flash-txrom");
-    // R7 = 10 at $A000, R2 (1 KiB at $1000) = 200.
-    apply(*board, {{0x8000, 7}, {0x8001, 10}, {0x8000, 2}, {0x8001, 200}});
+    // R7 = 9 at $A000 (1 mod 4 keeps $AAAA at 2AAA); CHR unlock banks R1 =
+    // 0x0A, R3 = 0x15, and R2 (1 KiB at $1000) = 200 for the data.
+    apply(*board, {{0x8000, 7}, {0x8001, 9}, {0x8000, 1}, {0x8001, 0x0A},
+                   {0x8000, 3}, {0x8001, 0x15}, {0x8000, 2}, {0x8001, 200}});
     board->flash()->program_prg(0xA123, 0x42);
     board->flash()->program_chr(0x1123, 0x24);
 
-    apply(*board, {{0x8000, 6}, {0x8001, 10}, {0x8000, 0}, {0x8001, 200}});  // same banks, other windows
+    apply(*board, {{0x8000, 6}, {0x8001, 9}, {0x8000, 0}, {0x8001, 200}});  // same banks, other windows
     EXPECT_EQ(board->cpu_read(0x8123), 0x42);
     EXPECT_EQ(board->ppu_read(0x0123), 0x24);
+}
+
+// The chips see 5555/2AAA only through banks that put them there: chip
+// A14-A13 are the low bits of an 8 KiB PRG bank, A14-A10 of a 1 KiB CHR bank.
+TEST(FlashTxrom, DefaultUnlockAddressesNeedTheRightBanks) {
+    struct Case {
+        const char* what;
+        std::vector<Write> setup;
+        bool prg_programs, chr_programs;
+    };
+    const Case cases[] = {
+        {"power-on", {}, true, false},
+        {"R7 = 5", {{0x8000, 7}, {0x8001, 5}}, true, false},
+        {"R7 = 2", {{0x8000, 7}, {0x8001, 2}}, false, false},
+        {"PRG mode 1 puts R6 at $C000", {{0x8000, 0x40}}, false, false},
+        {"R1 = 0x0A, R3 = 0x15", {{0x8000, 1}, {0x8001, 0x0A}, {0x8000, 3}, {0x8001, 0x15}}, true, true},
+        {"R1 = 0x2B, R3 = 0xF5", {{0x8000, 1}, {0x8001, 0x2B}, {0x8000, 3}, {0x8001, 0xF5}}, true, true},
+        {"R1 = 0x0A, R3 = 0x14", {{0x8000, 1}, {0x8001, 0x0A}, {0x8000, 3}, {0x8001, 0x14}}, true, false},
+    };
+    for (const auto& c : cases) {
+        auto board = blank("flash-txrom");
+        apply(*board, c.setup);
+        board->flash()->program_prg(0xE010, 0x00);
+        board->flash()->program_chr(0x0010, 0x00);
+        EXPECT_EQ(board->cpu_read(0xE010), c.prg_programs ? 0x00 : 0xFF) << c.what;
+        EXPECT_EQ(board->ppu_read(0x0010), c.chr_programs ? 0x00 : 0xFF) << c.what;
+    }
+
+    // $E555/$E2AA lie in the fixed last bank (chip A14-A13 = 11).
+    auto board = blank("flash-txrom");
+    board->flash()->configure_flash(0xE555, 0xE2AA, 0x1555, 0x0AAA);
+    board->flash()->program_prg(0xE010, 0x00);
+    EXPECT_EQ(board->cpu_read(0xE010), 0xFF);
 }
 
 TEST(FlashTxrom, FlashCyclesAlsoLoadTheMmc3Registers) {

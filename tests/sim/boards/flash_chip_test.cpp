@@ -33,7 +33,49 @@ const std::vector<Cycle> kChipErase{{0x5555, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0x8
                                     {0x5555, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0x10}};
 
 std::vector<Cycle> sector_erase(uint32_t addr) {
-    return {{0x555, 0xAA}, {0x2AA, 0x55}, {0x555, 0x80}, {0x555, 0xAA}, {0x2AA, 0x55}, {addr, 0x30}};
+    return {{0x5555, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0x80}, {0x5555, 0xAA}, {0x2AAA, 0x55}, {addr, 0x30}};
+}
+
+// The chip claims to be a part that decodes command addresses on A14-A0, so
+// scripts tuned to 29F0x0-style 555/2AA must fail here as they would on it.
+TEST(FlashChip, CommandAddressesAreDecodedOnA14ToA0) {
+    struct Case {
+        const char* what;
+        uint32_t chip_bytes;
+        uint32_t first, second;
+        bool unlocks;
+    };
+    const Case cases[] = {
+        {"5555/2AAA", 0x10000, 0x5555, 0x2AAA, true},
+        {"A15 and up are ignored", 0x10000, 0xD555, 0xAAAA, true},
+        {"555/2AA", 0x10000, 0x555, 0x2AA, false},
+        {"A14 decoded", 0x10000, 0x1555, 0x2AAA, false},
+        {"A13 decoded", 0x10000, 0x5555, 0x0AAA, false},
+        {"A12 decoded", 0x10000, 0x4555, 0x2AAA, false},
+        {"small chip: 5555/2AAA", 0x2000, 0x5555, 0x2AAA, true},
+        {"small chip: wraps to 1555/0AAA", 0x2000, 0x1555, 0x0AAA, true},
+        {"small chip: 555/2AA", 0x2000, 0x555, 0x2AA, false},
+    };
+    for (const auto& c : cases) {
+        const FlashChipModel model{0xBF, 0xB5, c.chip_bytes, 0x1000};
+        BoardOptions options;
+        options.erase_ms = 0;
+
+        FlashChip programmed(model, options);
+        programmed.load(std::vector<uint8_t>(c.chip_bytes, 0xCC));
+        run(programmed, {{c.first, 0xAA}, {c.second, 0x55}, {c.first, 0xA0}, {0x1234, 0x00}});
+        EXPECT_EQ(programmed.read(0x1234), c.unlocks ? 0x00 : 0xCC) << "program, " << c.what;
+
+        FlashChip erased(model, options);
+        erased.load(std::vector<uint8_t>(c.chip_bytes, 0x00));
+        run(erased, {{c.first, 0xAA}, {c.second, 0x55}, {c.first, 0x80},
+                     {c.first, 0xAA}, {c.second, 0x55}, {c.first, 0x10}});
+        EXPECT_EQ(erased.read(0x0000), c.unlocks ? 0xFF : 0x00) << "chip erase, " << c.what;
+
+        FlashChip identified(model, options);
+        run(identified, {{c.first, 0xAA}, {c.second, 0x55}, {c.first, 0x90}});
+        EXPECT_EQ(identified.read(0x0001), c.unlocks ? 0xB5 : 0xFF) << "product id, " << c.what;
+    }
 }
 
 TEST(FlashChip, OnlyTheFullUnlockSequenceProgramsAndProgramOnlyClearsBits) {
@@ -44,16 +86,15 @@ TEST(FlashChip, OnlyTheFullUnlockSequenceProgramsAndProgramOnlyClearsBits) {
     };
     const Case cases[] = {
         {"program", {{0x5555, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0xA0}, {0x1234, 0x0F}}, 0x0C},
-        {"short command addresses", {{0x555, 0xAA}, {0x2AA, 0x55}, {0x555, 0xA0}, {0x1234, 0x00}}, 0x00},
-        {"a program cannot set bits", {{0x555, 0xAA}, {0x2AA, 0x55}, {0x555, 0xA0}, {0x1234, 0xFF}}, 0xCC},
+        {"a program cannot set bits", {{0x5555, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0xA0}, {0x1234, 0xFF}}, 0xCC},
         {"a plain write", {{0x1234, 0x00}}, 0xCC},
         {"wrong first address", {{0x5556, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0xA0}, {0x1234, 0x00}}, 0xCC},
         {"wrong second data", {{0x5555, 0xAA}, {0x2AAA, 0x54}, {0x5555, 0xA0}, {0x1234, 0x00}}, 0xCC},
         {"second cycle missing", {{0x5555, 0xAA}, {0x5555, 0xA0}, {0x1234, 0x00}}, 0xCC},
         {"reset between", {{0x5555, 0xAA}, {0x2AAA, 0x55}, {0x0000, 0xF0}, {0x5555, 0xA0}, {0x1234, 0x00}}, 0xCC},
         {"one program per sequence",
-         {{0x555, 0xAA}, {0x2AA, 0x55}, {0x555, 0xA0}, {0x0000, 0x00}, {0x1234, 0x00}}, 0xCC},
-        {"F0 as program data is data", {{0x555, 0xAA}, {0x2AA, 0x55}, {0x555, 0xA0}, {0x1234, 0xF0}}, 0xC0},
+         {{0x5555, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0xA0}, {0x0000, 0x00}, {0x1234, 0x00}}, 0xCC},
+        {"F0 as program data is data", {{0x5555, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0xA0}, {0x1234, 0xF0}}, 0xC0},
     };
     for (const auto& c : cases) {
         auto chip = chip_with(0xCC);
@@ -121,7 +162,7 @@ TEST(FlashChip, ARunningEraseTogglesStatusUntilItsTimeHasPassed) {
         previous = status;
     }
 
-    run(chip, {{0x555, 0xAA}, {0x2AA, 0x55}, {0x555, 0xA0}, {0x0000, 0x00}});  // ignored while busy
+    run(chip, {{0x5555, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0xA0}, {0x0000, 0x00}});  // ignored while busy
     chip.tick(5999);
     EXPECT_TRUE(chip.erasing());
     chip.tick(6000);
