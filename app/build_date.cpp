@@ -1,3 +1,6 @@
 #include "app/build_date.h"
 
-QString buildDate() { return QStringLiteral(__DATE__); }
+QString buildDate()
+{
+    return QStringLiteral(__DATE__);
+}

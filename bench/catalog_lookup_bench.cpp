@@ -33,12 +33,14 @@ std::vector<CartridgeRecord> makeRows(std::mt19937& random, const std::vector<Bl
     std::vector<CartridgeRecord> rows;
     rows.reserve(rowCount);
     for (int i = 0; i < rowCount; ++i) {
-        const std::uint32_t key = (i > 0 && random() % 5 == 0) ? rows[random() % rows.size()].keyCrc : random();
+        const std::uint32_t key =
+            (i > 0 && random() % 5 == 0) ? rows[random() % rows.size()].keyCrc : random();
         rows.push_back(CartridgeRecord{"Benchmark row", "19??", ">", "", "nrom", 0, 0, 32768, 0, 8192, key,
                                        static_cast<std::int32_t>(random() % 256)});
     }
     for (int p = 0; p < probeCount; p += 2)
-        rows[random() % rows.size()].keyCrc = crc32(probes[static_cast<std::size_t>(p)].data(), cartridgeBlockSize);
+        rows[random() % rows.size()].keyCrc =
+            crc32(probes[static_cast<std::size_t>(p)].data(), cartridgeBlockSize);
     return rows;
 }
 
@@ -96,7 +98,8 @@ int main()
     const double scan = microsecondsPerLookup(
         probes, [&](const Block& b, CartridgeRecord& r) { return scanLookup(rows, b.data(), r); }, scanSum);
     const double indexed = microsecondsPerLookup(
-        probes, [&](const Block& b, CartridgeRecord& r) { return catalogue.findBlock(b.data(), r); }, indexSum);
+        probes, [&](const Block& b, CartridgeRecord& r) { return catalogue.findBlock(b.data(), r); },
+        indexSum);
     // The key search alone, without the CRC pass that both share.
     std::vector<std::uint32_t> keys;
     for (const Block& probe : probes)
@@ -110,7 +113,8 @@ int main()
         return 1;
     }
 
-    std::printf("catalogue of %d rows, %d lookups each (half of them misses)\n", rowCount, probeCount * rounds);
+    std::printf("catalogue of %d rows, %d lookups each (half of them misses)\n", rowCount,
+                probeCount * rounds);
     std::printf("  building the index     %10.3f ms (once, at start)\n", buildTime.count());
     std::printf("  lookup by scan         %10.3f us\n", scan);
     std::printf("  lookup by index        %10.3f us\n", indexed);

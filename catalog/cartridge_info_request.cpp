@@ -50,9 +50,8 @@ QStringList describe(const CartridgeInfo& info)
     lines << sizeLine(QCoreApplication::translate("MainTab", "CHR Size: "), r.chrSize);
     // A shared key is the most common cause of a wrong mapper choice, so say so.
     if (info.otherMatches > 0)
-        lines << QCoreApplication::translate(
-            "MainTab", "Also matches %n other cartridges in the database.", nullptr,
-            info.otherMatches);
+        lines << QCoreApplication::translate("MainTab", "Also matches %n other cartridges in the database.",
+                                             nullptr, info.otherMatches);
     return lines;
 }
 

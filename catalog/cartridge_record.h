@@ -14,9 +14,9 @@ struct CartridgeRecord {
     const char* board;
     std::int32_t mirroring;  // 0 unspecified, 1 horizontal, 2 vertical, 4 four-screen
     std::uint32_t prgCrc;
-    std::int32_t prgSize;    // bytes
-    std::uint32_t chrCrc;    // 0 exactly when chrSize is 0
-    std::int32_t chrSize;    // bytes; 0 when the board has no CHR ROM
-    std::uint32_t keyCrc;    // CRC-32 of the 8 KiB the cartridge shows at 0xE000
-    std::int32_t mapper;     // iNES mapper number, 0 to 255
+    std::int32_t prgSize;  // bytes
+    std::uint32_t chrCrc;  // 0 exactly when chrSize is 0
+    std::int32_t chrSize;  // bytes; 0 when the board has no CHR ROM
+    std::uint32_t keyCrc;  // CRC-32 of the 8 KiB the cartridge shows at 0xE000
+    std::int32_t mapper;   // iNES mapper number, 0 to 255
 };

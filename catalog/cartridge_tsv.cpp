@@ -254,18 +254,12 @@ bool parseCartridgeRow(const std::string& line, CartridgeRow& row, std::string& 
 std::string formatCartridgeRow(const CartridgeRow& row)
 {
     const std::string fields[cartridgeFieldCount] = {
-        row.englishTitle,
-        row.year,
-        row.publisher,
-        row.localTitle,
-        row.board,
-        std::to_string(row.mirroring),
-        hex8(row.prgCrc),
-        std::to_string(row.prgSize),
-        hex8(row.chrCrc),
-        std::to_string(row.chrSize),
-        hex8(row.keyCrc),
-        std::to_string(row.mapper),
+        row.englishTitle, row.year,
+        row.publisher,    row.localTitle,
+        row.board,        std::to_string(row.mirroring),
+        hex8(row.prgCrc), std::to_string(row.prgSize),
+        hex8(row.chrCrc), std::to_string(row.chrSize),
+        hex8(row.keyCrc), std::to_string(row.mapper),
     };
     std::string line;
     for (int i = 0; i < cartridgeFieldCount; ++i) {

@@ -22,9 +22,10 @@ void Catalogue::setUserRows(const std::vector<CartridgeRow>& rows)
     rows_.resize(static_cast<std::size_t>(fixedRowCount_));
     userTexts_.clear();
     for (const CartridgeRow& row : rows) {
-        rows_.push_back(CartridgeRecord{storeText(row.englishTitle), storeText(row.year), storeText(row.publisher),
-                                        storeText(row.localTitleGbk), storeText(row.board), row.mirroring,
-                                        row.prgCrc, row.prgSize, row.chrCrc, row.chrSize, row.keyCrc, row.mapper});
+        rows_.push_back(CartridgeRecord{storeText(row.englishTitle), storeText(row.year),
+                                        storeText(row.publisher), storeText(row.localTitleGbk),
+                                        storeText(row.board), row.mirroring, row.prgCrc, row.prgSize,
+                                        row.chrCrc, row.chrSize, row.keyCrc, row.mapper});
     }
     rebuildIndex();
 }

@@ -87,7 +87,8 @@ std::string sanitizedTitle(std::string title)
 
 }  // namespace
 
-bool parseInesHeader(const std::uint8_t* header, std::int64_t fileSize, InesLayout& layout, std::string& error)
+bool parseInesHeader(const std::uint8_t* header, std::int64_t fileSize, InesLayout& layout,
+                     std::string& error)
 {
     if (fileSize < std::int64_t(inesHeaderSize) || std::memcmp(header, "NES\x1A", 4) != 0) {
         error = "not an iNES image (it does not start with \"NES\" and 0x1A)";
@@ -106,7 +107,8 @@ bool parseInesHeader(const std::uint8_t* header, std::int64_t fileSize, InesLayo
     return true;
 }
 
-CartridgeRow catalogueRowFromImage(const std::uint8_t* image, const InesLayout& layout, const std::string& title)
+CartridgeRow catalogueRowFromImage(const std::uint8_t* image, const InesLayout& layout,
+                                   const std::string& title)
 {
     const std::uint8_t* prg = image + inesHeaderSize + layout.trainerSize;
     const std::uint8_t* chr = prg + layout.prgSize;

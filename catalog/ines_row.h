@@ -22,12 +22,14 @@ struct InesLayout {
 // Reads the 16-byte header of a file of fileSize bytes. Fails, with a reason
 // fit to show, when the file is not an iNES image, when its size is not the
 // one the header implies, or when it could not stand in the catalogue.
-bool parseInesHeader(const std::uint8_t* header, std::int64_t fileSize, InesLayout& layout, std::string& error);
+bool parseInesHeader(const std::uint8_t* header, std::int64_t fileSize, InesLayout& layout,
+                     std::string& error);
 
 // The row for a whole image whose header parseInesHeader accepted: keyCrc
 // over the last 8 KiB of PRG (what a board with a fixed last bank shows at
 // 0xE000 after power-on), year and publisher unknown, no board.
-CartridgeRow catalogueRowFromImage(const std::uint8_t* image, const InesLayout& layout, const std::string& title);
+CartridgeRow catalogueRowFromImage(const std::uint8_t* image, const InesLayout& layout,
+                                   const std::string& title);
 
 // The file name without folder and extension, cut so that it is a valid
 // englishTitle.

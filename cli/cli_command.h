@@ -7,8 +7,8 @@
 
 struct CliCommand {
     const char* name;
-    const char* usage;    // one line: arguments after the command name
-    const char* summary;  // one line: what it does
+    const char* usage;                    // one line: arguments after the command name
+    const char* summary;                  // one line: what it does
     int (*run)(const QStringList& args);  // args exclude the command name
 };
 

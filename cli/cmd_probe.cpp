@@ -37,7 +37,8 @@ int fail(const char* context, const char* message)
 int run(const QStringList& args)
 {
     if (!args.isEmpty()) {
-        std::fprintf(stderr, "kestrel-cli probe: unexpected argument '%s'\n", args.first().toLocal8Bit().constData());
+        std::fprintf(stderr, "kestrel-cli probe: unexpected argument '%s'\n",
+                     args.first().toLocal8Bit().constData());
         return 2;
     }
     DeviceLockGuard lock;

@@ -10,8 +10,8 @@ namespace {
 
 uint32_t round_function(const CipherState& state, uint32_t x)
 {
-    return ((state.s[0][x >> 24] + state.s[1][(x >> 16) & 0xFF]) ^ state.s[2][(x >> 8) & 0xFF])
-           + state.s[3][x & 0xFF];
+    return ((state.s[0][x >> 24] + state.s[1][(x >> 16) & 0xFF]) ^ state.s[2][(x >> 8) & 0xFF]) +
+           state.s[3][x & 0xFF];
 }
 
 uint32_t next_key_word(const uint8_t* key, size_t length, size_t& position)
@@ -26,8 +26,7 @@ uint32_t next_key_word(const uint8_t* key, size_t length, size_t& position)
 
 uint32_t load_le32(const uint8_t* bytes)
 {
-    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16
-           | uint32_t(bytes[3]) << 24;
+    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
 }
 
 void store_le32(uint8_t* bytes, uint32_t value)

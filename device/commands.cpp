@@ -35,8 +35,7 @@ void fill_single_byte_write(uint8_t* sector, uint8_t code, uint32_t address, int
     sector[kPayload] = static_cast<uint8_t>(value & 0xFF);
 }
 
-int32_t send_single(uint8_t group, uint8_t code, const uint8_t* params = nullptr,
-                    size_t param_length = 0)
+int32_t send_single(uint8_t group, uint8_t code, const uint8_t* params = nullptr, size_t param_length = 0)
 {
     SectorBatch batch(1);
     if (batch.sectors() == 0)
@@ -97,7 +96,7 @@ int32_t program_chr_data(int address, const uint8_t* data, int length)
 void fill_device_ops()
 {
     // The CPU and PPU readers are one: the address alone tells the buses apart.
-    device_ops = DeviceOps{read_cpu_window,  read_cpu_window,   write_ppu_list,   write_cpu_list,
+    device_ops = DeviceOps{read_cpu_window,      read_cpu_window,  write_ppu_list,   write_cpu_list,
                            write_cpu_flash_list, program_prg_data, program_chr_data, byte_run};
 }
 

@@ -19,7 +19,9 @@ void unlock_device()
     device_busy.store(false);
 }
 
-DeviceLockGuard::DeviceLockGuard() : owns_(try_lock_device()) {}
+DeviceLockGuard::DeviceLockGuard() : owns_(try_lock_device())
+{
+}
 
 DeviceLockGuard::~DeviceLockGuard()
 {

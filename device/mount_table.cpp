@@ -64,10 +64,10 @@ std::string unescape_mount_field(const std::string& field)
 {
     std::string out;
     for (size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size() && is_octal(field[i + 1])
-            && is_octal(field[i + 2]) && is_octal(field[i + 3])) {
-            out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8
-                                     + (field[i + 3] - '0'));
+        if (field[i] == '\\' && i + 3 < field.size() && is_octal(field[i + 1]) && is_octal(field[i + 2]) &&
+            is_octal(field[i + 3])) {
+            out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 +
+                                     (field[i + 3] - '0'));
             i += 3;
         } else {
             out += field[i];
@@ -76,8 +76,7 @@ std::string unescape_mount_field(const std::string& field)
     return out;
 }
 
-std::vector<VolumeCandidate> removable_mounts(const std::string& mountinfo,
-                                              const std::string& sysfs_root)
+std::vector<VolumeCandidate> removable_mounts(const std::string& mountinfo, const std::string& sysfs_root)
 {
     // Later lines mount over earlier ones at the same point.
     std::map<std::string, std::string> device_at;

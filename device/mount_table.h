@@ -13,5 +13,4 @@ std::string unescape_mount_field(const std::string& field);
 // device is removable or sits on a USB bus, looked up under `sysfs_root`
 // (normally "/sys"). Sorted by mount point; a mount point that was mounted
 // over is listed once, as what is visible there now.
-std::vector<VolumeCandidate> removable_mounts(const std::string& mountinfo,
-                                              const std::string& sysfs_root);
+std::vector<VolumeCandidate> removable_mounts(const std::string& mountinfo, const std::string& sysfs_root);

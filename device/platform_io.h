@@ -10,8 +10,8 @@
 // works on one system works on all.
 inline bool sector_aligned_span(int64_t offset, uint32_t length)
 {
-    return offset >= 0 && offset % kSectorSize == 0 && length % kSectorSize == 0 && length > 0
-           && length <= INT32_MAX;
+    return offset >= 0 && offset % kSectorSize == 0 && length % kSectorSize == 0 && length > 0 &&
+           length <= INT32_MAX;
 }
 
 // The transfer area of an unbuffered read: the system wants an aligned buffer,
@@ -20,6 +20,5 @@ constexpr size_t kTransferAlignment = 4096;
 
 inline size_t aligned_size(uint32_t length)
 {
-    return (static_cast<size_t>(length) + kTransferAlignment - 1) / kTransferAlignment
-           * kTransferAlignment;
+    return (static_cast<size_t>(length) + kTransferAlignment - 1) / kTransferAlignment * kTransferAlignment;
 }

@@ -39,8 +39,8 @@ int32_t read_at(const char* path, void* buffer, uint32_t length, int64_t offset)
     AlignedArea area = allocate_aligned(length);
     if (!area)
         return 0;
-    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_NO_BUFFERING, nullptr);
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_NO_BUFFERING, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return 0;
     DWORD count = 0;

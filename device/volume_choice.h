@@ -7,8 +7,8 @@
 #include <vector>
 
 struct VolumeCandidate {
-    std::string root;      // "E:" on Windows, a mount point on Linux
-    char letter = 0;       // 'A'..'Z' for a Windows drive, 0 when there is none
+    std::string root;  // "E:" on Windows, a mount point on Linux
+    char letter = 0;   // 'A'..'Z' for a Windows drive, 0 when there is none
     bool removable = false;
 };
 

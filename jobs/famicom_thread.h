@@ -14,41 +14,41 @@
 // job. The job fields are written on the GUI thread before start() and are
 // left alone while a job runs; only cancelRequested is touched by both sides.
 class FamicomThread : public QThread {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  explicit FamicomThread(QObject *parent = nullptr);
-  ~FamicomThread() override;
+public:
+    explicit FamicomThread(QObject* parent = nullptr);
+    ~FamicomThread() override;
 
-  std::atomic<bool> cancelRequested{false};
-  QString filePath;
-  QString scriptPath;
-  int32_t imageSize = 0;
-  JobKind kind = JobKind::DumpRom;
-  int32_t mapper = 0;
-  int32_t prgSize = 0;
-  int32_t chrSize = 0;
-  int32_t ramSize = 0;
-  int32_t mirroring = 0;
-  bool oldAdapter = false;
-  int32_t prgDone = 0;
-  int32_t chrDone = 0;
-  // Exists only while run() runs; the natives index it with prgDone/chrDone.
-  std::vector<uint8_t> buffer;
+    std::atomic<bool> cancelRequested{false};
+    QString filePath;
+    QString scriptPath;
+    int32_t imageSize = 0;
+    JobKind kind = JobKind::DumpRom;
+    int32_t mapper = 0;
+    int32_t prgSize = 0;
+    int32_t chrSize = 0;
+    int32_t ramSize = 0;
+    int32_t mirroring = 0;
+    bool oldAdapter = false;
+    int32_t prgDone = 0;
+    int32_t chrDone = 0;
+    // Exists only while run() runs; the natives index it with prgDone/chrDone.
+    std::vector<uint8_t> buffer;
 
- signals:
-  void log(QString text);
-  void set_progress(int ile, int max);
-  void error(int err);
+signals:
+    void log(QString text);
+    void set_progress(int ile, int max);
+    void error(int err);
 
- public slots:
-  void canceled();
+public slots:
+    void canceled();
 
- protected:
-  void run() override;
+protected:
+    void run() override;
 
-  // Every run starts from clean counters, whatever the previous job left.
-  void beginJob();
-  // The last two signals of every run, in this order and exactly once.
-  void finishJob(bool success);
+    // Every run starts from clean counters, whatever the previous job left.
+    void beginJob();
+    // The last two signals of every run, in this order and exactly once.
+    void finishJob(bool success);
 };

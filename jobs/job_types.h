@@ -5,15 +5,15 @@
 // rows carry it as a plain integer.
 
 enum class JobKind : int {
-  DumpRom = 0,   // cartridge to ".nes"
-  FlashRom = 1,  // ".nes" into a rewritable cartridge
-  ReadRam = 2,   // battery RAM to ".sav"
-  WriteRam = 3,  // ".sav" into battery RAM
+    DumpRom = 0,   // cartridge to ".nes"
+    FlashRom = 1,  // ".nes" into a rewritable cartridge
+    ReadRam = 2,   // battery RAM to ".sav"
+    WriteRam = 3,  // ".sav" into battery RAM
 };
 
 enum class Mirroring : int {
-  Unspecified = 0,
-  Horizontal = 1,
-  Vertical = 2,
-  FourScreen = 4,  // 3 is never used
+    Unspecified = 0,
+    Horizontal = 1,
+    Vertical = 2,
+    FourScreen = 4,  // 3 is never used
 };

@@ -6,7 +6,9 @@
 
 namespace sim {
 
-ArgumentList::ArgumentList(int argc, char** argv) : args_(argv, argv + argc) {}
+ArgumentList::ArgumentList(int argc, char** argv) : args_(argv, argv + argc)
+{
+}
 
 std::string ArgumentList::take()
 {

@@ -128,8 +128,7 @@ bool DeviceModel::on_configure_flash(const uint8_t* sector)
     unlock_.chr_first = read_le16(sector + 20);
     unlock_.chr_second = read_le16(sector + 24);
     if (FlashBoard* flash = board_.flash())
-        flash->configure_flash(unlock_.prg_first, unlock_.prg_second, unlock_.chr_first,
-                               unlock_.chr_second);
+        flash->configure_flash(unlock_.prg_first, unlock_.prg_second, unlock_.chr_first, unlock_.chr_second);
     return true;
 }
 

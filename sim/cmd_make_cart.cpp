@@ -11,10 +11,9 @@ namespace sim {
 
 namespace {
 
-const char kUsage[] =
-    "usage: kestrel-devsim make-cart --mapper N --prg SIZE --chr SIZE [--battery]\n"
-    "         [--mirroring h|v|4] [--seed N] --out FILE.nes\n"
-    "  SIZE: bytes, or with a K or M suffix (32K, 1M); --chr 0 gives CHR RAM\n";
+const char kUsage[] = "usage: kestrel-devsim make-cart --mapper N --prg SIZE --chr SIZE [--battery]\n"
+                      "         [--mirroring h|v|4] [--seed N] --out FILE.nes\n"
+                      "  SIZE: bytes, or with a K or M suffix (32K, 1M); --chr 0 gives CHR RAM\n";
 
 // "32768", "32K", "32KiB", "1M".
 bool parse_size(std::string text, size_t& out)

@@ -12,11 +12,10 @@ namespace sim {
 
 namespace {
 
-const char kUsage[] =
-    "usage: kestrel-devsim make-firmware --out IMAGE [--checksums FILE]\n"
-    "         [--version TEXT] [--seed N]\n"
-    "  writes IMAGE (49152 bytes) and FILE (default IMAGE.checksums): 48\n"
-    "  little-endian 16-bit block checksums, 96 bytes\n";
+const char kUsage[] = "usage: kestrel-devsim make-firmware --out IMAGE [--checksums FILE]\n"
+                      "         [--version TEXT] [--seed N]\n"
+                      "  writes IMAGE (49152 bytes) and FILE (default IMAGE.checksums): 48\n"
+                      "  little-endian 16-bit block checksums, 96 bytes\n";
 
 int usage_error(const std::string& message)
 {
@@ -72,8 +71,8 @@ int run_make_firmware(int argc, char** argv)
         make_test_firmware(version, seed_given ? seed : default_firmware_seed(version));
     const std::vector<uint8_t> table = checksum_table(image);
     std::string error;
-    if (!write_file_atomically(out_path, image.data(), image.size(), true, error)
-        || !write_file_atomically(checksums_path, table.data(), table.size(), true, error)) {
+    if (!write_file_atomically(out_path, image.data(), image.size(), true, error) ||
+        !write_file_atomically(checksums_path, table.data(), table.size(), true, error)) {
         std::fprintf(stderr, "kestrel-devsim make-firmware: %s\n", error.c_str());
         return 1;
     }

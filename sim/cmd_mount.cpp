@@ -35,10 +35,10 @@ bool has_help(int argc, char** argv)
 std::string already_mounted_message(const std::string& folder, const MountEntry& entry)
 {
     const pid_t pid = simulator_pid(entry);
-    const std::string by = pid ? "a simulated device (process " + std::to_string(pid) + ")"
-                               : "a " + entry.type + " file system";
-    return folder + " is already a mount point of " + by
-           + "; unmount it first with: kestrel-devsim unmount " + folder;
+    const std::string by =
+        pid ? "a simulated device (process " + std::to_string(pid) + ")" : "a " + entry.type + " file system";
+    return folder + " is already a mount point of " + by +
+           "; unmount it first with: kestrel-devsim unmount " + folder;
 }
 
 void detach_standard_streams()
@@ -134,8 +134,7 @@ int run_mount(int argc, char** argv)
     SimulatorSession session;
     if (!session.open(options, error))
         return fail(error);
-    return options.foreground ? serve_in_foreground(session, options)
-                              : serve_in_background(session, options);
+    return options.foreground ? serve_in_foreground(session, options) : serve_in_background(session, options);
 }
 
 }  // namespace sim

@@ -22,8 +22,8 @@ void fill_from_random_device(uint8_t* out, size_t length)
 }
 
 // Copies the part of [start, start + size) that falls into the read window.
-void copy_overlap(uint8_t* out, uint64_t offset, size_t length, uint64_t start,
-                  const uint8_t* data, size_t size)
+void copy_overlap(uint8_t* out, uint64_t offset, size_t length, uint64_t start, const uint8_t* data,
+                  size_t size)
 {
     const uint64_t from = std::max(offset, start);
     const uint64_t to = std::min(offset + length, start + size);
@@ -76,8 +76,7 @@ uint64_t DeviceModel::now_ms() const
     if (settings_.clock_ms)
         return settings_.clock_ms();
     using namespace std::chrono;
-    return static_cast<uint64_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 void DeviceModel::execute_batch(const uint8_t* data, size_t length)
@@ -131,10 +130,9 @@ size_t DeviceModel::read_driver_file(uint64_t offset, uint8_t* out, size_t lengt
     std::memset(out, 0, length);
     copy_overlap(out, offset, length, 0, reply_.data(), reply_.size());
     const std::string version = firmware_.version_text();
-    copy_overlap(out, offset, length, kVersionFileOffset,
-                 reinterpret_cast<const uint8_t*>(version.data()), version.size());
-    copy_overlap(out, offset, length, kIdentificationOffset, identification_.data(),
-                 identification_.size());
+    copy_overlap(out, offset, length, kVersionFileOffset, reinterpret_cast<const uint8_t*>(version.data()),
+                 version.size());
+    copy_overlap(out, offset, length, kIdentificationOffset, identification_.data(), identification_.size());
     return length;
 }
 

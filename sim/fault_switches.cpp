@@ -30,9 +30,8 @@ bool parse_range(const std::string& item, std::pair<uint64_t, uint64_t>& out)
     const size_t dash = item.find('-');
     if (dash == std::string::npos)
         return parse_number(item, out.first) && parse_number(item, out.second) && out.first > 0;
-    return parse_number(item.substr(0, dash), out.first)
-           && parse_number(item.substr(dash + 1), out.second) && out.first > 0
-           && out.first <= out.second;
+    return parse_number(item.substr(0, dash), out.first) && parse_number(item.substr(dash + 1), out.second) &&
+           out.first > 0 && out.first <= out.second;
 }
 
 bool parse_percent(const std::string& text, double& out)
@@ -93,8 +92,8 @@ bool FaultWhen::hits(uint64_t ordinal, uint64_t seed, uint64_t salt) const
     case Kind::Random:
         // A pure function of (seed, switch, ordinal): the same operation is hit
         // on every run and platform, whatever else happened before it.
-        return static_cast<double>(mix(seed ^ mix(salt) ^ mix(mix(ordinal))) >> 11) * 0x1.0p-53 * 100
-               < percent_;
+        return static_cast<double>(mix(seed ^ mix(salt) ^ mix(mix(ordinal))) >> 11) * 0x1.0p-53 * 100 <
+               percent_;
     }
     return false;
 }

@@ -30,8 +30,8 @@ int FirmwareFlash::block_at(uint32_t address)
 
 bool FirmwareFlash::covers(uint32_t address, size_t length)
 {
-    return address >= kFirmwareBase && length <= kFirmwareBytes
-           && address - kFirmwareBase <= kFirmwareBytes - length;
+    return address >= kFirmwareBase && length <= kFirmwareBytes &&
+           address - kFirmwareBase <= kFirmwareBytes - length;
 }
 
 void FirmwareFlash::erase_block(int block)

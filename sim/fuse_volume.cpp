@@ -192,8 +192,8 @@ fuse_operations volume_operations()
 // unmount the folder even when this process is killed outright.
 std::string mount_options()
 {
-    return std::string("fsname=") + kSourcePrefix + std::to_string(::getpid())
-           + ",subtype=kestrel-devsim,auto_unmount";
+    return std::string("fsname=") + kSourcePrefix + std::to_string(::getpid()) +
+           ",subtype=kestrel-devsim,auto_unmount";
 }
 
 // A stop signal that arrives while fuse_mount hands the mount over would kill

@@ -91,8 +91,8 @@ bool DeviceModel::on_program_firmware(const uint8_t* sector)
 {
     const uint32_t address = read_le32(sector + kParameters);
     const uint16_t length = read_le16(sector + kFirmwareLengthField);
-    if (!update_allowed() || length < 1 || length > kMaxFirmwareChunk
-        || !FirmwareFlash::covers(address, length))
+    if (!update_allowed() || length < 1 || length > kMaxFirmwareChunk ||
+        !FirmwareFlash::covers(address, length))
         return false;
     uint8_t plain[kMaxFirmwareChunk];
     for (uint16_t i = 0; i < length; ++i)

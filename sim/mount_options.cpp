@@ -30,30 +30,59 @@ bool set_number(const std::string& value, unsigned long long& out, std::string& 
 const std::map<std::string, Setter>& valued_options()
 {
     static const std::map<std::string, Setter> options = {
-        {"--cart", [](MountOptions& o, const std::string& v, std::string&) { o.cart = absolute_path(v); return true; }},
-        {"--board", [](MountOptions& o, const std::string& v, std::string&) { o.board = v; return true; }},
-        {"--sav", [](MountOptions& o, const std::string& v, std::string&) { o.sav = absolute_path(v); return true; }},
-        {"--firmware", [](MountOptions& o, const std::string& v, std::string&) { o.firmware = v; return true; }},
-        {"--stats", [](MountOptions& o, const std::string& v, std::string&) { o.stats = absolute_path(v); return true; }},
-        {"--erase-ms", [](MountOptions& o, const std::string& v, std::string& e) {
+        {"--cart",
+         [](MountOptions& o, const std::string& v, std::string&) {
+             o.cart = absolute_path(v);
+             return true;
+         }},
+        {"--board",
+         [](MountOptions& o, const std::string& v, std::string&) {
+             o.board = v;
+             return true;
+         }},
+        {"--sav",
+         [](MountOptions& o, const std::string& v, std::string&) {
+             o.sav = absolute_path(v);
+             return true;
+         }},
+        {"--firmware",
+         [](MountOptions& o, const std::string& v, std::string&) {
+             o.firmware = v;
+             return true;
+         }},
+        {"--stats",
+         [](MountOptions& o, const std::string& v, std::string&) {
+             o.stats = absolute_path(v);
+             return true;
+         }},
+        {"--erase-ms",
+         [](MountOptions& o, const std::string& v, std::string& e) {
              unsigned long long n = 0;
              if (!set_number(v, n, e))
                  return false;
              o.erase_ms = static_cast<unsigned>(n);
              return true;
          }},
-        {"--fail-writes", [](MountOptions& o, const std::string& v, std::string& e) { return FaultWhen::parse(v, o.faults.fail_writes, e); }},
-        {"--short-reads", [](MountOptions& o, const std::string& v, std::string& e) { return FaultWhen::parse(v, o.faults.short_reads, e); }},
-        {"--empty-reads", [](MountOptions& o, const std::string& v, std::string& e) { return FaultWhen::parse(v, o.faults.empty_reads, e); }},
-        {"--fail-firmware-blocks", [](MountOptions& o, const std::string& v, std::string& e) { return parse_block_list(v, o.failing_firmware_blocks, e); }},
-        {"--vanish-after", [](MountOptions& o, const std::string& v, std::string& e) {
+        {"--fail-writes", [](MountOptions& o, const std::string& v,
+                             std::string& e) { return FaultWhen::parse(v, o.faults.fail_writes, e); }},
+        {"--short-reads", [](MountOptions& o, const std::string& v,
+                             std::string& e) { return FaultWhen::parse(v, o.faults.short_reads, e); }},
+        {"--empty-reads", [](MountOptions& o, const std::string& v,
+                             std::string& e) { return FaultWhen::parse(v, o.faults.empty_reads, e); }},
+        {"--fail-firmware-blocks",
+         [](MountOptions& o, const std::string& v, std::string& e) {
+             return parse_block_list(v, o.failing_firmware_blocks, e);
+         }},
+        {"--vanish-after",
+         [](MountOptions& o, const std::string& v, std::string& e) {
              unsigned long long n = 0;
              if (!set_number(v, n, e))
                  return false;
              o.faults.vanish_after = n;
              return true;
          }},
-        {"--fault-seed", [](MountOptions& o, const std::string& v, std::string& e) {
+        {"--fault-seed",
+         [](MountOptions& o, const std::string& v, std::string& e) {
              unsigned long long n = 0;
              if (!set_number(v, n, e))
                  return false;

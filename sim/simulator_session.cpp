@@ -45,15 +45,15 @@ bool SimulatorSession::open(const MountOptions& options, std::string& error)
     if (!board_)
         return false;
     board_->power_on();
-    description_ = "mapper " + std::to_string(image_.mapper) + ", PRG "
-                   + std::to_string(image_.prg.size() / 1024) + " KiB, CHR "
-                   + std::to_string(image_.chr.size() / 1024) + " KiB"
-                   + (options.board.empty() ? "" : ", board " + options.board);
+    description_ = "mapper " + std::to_string(image_.mapper) + ", PRG " +
+                   std::to_string(image_.prg.size() / 1024) + " KiB, CHR " +
+                   std::to_string(image_.chr.size() / 1024) + " KiB" +
+                   (options.board.empty() ? "" : ", board " + options.board);
     if (!load_save_ram(error))
         return false;
     model_ = std::make_unique<DeviceModel>(*board_, device_settings(options, description_));
-    volume_ = std::make_unique<Volume>(*model_, options.faults,
-                                       [this](const Counters&) { write_stats(false); });
+    volume_ =
+        std::make_unique<Volume>(*model_, options.faults, [this](const Counters&) { write_stats(false); });
     write_stats(false);
     return true;
 }

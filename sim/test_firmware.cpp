@@ -48,8 +48,8 @@ std::vector<uint16_t> firmware_checksums(const std::vector<uint8_t>& image)
 {
     std::vector<uint16_t> sums;
     for (size_t block = 0; block < kFirmwareBlocks; ++block)
-        sums.push_back(firmware_block_checksum(image.data() + block * kFirmwareBlockBytes,
-                                               kFirmwareBlockBytes));
+        sums.push_back(
+            firmware_block_checksum(image.data() + block * kFirmwareBlockBytes, kFirmwareBlockBytes));
     return sums;
 }
 

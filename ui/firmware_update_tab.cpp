@@ -1,3 +1,5 @@
 #include "ui/firmware_update_tab.h"
 
-FirmwareUpdateTab::FirmwareUpdateTab(QWidget *parent) : QWidget(parent) {}
+FirmwareUpdateTab::FirmwareUpdateTab(QWidget* parent) : QWidget(parent)
+{
+}

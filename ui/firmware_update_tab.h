@@ -4,8 +4,8 @@
 
 // The "Update" page. Its controls come with the firmware update itself.
 class FirmwareUpdateTab : public QWidget {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  explicit FirmwareUpdateTab(QWidget *parent = nullptr);
+public:
+    explicit FirmwareUpdateTab(QWidget* parent = nullptr);
 };

@@ -8,101 +8,117 @@
 #include "ui/console.h"
 #include "ui/settings.h"
 
-MainTab::MainTab(QWidget *parent) : QWidget(parent) {
-  settings = new Settings(this);
-  createWidgets();
-  setToolTips();
-  buildLayouts();
-  connectButtons();
-  createThread();
-  resetProgress();
-  setEnabledButtons(true);
-  info(tr("Kestrel Driver Series for FC/NES 3.0 started."));
+MainTab::MainTab(QWidget* parent) : QWidget(parent)
+{
+    settings = new Settings(this);
+    createWidgets();
+    setToolTips();
+    buildLayouts();
+    connectButtons();
+    createThread();
+    resetProgress();
+    setEnabledButtons(true);
+    info(tr("Kestrel Driver Series for FC/NES 3.0 started."));
 }
 
-MainTab::~MainTab() {
-  if (thread->isRunning()) {
-    thread->canceled();
-    thread->wait();
-  }
+MainTab::~MainTab()
+{
+    if (thread->isRunning()) {
+        thread->canceled();
+        thread->wait();
+    }
 }
 
-void MainTab::createWidgets() {
-  console = new Console(this);
-  progressBar = new QProgressBar(this);
-  cancelButton = new QPushButton(tr("Cancel"), this);
-  infoButton = new QPushButton(tr("Info"), this);
-  dumpButton = new QPushButton(tr("Dump"), this);
-  readRamButton = new QPushButton(tr("Read RAM"), this);
-  flashButton = new QPushButton(tr("FLASH"), this);
-  writeRamButton = new QPushButton(tr("Write RAM"), this);
+void MainTab::createWidgets()
+{
+    console = new Console(this);
+    progressBar = new QProgressBar(this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
+    infoButton = new QPushButton(tr("Info"), this);
+    dumpButton = new QPushButton(tr("Dump"), this);
+    readRamButton = new QPushButton(tr("Read RAM"), this);
+    flashButton = new QPushButton(tr("FLASH"), this);
+    writeRamButton = new QPushButton(tr("Write RAM"), this);
 }
 
-void MainTab::setToolTips() {
-  infoButton->setToolTip(tr("Show cartridge information!"));
-  dumpButton->setToolTip(tr("Dump ROM from cartridge!"));
-  readRamButton->setToolTip(tr("Read SRAM from cartridge!"));
-  flashButton->setToolTip(tr("Flash ROM to a writeable cartridge!"));
-  writeRamButton->setToolTip(tr("Write SRAM to cartridge!"));
+void MainTab::setToolTips()
+{
+    infoButton->setToolTip(tr("Show cartridge information!"));
+    dumpButton->setToolTip(tr("Dump ROM from cartridge!"));
+    readRamButton->setToolTip(tr("Read SRAM from cartridge!"));
+    flashButton->setToolTip(tr("Flash ROM to a writeable cartridge!"));
+    writeRamButton->setToolTip(tr("Write SRAM to cartridge!"));
 }
 
-void MainTab::buildLayouts() {
-  buttonColumn = new QVBoxLayout;
-  for (QPushButton *button : {infoButton, dumpButton, readRamButton, flashButton, writeRamButton})
-    buttonColumn->addWidget(button);
-  topRow = new QHBoxLayout;
-  topRow->addWidget(settings);
-  topRow->addLayout(buttonColumn);
-  logBox = new QVBoxLayout;
-  logBox->addWidget(console);
-  progressRow = new QHBoxLayout;
-  progressRow->addWidget(progressBar);
-  progressRow->addWidget(cancelButton);
-  tabLayout = new QVBoxLayout;
-  tabLayout->addLayout(topRow);
-  tabLayout->addLayout(logBox);
-  tabLayout->addLayout(progressRow);
-  setLayout(tabLayout);
+void MainTab::buildLayouts()
+{
+    buttonColumn = new QVBoxLayout;
+    for (QPushButton* button : {infoButton, dumpButton, readRamButton, flashButton, writeRamButton})
+        buttonColumn->addWidget(button);
+    topRow = new QHBoxLayout;
+    topRow->addWidget(settings);
+    topRow->addLayout(buttonColumn);
+    logBox = new QVBoxLayout;
+    logBox->addWidget(console);
+    progressRow = new QHBoxLayout;
+    progressRow->addWidget(progressBar);
+    progressRow->addWidget(cancelButton);
+    tabLayout = new QVBoxLayout;
+    tabLayout->addLayout(topRow);
+    tabLayout->addLayout(logBox);
+    tabLayout->addLayout(progressRow);
+    setLayout(tabLayout);
 }
 
-void MainTab::connectButtons() {
-  connect(infoButton, &QPushButton::clicked, this, &MainTab::push_info);
-  connect(dumpButton, &QPushButton::clicked, this, &MainTab::push_read_rom);
-  connect(readRamButton, &QPushButton::clicked, this, &MainTab::push_read_ram);
-  connect(flashButton, &QPushButton::clicked, this, &MainTab::push_write_flash);
-  connect(writeRamButton, &QPushButton::clicked, this, &MainTab::push_write_ram);
+void MainTab::connectButtons()
+{
+    connect(infoButton, &QPushButton::clicked, this, &MainTab::push_info);
+    connect(dumpButton, &QPushButton::clicked, this, &MainTab::push_read_rom);
+    connect(readRamButton, &QPushButton::clicked, this, &MainTab::push_read_ram);
+    connect(flashButton, &QPushButton::clicked, this, &MainTab::push_write_flash);
+    connect(writeRamButton, &QPushButton::clicked, this, &MainTab::push_write_ram);
 }
 
-void MainTab::createThread() {
-  thread = std::make_unique<FamicomThread>();
-  connect(thread.get(), &FamicomThread::set_progress, this, &MainTab::setProgress);
-  connect(thread.get(), &FamicomThread::error, this, &MainTab::print_error);
-  connect(thread.get(), &FamicomThread::log, this, &MainTab::info);
-  connect(cancelButton, &QPushButton::clicked, thread.get(), &FamicomThread::canceled);
+void MainTab::createThread()
+{
+    thread = std::make_unique<FamicomThread>();
+    connect(thread.get(), &FamicomThread::set_progress, this, &MainTab::setProgress);
+    connect(thread.get(), &FamicomThread::error, this, &MainTab::print_error);
+    connect(thread.get(), &FamicomThread::log, this, &MainTab::info);
+    connect(cancelButton, &QPushButton::clicked, thread.get(), &FamicomThread::canceled);
 }
 
-void MainTab::resetProgress() { setProgress(0, 1); }
-
-void MainTab::info(QString text) { console->append(text); }
-
-void MainTab::setProgress(int ile, int max) {
-  progressBar->setMinimum(0);
-  progressBar->setMaximum(max);
-  progressBar->setValue(ile);
+void MainTab::resetProgress()
+{
+    setProgress(0, 1);
 }
 
-void MainTab::setEnabledButtons(bool stan) {
-  for (QPushButton *button : {infoButton, dumpButton, readRamButton, flashButton, writeRamButton})
-    button->setEnabled(stan);
-  cancelButton->setEnabled(!stan);
+void MainTab::info(QString text)
+{
+    console->append(text);
 }
 
-void MainTab::print_error(int err) {
-  if (err == 0)
-    info(tr(">Operation failure."));
-  else if (err == 1)
-    info(tr(">Success!"));
-  console->appendSeparator();
-  resetProgress();
-  setEnabledButtons(true);
+void MainTab::setProgress(int ile, int max)
+{
+    progressBar->setMinimum(0);
+    progressBar->setMaximum(max);
+    progressBar->setValue(ile);
+}
+
+void MainTab::setEnabledButtons(bool stan)
+{
+    for (QPushButton* button : {infoButton, dumpButton, readRamButton, flashButton, writeRamButton})
+        button->setEnabled(stan);
+    cancelButton->setEnabled(!stan);
+}
+
+void MainTab::print_error(int err)
+{
+    if (err == 0)
+        info(tr(">Operation failure."));
+    else if (err == 1)
+        info(tr(">Success!"));
+    console->appendSeparator();
+    resetProgress();
+    setEnabledButtons(true);
 }

@@ -16,46 +16,46 @@ class Settings;
 // The "FC" page: settings, job buttons, log and progress. It owns the one job
 // thread that runs every cartridge job and shows what the thread reports.
 class MainTab : public QWidget {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  explicit MainTab(QWidget *parent = nullptr);
-  // Waits for a running job so that no worker outlives the window and no
-  // output file is left half-written.
-  ~MainTab() override;
+public:
+    explicit MainTab(QWidget* parent = nullptr);
+    // Waits for a running job so that no worker outlives the window and no
+    // output file is left half-written.
+    ~MainTab() override;
 
-  Settings *settings;
-  Console *console;
-  QProgressBar *progressBar;
-  QPushButton *cancelButton;
-  QPushButton *infoButton;
-  QPushButton *dumpButton;
-  QPushButton *readRamButton;
-  QPushButton *flashButton;
-  QPushButton *writeRamButton;
-  QVBoxLayout *buttonColumn;
-  QHBoxLayout *topRow;
-  QVBoxLayout *logBox;
-  QHBoxLayout *progressRow;
-  QVBoxLayout *tabLayout;
-  std::unique_ptr<FamicomThread> thread;
+    Settings* settings;
+    Console* console;
+    QProgressBar* progressBar;
+    QPushButton* cancelButton;
+    QPushButton* infoButton;
+    QPushButton* dumpButton;
+    QPushButton* readRamButton;
+    QPushButton* flashButton;
+    QPushButton* writeRamButton;
+    QVBoxLayout* buttonColumn;
+    QHBoxLayout* topRow;
+    QVBoxLayout* logBox;
+    QHBoxLayout* progressRow;
+    QVBoxLayout* tabLayout;
+    std::unique_ptr<FamicomThread> thread;
 
- public slots:
-  void push_info();
-  void push_read_rom();
-  void push_read_ram();
-  void push_write_flash();
-  void push_write_ram();
-  void info(QString text);
-  void setProgress(int ile, int max);
-  void setEnabledButtons(bool stan);
-  void print_error(int err);
+public slots:
+    void push_info();
+    void push_read_rom();
+    void push_read_ram();
+    void push_write_flash();
+    void push_write_ram();
+    void info(QString text);
+    void setProgress(int ile, int max);
+    void setEnabledButtons(bool stan);
+    void print_error(int err);
 
- private:
-  void createWidgets();
-  void setToolTips();
-  void buildLayouts();
-  void connectButtons();
-  void createThread();
-  void resetProgress();
+private:
+    void createWidgets();
+    void setToolTips();
+    void buildLayouts();
+    void connectButtons();
+    void createThread();
+    void resetProgress();
 };

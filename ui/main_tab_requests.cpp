@@ -36,10 +36,22 @@ void MainTab::push_info()
     console->appendSeparator();
 }
 
-void MainTab::push_read_rom() { info(tr("Dumping ROM is not available yet.")); }
+void MainTab::push_read_rom()
+{
+    info(tr("Dumping ROM is not available yet."));
+}
 
-void MainTab::push_read_ram() { info(tr("Reading save RAM is not available yet.")); }
+void MainTab::push_read_ram()
+{
+    info(tr("Reading save RAM is not available yet."));
+}
 
-void MainTab::push_write_flash() { info(tr("Flashing ROM is not available yet.")); }
+void MainTab::push_write_flash()
+{
+    info(tr("Flashing ROM is not available yet."));
+}
 
-void MainTab::push_write_ram() { info(tr("Writing save RAM is not available yet.")); }
+void MainTab::push_write_ram()
+{
+    info(tr("Writing save RAM is not available yet."));
+}

@@ -8,18 +8,18 @@ class QVBoxLayout;
 
 // The "About" page: static texts only.
 class TabAbout : public QWidget {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  explicit TabAbout(QWidget *parent = nullptr);
+public:
+    explicit TabAbout(QWidget* parent = nullptr);
 
-  QVBoxLayout *pageLayout;
-  QGroupBox *groupBox;
-  QVBoxLayout *groupLayout;
-  QLabel *creditsLabel;
-  QLabel *titleLabel;
-  QLabel *descriptionLabel;
+    QVBoxLayout* pageLayout;
+    QGroupBox* groupBox;
+    QVBoxLayout* groupLayout;
+    QLabel* creditsLabel;
+    QLabel* titleLabel;
+    QLabel* descriptionLabel;
 
- private:
-  QLabel *addPlainLabel(const QString &text);
+private:
+    QLabel* addPlainLabel(const QString& text);
 };

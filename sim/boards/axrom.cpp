@@ -14,14 +14,16 @@ public:
 protected:
     uint32_t prg_offset(uint16_t addr) const override { return (latch() & 0x0F) * 0x8000u + (addr & 0x7FFF); }
     uint32_t chr_offset(uint16_t addr) const override { return addr & 0x1FFF; }
-    NametableLayout nametable_layout() const override {
+    NametableLayout nametable_layout() const override
+    {
         return (latch() & 0x10) ? NametableLayout::SingleUpper : NametableLayout::SingleLower;
     }
 };
 
 }  // namespace
 
-std::unique_ptr<Board> make_axrom(const CartImage& image, const BoardOptions&) {
+std::unique_ptr<Board> make_axrom(const CartImage& image, const BoardOptions&)
+{
     return std::make_unique<Axrom>(image);
 }
 

@@ -37,43 +37,62 @@ const std::array<BoardEntry, 12> kBoards{{
 
 // The board an image gets when --board names none: the common board of its
 // mapper number. Rewritable boards are only ever chosen by name.
-const char* default_board_for(const CartImage& image) {
+const char* default_board_for(const CartImage& image)
+{
     switch (image.mapper) {
-    case 0: return "nrom";
-    case 1: return image.prg.size() > 0x40000 ? "surom" : "sxrom";
-    case 2: return "uxrom";
-    case 3: return "cnrom";
-    case 4: return "txrom";
-    case 7: return "axrom";
-    case 11: return "colordreams";
-    case 66: return "gxrom";
-    default: return nullptr;
+    case 0:
+        return "nrom";
+    case 1:
+        return image.prg.size() > 0x40000 ? "surom" : "sxrom";
+    case 2:
+        return "uxrom";
+    case 3:
+        return "cnrom";
+    case 4:
+        return "txrom";
+    case 7:
+        return "axrom";
+    case 11:
+        return "colordreams";
+    case 66:
+        return "gxrom";
+    default:
+        return nullptr;
     }
 }
 
-const BoardEntry* find_board(const std::string& name) {
+const BoardEntry* find_board(const std::string& name)
+{
     for (const auto& entry : kBoards)
-        if (name == entry.name) return &entry;
+        if (name == entry.name)
+            return &entry;
     return nullptr;
 }
 
-std::string joined_board_names() {
+std::string joined_board_names()
+{
     std::string text;
-    for (const auto& entry : kBoards) text += (text.empty() ? "" : ", ") + std::string(entry.name);
+    for (const auto& entry : kBoards)
+        text += (text.empty() ? "" : ", ") + std::string(entry.name);
     return text;
 }
 
-bool image_fits_flash(const BoardEntry& board, const CartImage& image, std::string& error) {
-    if (image.prg.size() <= board.prg_capacity && image.chr.size() <= board.chr_capacity) return true;
-    error = std::string("board ") + board.name + " holds " + std::to_string(board.prg_capacity) + " bytes of PRG and " +
-            std::to_string(board.chr_capacity) + " of CHR; the image has " + std::to_string(image.prg.size()) +
-            " and " + std::to_string(image.chr.size());
+bool image_fits_flash(const BoardEntry& board, const CartImage& image, std::string& error)
+{
+    if (image.prg.size() <= board.prg_capacity && image.chr.size() <= board.chr_capacity)
+        return true;
+    error = std::string("board ") + board.name + " holds " + std::to_string(board.prg_capacity) +
+            " bytes of PRG and " + std::to_string(board.chr_capacity) + " of CHR; the image has " +
+            std::to_string(image.prg.size()) + " and " + std::to_string(image.chr.size());
     return false;
 }
 
-bool image_is_usable(const BoardEntry& board, const CartImage& image, std::string& error) {
-    if (board.rewritable && image.prg.empty() && image.chr.empty()) return true;
-    if (board.rewritable && !image_fits_flash(board, image, error)) return false;
+bool image_is_usable(const BoardEntry& board, const CartImage& image, std::string& error)
+{
+    if (board.rewritable && image.prg.empty() && image.chr.empty())
+        return true;
+    if (board.rewritable && !image_fits_flash(board, image, error))
+        return false;
     if (image.prg.empty() || image.prg.size() % 0x2000 != 0) {
         error = "the image's PRG ROM must be a non-zero multiple of 8 KiB";
         return false;
@@ -88,11 +107,12 @@ bool image_is_usable(const BoardEntry& board, const CartImage& image, std::strin
 }  // namespace
 
 std::unique_ptr<Board> make_board(const CartImage& image, const std::string& board_name,
-                                  const BoardOptions& options, std::string& error) {
+                                  const BoardOptions& options, std::string& error)
+{
     const char* name = board_name.empty() ? default_board_for(image) : board_name.c_str();
     if (name == nullptr) {
-        error = "no emulated board for mapper " + std::to_string(image.mapper) +
-                "; name one with --board (" + joined_board_names() + ")";
+        error = "no emulated board for mapper " + std::to_string(image.mapper) + "; name one with --board (" +
+                joined_board_names() + ")";
         return nullptr;
     }
     const BoardEntry* entry = find_board(name);
@@ -100,15 +120,18 @@ std::unique_ptr<Board> make_board(const CartImage& image, const std::string& boa
         error = "unknown board \"" + board_name + "\"; known boards: " + joined_board_names();
         return nullptr;
     }
-    if (!image_is_usable(*entry, image, error)) return nullptr;
+    if (!image_is_usable(*entry, image, error))
+        return nullptr;
     auto board = entry->make(image, options);
     board->power_on();
     return board;
 }
 
-std::vector<std::string> board_names() {
+std::vector<std::string> board_names()
+{
     std::vector<std::string> names;
-    for (const auto& entry : kBoards) names.emplace_back(entry.name);
+    for (const auto& entry : kBoards)
+        names.emplace_back(entry.name);
     return names;
 }
 

@@ -48,7 +48,11 @@ protected:
     // CHR offset of a PPU address in $0000-$1FFF, before wrapping.
     virtual uint32_t chr_offset(uint16_t addr) const = 0;
     // A CPU write to $8000-$FFFF as the board's registers see it.
-    virtual void write_register(uint16_t addr, uint8_t value) { (void)addr; (void)value; }
+    virtual void write_register(uint16_t addr, uint8_t value)
+    {
+        (void)addr;
+        (void)value;
+    }
     virtual bool has_bus_conflicts() const { return false; }
     virtual NametableLayout nametable_layout() const { return header_layout_; }
     // Offset into save_ram() of a CPU address in $6000-$7FFF, or nothing when
@@ -59,7 +63,11 @@ protected:
     // Where PRG and CHR bytes come from; flash boards replace these with
     // their chips.
     virtual uint8_t prg_fetch(uint32_t offset);
-    virtual void prg_flash_cycle(uint32_t offset, uint8_t value) { (void)offset; (void)value; }
+    virtual void prg_flash_cycle(uint32_t offset, uint8_t value)
+    {
+        (void)offset;
+        (void)value;
+    }
     virtual uint8_t chr_fetch(uint32_t offset);
     virtual void chr_store(uint32_t offset, uint8_t value);
 

@@ -12,7 +12,10 @@ namespace sim {
 // Nothing drives the data bus on a read of an unmapped CPU area; the last
 // byte on it was the high byte of the address (the opcode's operand), so
 // that is what a read returns.
-inline uint8_t open_bus(uint16_t addr) { return static_cast<uint8_t>(addr >> 8); }
+inline uint8_t open_bus(uint16_t addr)
+{
+    return static_cast<uint8_t>(addr >> 8);
+}
 
 // How the board routes the nametable RAM's A10 (and, for four-screen, its
 // own extra RAM).

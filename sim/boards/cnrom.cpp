@@ -18,7 +18,8 @@ protected:
 
 }  // namespace
 
-std::unique_ptr<Board> make_cnrom(const CartImage& image, const BoardOptions&) {
+std::unique_ptr<Board> make_cnrom(const CartImage& image, const BoardOptions&)
+{
     return std::make_unique<Cnrom>(image);
 }
 

@@ -18,7 +18,8 @@ protected:
 
 }  // namespace
 
-std::unique_ptr<Board> make_colordreams(const CartImage& image, const BoardOptions&) {
+std::unique_ptr<Board> make_colordreams(const CartImage& image, const BoardOptions&)
+{
     return std::make_unique<ColorDreams>(image);
 }
 

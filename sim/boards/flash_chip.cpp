@@ -15,64 +15,79 @@ constexpr uint32_t kSecond = 0x2AAA;
 }  // namespace
 
 FlashChip::FlashChip(const FlashChipModel& model, const BoardOptions& options)
-    : model_(model),
-      erase_ms_(options.erase_ms),
-      erase_never_completes_(options.erase_never_completes),
-      cells_(model.bytes, 0xFF) {}
+    : model_(model), erase_ms_(options.erase_ms), erase_never_completes_(options.erase_never_completes),
+      cells_(model.bytes, 0xFF)
+{
+}
 
-void FlashChip::load(const std::vector<uint8_t>& image) {
+void FlashChip::load(const std::vector<uint8_t>& image)
+{
     std::fill(cells_.begin(), cells_.end(), 0xFF);
-    if (image.empty() || image.size() > cells_.size()) return;
+    if (image.empty() || image.size() > cells_.size())
+        return;
     const bool repeat = cells_.size() % image.size() == 0;
     for (size_t at = 0; at < cells_.size(); at += image.size()) {
         std::copy(image.begin(), image.end(), cells_.begin() + static_cast<long>(at));
-        if (!repeat) break;
+        if (!repeat)
+            break;
     }
 }
 
-void FlashChip::power_on() {
-    if (erasing()) finish_erase();
+void FlashChip::power_on()
+{
+    if (erasing())
+        finish_erase();
     step_ = Step::Ready;
     id_mode_ = false;
 }
 
-uint8_t FlashChip::read(uint32_t addr) {
+uint8_t FlashChip::read(uint32_t addr)
+{
     if (erasing()) {
         toggle_ = !toggle_;
         return toggle_ ? 0x40 : 0x00;
     }
-    if (id_mode_) return (addr & 1) ? model_.device_id : model_.maker_id;
+    if (id_mode_)
+        return (addr & 1) ? model_.device_id : model_.maker_id;
     return cells_[addr % cells_.size()];
 }
 
-void FlashChip::tick(uint64_t now_ms) {
+void FlashChip::tick(uint64_t now_ms)
+{
     now_ms_ = now_ms;
-    if (erasing() && !erase_never_completes_ && now_ms_ >= erase_done_at_) finish_erase();
+    if (erasing() && !erase_never_completes_ && now_ms_ >= erase_done_at_)
+        finish_erase();
 }
 
 // A chip smaller than 32 KiB stands for the part of a larger chip that its
 // board wires up; the lines it lacks are taken as matching, so the command
 // address wraps within the chip (5555 is 1555 on an 8 KiB chip).
-bool FlashChip::is_command_address(uint32_t addr, uint32_t command) const {
+bool FlashChip::is_command_address(uint32_t addr, uint32_t command) const
+{
     const uint32_t size = static_cast<uint32_t>(cells_.size());
     return (addr & kCommandLines) % size == command % size;
 }
 
 // The two unlock cycles that open every command. True when the cycle was
 // one of them.
-bool FlashChip::unlock_step(Step step, uint32_t addr, uint8_t value) {
+bool FlashChip::unlock_step(Step step, uint32_t addr, uint8_t value)
+{
     if (step == Step::Ready || step == Step::EraseReady) {
-        if (value != 0xAA || !is_command_address(addr, kFirst)) return false;
+        if (value != 0xAA || !is_command_address(addr, kFirst))
+            return false;
         step_ = step == Step::Ready ? Step::Unlocked : Step::EraseUnlocked;
         return true;
     }
-    if (value != 0x55 || !is_command_address(addr, kSecond)) return false;
+    if (value != 0x55 || !is_command_address(addr, kSecond))
+        return false;
     step_ = step == Step::Unlocked ? Step::Commanded : Step::EraseCommanded;
     return true;
 }
 
-void FlashChip::write(uint32_t addr, uint8_t value) {
-    if (erasing()) return;
+void FlashChip::write(uint32_t addr, uint8_t value)
+{
+    if (erasing())
+        return;
     if (value == 0xF0 && step_ != Step::Program) {
         step_ = Step::Ready;
         id_mode_ = false;
@@ -83,10 +98,15 @@ void FlashChip::write(uint32_t addr, uint8_t value) {
     case Step::Unlocked:
     case Step::EraseReady:
     case Step::EraseUnlocked:
-        if (!unlock_step(step_, addr, value)) step_ = Step::Ready;
+        if (!unlock_step(step_, addr, value))
+            step_ = Step::Ready;
         break;
-    case Step::Commanded: command(addr, value); break;
-    case Step::EraseCommanded: erase_command(addr, value); break;
+    case Step::Commanded:
+        command(addr, value);
+        break;
+    case Step::EraseCommanded:
+        erase_command(addr, value);
+        break;
     case Step::Program:
         cells_[addr % cells_.size()] &= value;
         step_ = Step::Ready;
@@ -94,18 +114,25 @@ void FlashChip::write(uint32_t addr, uint8_t value) {
     }
 }
 
-void FlashChip::command(uint32_t addr, uint8_t value) {
+void FlashChip::command(uint32_t addr, uint8_t value)
+{
     step_ = Step::Ready;
-    if (!is_command_address(addr, kFirst)) return;
+    if (!is_command_address(addr, kFirst))
+        return;
     // In product-id mode only the exit (F0, handled above) and a repeated
     // 90 are honoured, as on the real parts.
-    if (value == 0x90) id_mode_ = true;
-    if (id_mode_) return;
-    if (value == 0xA0) step_ = Step::Program;
-    if (value == 0x80) step_ = Step::EraseReady;
+    if (value == 0x90)
+        id_mode_ = true;
+    if (id_mode_)
+        return;
+    if (value == 0xA0)
+        step_ = Step::Program;
+    if (value == 0x80)
+        step_ = Step::EraseReady;
 }
 
-void FlashChip::erase_command(uint32_t addr, uint8_t value) {
+void FlashChip::erase_command(uint32_t addr, uint8_t value)
+{
     step_ = Step::Ready;
     if (value == 0x10 && is_command_address(addr, kFirst)) {
         start_erase(0, model_.bytes);
@@ -115,14 +142,17 @@ void FlashChip::erase_command(uint32_t addr, uint8_t value) {
     }
 }
 
-void FlashChip::start_erase(uint32_t begin, uint32_t length) {
+void FlashChip::start_erase(uint32_t begin, uint32_t length)
+{
     erase_begin_ = begin;
     erase_length_ = length;
     erase_done_at_ = now_ms_ + erase_ms_;
-    if (erase_ms_ == 0 && !erase_never_completes_) finish_erase();
+    if (erase_ms_ == 0 && !erase_never_completes_)
+        finish_erase();
 }
 
-void FlashChip::finish_erase() {
+void FlashChip::finish_erase()
+{
     std::fill_n(cells_.begin() + erase_begin_, erase_length_, 0xFF);
     erase_length_ = 0;
 }

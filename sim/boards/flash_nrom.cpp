@@ -21,7 +21,9 @@ const FlashChipModel kChrFlash{0xBF, 0xB5, 0x2000, 0x1000};
 class FlashNrom : public FlashCartBoard {
 public:
     FlashNrom(const CartImage& image, const BoardOptions& options)
-        : FlashCartBoard(image, 0, kPrgFlash, kChrFlash, options) {}
+        : FlashCartBoard(image, 0, kPrgFlash, kChrFlash, options)
+    {
+    }
 
 protected:
     void reset_registers() override {}
@@ -31,7 +33,8 @@ protected:
 
 }  // namespace
 
-std::unique_ptr<Board> make_flash_nrom(const CartImage& image, const BoardOptions& options) {
+std::unique_ptr<Board> make_flash_nrom(const CartImage& image, const BoardOptions& options)
+{
     return std::make_unique<FlashNrom>(image, options);
 }
 

@@ -29,7 +29,9 @@ const FlashChipModel kChrFlash{0xBF, 0xB6, 0x40000, 0x1000};
 class FlashTxrom : public FlashCartBoard {
 public:
     FlashTxrom(const CartImage& image, const BoardOptions& options)
-        : FlashCartBoard(image, 0x2000, kPrgFlash, kChrFlash, options) {}
+        : FlashCartBoard(image, 0x2000, kPrgFlash, kChrFlash, options)
+    {
+    }
 
 protected:
     void reset_registers() override { mmc3_.power_on(); }
@@ -37,8 +39,10 @@ protected:
     uint32_t prg_offset(uint16_t addr) const override { return mmc3_.prg_offset(addr, prg_flash_bytes()); }
     uint32_t chr_offset(uint16_t addr) const override { return mmc3_.chr_offset(addr); }
     NametableLayout nametable_layout() const override { return mmc3_.layout(header_layout()); }
-    std::optional<uint32_t> ram_offset(uint16_t addr) const override {
-        if (!mmc3_.ram_enabled()) return std::nullopt;
+    std::optional<uint32_t> ram_offset(uint16_t addr) const override
+    {
+        if (!mmc3_.ram_enabled())
+            return std::nullopt;
         return static_cast<uint32_t>(addr & 0x1FFF);
     }
     bool ram_writable() const override { return mmc3_.ram_writable(); }
@@ -49,7 +53,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Board> make_flash_txrom(const CartImage& image, const BoardOptions& options) {
+std::unique_ptr<Board> make_flash_txrom(const CartImage& image, const BoardOptions& options)
+{
     return std::make_unique<FlashTxrom>(image, options);
 }
 

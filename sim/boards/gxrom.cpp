@@ -12,13 +12,17 @@ public:
     explicit Gxrom(const CartImage& image) : DiscreteLatchBoard(image) {}
 
 protected:
-    uint32_t prg_offset(uint16_t addr) const override { return ((latch() >> 4) & 0x03) * 0x8000u + (addr & 0x7FFF); }
+    uint32_t prg_offset(uint16_t addr) const override
+    {
+        return ((latch() >> 4) & 0x03) * 0x8000u + (addr & 0x7FFF);
+    }
     uint32_t chr_offset(uint16_t addr) const override { return (latch() & 0x03) * 0x2000u + (addr & 0x1FFF); }
 };
 
 }  // namespace
 
-std::unique_ptr<Board> make_gxrom(const CartImage& image, const BoardOptions&) {
+std::unique_ptr<Board> make_gxrom(const CartImage& image, const BoardOptions&)
+{
     return std::make_unique<Gxrom>(image);
 }
 

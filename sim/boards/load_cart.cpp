@@ -15,7 +15,8 @@ constexpr size_t kTrainerBytes = 512;
 constexpr size_t kPrgUnit = 16 * 1024;
 constexpr size_t kChrUnit = 8 * 1024;
 
-bool read_whole_file(const std::string& path, std::vector<uint8_t>& data, std::string& error) {
+bool read_whole_file(const std::string& path, std::vector<uint8_t>& data, std::string& error)
+{
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot open " + path + ": " + std::strerror(errno);
@@ -34,7 +35,8 @@ bool read_whole_file(const std::string& path, std::vector<uint8_t>& data, std::s
 // bits 2-3 = 10 mark the extended (NES 2.0) layout, whose bytes 12-15 carry
 // timing and expansion-device fields; bits 2-3 = 00 with bytes 12-15 clear
 // is a plain header. Anything else is text, not a mapper nibble.
-int mapper_number(const std::vector<uint8_t>& header) {
+int mapper_number(const std::vector<uint8_t>& header)
+{
     const bool tail_clean = header[12] == 0 && header[13] == 0 && header[14] == 0 && header[15] == 0;
     const uint8_t layout = header[7] & 0x0C;
     const bool high_valid = layout == 0x08 || (layout == 0x00 && tail_clean);
@@ -42,16 +44,19 @@ int mapper_number(const std::vector<uint8_t>& header) {
     return high | (header[6] >> 4);
 }
 
-CartImage::Mirroring mirroring_of(uint8_t flags6) {
-    if (flags6 & 0x08) return CartImage::Mirroring::FourScreen;
-    if (flags6 & 0x01) return CartImage::Mirroring::Vertical;
+CartImage::Mirroring mirroring_of(uint8_t flags6)
+{
+    if (flags6 & 0x08)
+        return CartImage::Mirroring::FourScreen;
+    if (flags6 & 0x01)
+        return CartImage::Mirroring::Vertical;
     return CartImage::Mirroring::Horizontal;
 }
 
 }  // namespace
 
-bool parse_cart(const std::vector<uint8_t>& data, const std::string& path, CartImage& out,
-                std::string& error) {
+bool parse_cart(const std::vector<uint8_t>& data, const std::string& path, CartImage& out, std::string& error)
+{
     if (data.size() < kHeaderBytes) {
         error = path + " is too short to be a .nes file (" + std::to_string(data.size()) + " bytes)";
         return false;
@@ -86,7 +91,8 @@ bool parse_cart(const std::vector<uint8_t>& data, const std::string& path, CartI
     return true;
 }
 
-bool load_cart(const std::string& path, CartImage& out, std::string& error) {
+bool load_cart(const std::string& path, CartImage& out, std::string& error)
+{
     std::vector<uint8_t> data;
     return read_whole_file(path, data, error) && parse_cart(data, path, out, error);
 }

@@ -19,7 +19,8 @@ protected:
 
 }  // namespace
 
-std::unique_ptr<Board> make_nrom(const CartImage& image, const BoardOptions&) {
+std::unique_ptr<Board> make_nrom(const CartImage& image, const BoardOptions&)
+{
     return std::make_unique<Nrom>(image);
 }
 

@@ -28,17 +28,21 @@ struct Mmc1Variant {
 class Mmc1Board : public CartBoard {
 public:
     Mmc1Board(const CartImage& image, const Mmc1Variant& variant)
-        : CartBoard(image, variant.ram_bytes), variant_(variant) {}
+        : CartBoard(image, variant.ram_bytes), variant_(variant)
+    {
+    }
 
 protected:
-    void reset_registers() override {
+    void reset_registers() override
+    {
         shift_ = 0;
         shift_count_ = 0;
         control_ = 0x0C;
         chr0_ = chr1_ = prg_ = 0;
     }
 
-    void write_register(uint16_t addr, uint8_t value) override {
+    void write_register(uint16_t addr, uint8_t value) override
+    {
         if (value & 0x80) {
             shift_ = 0;
             shift_count_ = 0;
@@ -46,52 +50,72 @@ protected:
             return;
         }
         shift_ = static_cast<uint8_t>(shift_ | ((value & 1) << shift_count_));
-        if (++shift_count_ < 5) return;
+        if (++shift_count_ < 5)
+            return;
         load_register(addr, shift_);
         shift_ = 0;
         shift_count_ = 0;
     }
 
-    uint32_t prg_offset(uint16_t addr) const override {
+    uint32_t prg_offset(uint16_t addr) const override
+    {
         const uint32_t outer = variant_.outer_prg_from_chr ? ((chr0_ >> 4) & 1) << 4 : 0;
         return (outer | inner_prg_bank(addr)) * 0x4000 + (addr & 0x3FFF);
     }
 
-    uint32_t chr_offset(uint16_t addr) const override {
-        if (control_ & 0x10) return (addr < 0x1000 ? chr0_ : chr1_) * 0x1000u + (addr & 0x0FFF);
+    uint32_t chr_offset(uint16_t addr) const override
+    {
+        if (control_ & 0x10)
+            return (addr < 0x1000 ? chr0_ : chr1_) * 0x1000u + (addr & 0x0FFF);
         return (chr0_ >> 1) * 0x2000u + (addr & 0x1FFF);
     }
 
-    NametableLayout nametable_layout() const override {
+    NametableLayout nametable_layout() const override
+    {
         static const NametableLayout layouts[] = {NametableLayout::SingleLower, NametableLayout::SingleUpper,
                                                   NametableLayout::Vertical, NametableLayout::Horizontal};
         return layouts[control_ & 3];
     }
 
-    std::optional<uint32_t> ram_offset(uint16_t addr) const override {
-        if (prg_ & 0x10) return std::nullopt;
+    std::optional<uint32_t> ram_offset(uint16_t addr) const override
+    {
+        if (prg_ & 0x10)
+            return std::nullopt;
         const uint32_t bank = variant_.ram_bank_from_chr ? (chr0_ >> 2) & 3 : 0;
         return bank * 0x2000 + (addr & 0x1FFF);
     }
 
 private:
-    void load_register(uint16_t addr, uint8_t value) {
+    void load_register(uint16_t addr, uint8_t value)
+    {
         switch ((addr >> 13) & 3) {
-        case 0: control_ = value; break;
-        case 1: chr0_ = value; break;
-        case 2: chr1_ = value; break;
-        default: prg_ = value; break;
+        case 0:
+            control_ = value;
+            break;
+        case 1:
+            chr0_ = value;
+            break;
+        case 2:
+            chr1_ = value;
+            break;
+        default:
+            prg_ = value;
+            break;
         }
     }
 
     // 16 KiB bank within the current 256 KiB half.
-    uint32_t inner_prg_bank(uint16_t addr) const {
+    uint32_t inner_prg_bank(uint16_t addr) const
+    {
         const uint32_t bank = prg_ & 0x0F;
         const bool upper = addr >= 0xC000;
         switch ((control_ >> 2) & 3) {
-        case 2: return upper ? bank : 0;
-        case 3: return upper ? 0x0F : bank;
-        default: return (bank & 0x0E) | (upper ? 1 : 0);
+        case 2:
+            return upper ? bank : 0;
+        case 3:
+            return upper ? 0x0F : bank;
+        default:
+            return (bank & 0x0E) | (upper ? 1 : 0);
         }
     }
 
@@ -104,15 +128,18 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Board> make_sxrom(const CartImage& image, const BoardOptions&) {
+std::unique_ptr<Board> make_sxrom(const CartImage& image, const BoardOptions&)
+{
     return std::make_unique<Mmc1Board>(image, Mmc1Variant{0x2000, false, false});
 }
 
-std::unique_ptr<Board> make_surom(const CartImage& image, const BoardOptions&) {
+std::unique_ptr<Board> make_surom(const CartImage& image, const BoardOptions&)
+{
     return std::make_unique<Mmc1Board>(image, Mmc1Variant{0x2000, true, false});
 }
 
-std::unique_ptr<Board> make_sxrom32k(const CartImage& image, const BoardOptions&) {
+std::unique_ptr<Board> make_sxrom32k(const CartImage& image, const BoardOptions&)
+{
     return std::make_unique<Mmc1Board>(image, Mmc1Variant{0x8000, true, true});
 }
 

@@ -12,14 +12,16 @@ constexpr size_t kChrUnit = 8 * 1024;
 constexpr size_t kLastBank = 8 * 1024;
 
 // splitmix64: cheap, well mixed, and the same on every platform.
-uint64_t mix(uint64_t x) {
+uint64_t mix(uint64_t x)
+{
     x += 0x9E3779B97F4A7C15ull;
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
     x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
     return x ^ (x >> 31);
 }
 
-void fill_block(uint8_t* block, bool chr, uint32_t number, uint16_t seed) {
+void fill_block(uint8_t* block, bool chr, uint32_t number, uint16_t seed)
+{
     const uint8_t signature[8] = {'k',
                                   static_cast<uint8_t>(chr ? 'C' : 'P'),
                                   static_cast<uint8_t>(number),
@@ -32,42 +34,52 @@ void fill_block(uint8_t* block, bool chr, uint32_t number, uint16_t seed) {
     uint64_t state = (uint64_t{seed} << 40) ^ (uint64_t{chr} << 32) ^ number;
     for (size_t i = 8; i < kBlock; i += 8) {
         state = mix(state);
-        for (size_t j = 0; j < 8; ++j) block[i + j] = static_cast<uint8_t>(state >> (8 * j));
+        for (size_t j = 0; j < 8; ++j)
+            block[i + j] = static_cast<uint8_t>(state >> (8 * j));
     }
 }
 
-void fill_area(uint8_t* area, size_t bytes, bool chr, uint16_t seed) {
+void fill_area(uint8_t* area, size_t bytes, bool chr, uint16_t seed)
+{
     for (size_t offset = 0; offset < bytes; offset += kBlock)
         fill_block(area + offset, chr, static_cast<uint32_t>(offset / kBlock), seed);
 }
 
-void put_word(uint8_t* at, uint16_t value) {
+void put_word(uint8_t* at, uint16_t value)
+{
     at[0] = static_cast<uint8_t>(value);
     at[1] = static_cast<uint8_t>(value >> 8);
 }
 
 // A reset routine that sets up the stack and idles, and an RTI for NMI and
 // IRQ, after the signature of the bank's first block.
-void make_bank_bootable(uint8_t* bank) {
-    const uint8_t reset[] = {0x78, 0xD8, 0xA2, 0xFF, 0x9A, 0x4C, 0x15, 0xE0};  // SEI CLD LDX #$FF TXS JMP $E015
+void make_bank_bootable(uint8_t* bank)
+{
+    const uint8_t reset[] = {0x78, 0xD8, 0xA2, 0xFF,
+                             0x9A, 0x4C, 0x15, 0xE0};  // SEI CLD LDX #$FF TXS JMP $E015
     std::copy(reset, reset + sizeof reset, bank + 0x10);
-    bank[0x20] = 0x40;  // RTI
+    bank[0x20] = 0x40;                       // RTI
     put_word(bank + kLastBank - 6, 0xE020);  // NMI
     put_word(bank + kLastBank - 4, 0xE010);  // reset
     put_word(bank + kLastBank - 2, 0xE020);  // IRQ
 }
 
-uint8_t flags6(const SyntheticCartSpec& spec) {
+uint8_t flags6(const SyntheticCartSpec& spec)
+{
     uint8_t flags = static_cast<uint8_t>((spec.mapper & 0x0F) << 4);
-    if (spec.battery) flags |= 0x02;
-    if (spec.mirroring == CartImage::Mirroring::Vertical) flags |= 0x01;
-    if (spec.mirroring == CartImage::Mirroring::FourScreen) flags |= 0x08;
+    if (spec.battery)
+        flags |= 0x02;
+    if (spec.mirroring == CartImage::Mirroring::Vertical)
+        flags |= 0x01;
+    if (spec.mirroring == CartImage::Mirroring::FourScreen)
+        flags |= 0x08;
     return flags;
 }
 
 }  // namespace
 
-bool check_synthetic_cart_spec(const SyntheticCartSpec& spec, std::string& error) {
+bool check_synthetic_cart_spec(const SyntheticCartSpec& spec, std::string& error)
+{
     if (spec.mapper < 0 || spec.mapper > 255) {
         error = "the mapper number must be 0-255";
         return false;
@@ -83,11 +95,16 @@ bool check_synthetic_cart_spec(const SyntheticCartSpec& spec, std::string& error
     return true;
 }
 
-std::vector<uint8_t> make_synthetic_cart(const SyntheticCartSpec& spec) {
+std::vector<uint8_t> make_synthetic_cart(const SyntheticCartSpec& spec)
+{
     std::string error;
-    if (!check_synthetic_cart_spec(spec, error)) return {};
+    if (!check_synthetic_cart_spec(spec, error))
+        return {};
     std::vector<uint8_t> file(16 + spec.prg_bytes + spec.chr_bytes, 0);
-    const uint8_t header[8] = {'N', 'E', 'S', 0x1A,
+    const uint8_t header[8] = {'N',
+                               'E',
+                               'S',
+                               0x1A,
                                static_cast<uint8_t>(spec.prg_bytes / kPrgUnit),
                                static_cast<uint8_t>(spec.chr_bytes / kChrUnit),
                                flags6(spec),
@@ -100,8 +117,10 @@ std::vector<uint8_t> make_synthetic_cart(const SyntheticCartSpec& spec) {
     return file;
 }
 
-bool read_block_signature(const uint8_t* bytes, BlockSignature& out) {
-    if (bytes[0] != 'k' || (bytes[1] != 'P' && bytes[1] != 'C') || bytes[7] != 0xFF) return false;
+bool read_block_signature(const uint8_t* bytes, BlockSignature& out)
+{
+    if (bytes[0] != 'k' || (bytes[1] != 'P' && bytes[1] != 'C') || bytes[7] != 0xFF)
+        return false;
     out.chr = bytes[1] == 'C';
     out.block = bytes[2] | (uint32_t{bytes[3]} << 8) | (uint32_t{bytes[4]} << 16);
     out.seed = static_cast<uint16_t>(bytes[5] | (bytes[6] << 8));

@@ -18,8 +18,10 @@ protected:
     uint32_t prg_offset(uint16_t addr) const override { return mmc3_.prg_offset(addr, prg_size()); }
     uint32_t chr_offset(uint16_t addr) const override { return mmc3_.chr_offset(addr); }
     NametableLayout nametable_layout() const override { return mmc3_.layout(header_layout()); }
-    std::optional<uint32_t> ram_offset(uint16_t addr) const override {
-        if (!mmc3_.ram_enabled()) return std::nullopt;
+    std::optional<uint32_t> ram_offset(uint16_t addr) const override
+    {
+        if (!mmc3_.ram_enabled())
+            return std::nullopt;
         return static_cast<uint32_t>(addr & 0x1FFF);
     }
     bool ram_writable() const override { return mmc3_.ram_writable(); }
@@ -30,7 +32,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Board> make_txrom(const CartImage& image, const BoardOptions&) {
+std::unique_ptr<Board> make_txrom(const CartImage& image, const BoardOptions&)
+{
     return std::make_unique<Txrom>(image);
 }
 

@@ -12,7 +12,8 @@ public:
     explicit Uxrom(const CartImage& image) : DiscreteLatchBoard(image) {}
 
 protected:
-    uint32_t prg_offset(uint16_t addr) const override {
+    uint32_t prg_offset(uint16_t addr) const override
+    {
         const uint32_t last = static_cast<uint32_t>(prg_size() / 0x4000 - 1);
         return (addr >= 0xC000 ? last : latch()) * 0x4000u + (addr & 0x3FFF);
     }
@@ -21,7 +22,8 @@ protected:
 
 }  // namespace
 
-std::unique_ptr<Board> make_uxrom(const CartImage& image, const BoardOptions&) {
+std::unique_ptr<Board> make_uxrom(const CartImage& image, const BoardOptions&)
+{
     return std::make_unique<Uxrom>(image);
 }
 

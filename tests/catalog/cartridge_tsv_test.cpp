@@ -6,8 +6,9 @@
 
 namespace {
 
-const std::string goodLine = "Contra (Jpn)\t1988\tKonami\t\xE9\xAD\x82\xE6\x96\x97\xE7\xBD\x97\tvrc2\t0\t919AC0FE\t131072\t"
-                             "C6172032\t131072\t1F7E6A84\t23";
+const std::string goodLine =
+    "Contra (Jpn)\t1988\tKonami\t\xE9\xAD\x82\xE6\x96\x97\xE7\xBD\x97\tvrc2\t0\t919AC0FE\t131072\t"
+    "C6172032\t131072\t1F7E6A84\t23";
 
 // goodLine with field number `field` replaced.
 std::string withField(int field, const std::string& value)
@@ -43,9 +44,18 @@ TEST(CartridgeTsv, ReadsARowAndWritesItBackUnchanged)
 TEST(CartridgeTsv, AcceptsTheEdgesOfEachField)
 {
     const std::pair<int, std::string> cases[] = {
-        {1, "19??"},       {1, "1991?"},      {2, ">"},        {3, ""},        {4, ""},
-        {5, "4"},          {6, "abcdef01"},   {7, "8192"},     {11, "0"},      {11, "255"},
-        {0, std::string(81, 'x')},           {0, "Pok\xC3\xA9mon"},
+        {1, "19??"},
+        {1, "1991?"},
+        {2, ">"},
+        {3, ""},
+        {4, ""},
+        {5, "4"},
+        {6, "abcdef01"},
+        {7, "8192"},
+        {11, "0"},
+        {11, "255"},
+        {0, std::string(81, 'x')},
+        {0, "Pok\xC3\xA9mon"},
     };
     for (const auto& c : cases) {
         CartridgeRow row;
@@ -119,13 +129,13 @@ TEST(CartridgeTsv, RefusesMalformedRowsNamingTheField)
 TEST(CartridgeTsv, FileReportsEachBadLineWithItsNumberAndKeepsTheRest)
 {
     const std::string header = cartridgeTsvHeader();
-    std::istringstream in("\xEF\xBB\xBF" + header + "\r\n" +                // BOM and CR-LF from a Windows editor
-                          withField(0, "First") + "\r\n" +                    // line 2
-                          "\n" +                                              // line 3: blank, ignored
-                          withField(11, "300") + "\n" +                       // line 4: bad
-                          withField(0, "Second") + "\n" +                     // line 5
-                          "not a row\n" +                                     // line 6: bad
-                          withField(0, "Third"));                             // line 7, no line end
+    std::istringstream in("\xEF\xBB\xBF" + header + "\r\n" +  // BOM and CR-LF from a Windows editor
+                          withField(0, "First") + "\r\n" +    // line 2
+                          "\n" +                              // line 3: blank, ignored
+                          withField(11, "300") + "\n" +       // line 4: bad
+                          withField(0, "Second") + "\n" +     // line 5
+                          "not a row\n" +                     // line 6: bad
+                          withField(0, "Third"));             // line 7, no line end
     const ParsedCartridgeFile parsed = parseCartridgeFile(in);
     EXPECT_TRUE(parsed.headerSeen);
     ASSERT_EQ(parsed.rows.size(), 3u);

@@ -18,12 +18,11 @@ TEST(CliCatalog, BadFilesAreReportedAndTheOthersStillPrinted)
     TempDir dir;
     const std::string notARom = dir.write("notes.nes", "just some text");
     const std::string mismatch = rom("nes-test-roms/nes15-NTSC.nes");
-    const CommandResult result = runProgram(KESTREL_CLI, {"catalog", rom("homebrew/falling.nes"), mismatch, notARom,
-                                                          rom("nes-audio-tests/db_mmc5.nes")});
+    const CommandResult result = runProgram(KESTREL_CLI, {"catalog", rom("homebrew/falling.nes"), mismatch,
+                                                          notARom, rom("nes-audio-tests/db_mmc5.nes")});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out,
-              "falling\t19??\t>\t\t\t1\tB304657E\t32768\t893DF74E\t8192\tE1DB89BF\t0\n"
-              "db_mmc5\t19??\t>\t\t\t1\t6F7970E6\t16384\t00000000\t0\t1CD93BF4\t5\n");
+    EXPECT_EQ(result.out, "falling\t19??\t>\t\t\t1\tB304657E\t32768\t893DF74E\t8192\tE1DB89BF\t0\n"
+                          "db_mmc5\t19??\t>\t\t\t1\t6F7970E6\t16384\t00000000\t0\t1CD93BF4\t5\n");
     EXPECT_NE(result.err.find(mismatch + ": the header implies 24592 bytes, but the file has 28688"),
               std::string::npos)
         << result.err;
@@ -33,8 +32,9 @@ TEST(CliCatalog, BadFilesAreReportedAndTheOthersStillPrinted)
 // What the command prints is meant to become a user catalogue as it stands.
 TEST(CliCatalog, OutputWithHeaderIsAUserCatalogue)
 {
-    const CommandResult result = runProgram(
-        KESTREL_CLI, {"catalog", "--header", rom("homebrew/hello_mmc3.nes"), rom("nes-test-roms/vaus-test.nes")});
+    const CommandResult result =
+        runProgram(KESTREL_CLI, {"catalog", "--header", rom("homebrew/hello_mmc3.nes"),
+                                 rom("nes-test-roms/vaus-test.nes")});
     ASSERT_EQ(result.exitCode, 0) << result.err;
 
     TempDir dir;

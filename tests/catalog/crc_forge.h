@@ -28,7 +28,8 @@ inline std::array<std::uint32_t, 256> table()
 // follows from the register after it, but for the byte fed in; running four
 // steps backwards from the target and meeting the prefix's register gives
 // those four bytes.
-inline std::vector<std::uint8_t> blockWithCrc(std::uint32_t target, std::size_t size = 8192, std::uint8_t fill = 0xCC)
+inline std::vector<std::uint8_t> blockWithCrc(std::uint32_t target, std::size_t size = 8192,
+                                              std::uint8_t fill = 0xCC)
 {
     const auto t = table();
     std::array<std::uint8_t, 256> indexOfTop{};

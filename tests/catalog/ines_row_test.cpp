@@ -20,7 +20,8 @@ std::vector<std::uint8_t> header(std::uint8_t prgUnits, std::uint8_t chrUnits, s
     return {'N', 'E', 'S', 0x1A, prgUnits, chrUnits, flags6, flags7, byte8, byte9, 0, 0, 0, 0, 0, 0};
 }
 
-bool parse(const std::vector<std::uint8_t>& bytes, std::int64_t fileSize, InesLayout& layout, std::string& error)
+bool parse(const std::vector<std::uint8_t>& bytes, std::int64_t fileSize, InesLayout& layout,
+           std::string& error)
 {
     std::vector<std::uint8_t> padded = bytes;
     padded.resize(16);
@@ -92,7 +93,8 @@ TEST(InesRow, RefusesWhatCannotBeACatalogueRow)
     const Case cases[] = {
         {"text file", {'h', 'e', 'l', 'l', 'o'}, 5, "not an iNES image"},
         {"magic only", {'N', 'E', 'S', 0x1A}, 4, "not an iNES image"},
-        {"trailing bytes", header(1, 1, 0), 16 + 16384 + 8192 + 4096, "implies 24592 bytes, but the file has 28688"},
+        {"trailing bytes", header(1, 1, 0), 16 + 16384 + 8192 + 4096,
+         "implies 24592 bytes, but the file has 28688"},
         {"truncated", header(2, 0, 0), 16 + 16384, "implies 32784 bytes"},
         {"no PRG", header(0, 1, 0), 16 + 8192, "no PRG ROM"},
         {"NES 2.0 mapper past 255", header(1, 0, 0, 0x08, 0x01), 16 + 16384, "mapper 256"},
@@ -126,7 +128,8 @@ TEST(InesRow, TitleComesFromTheFileName)
         {"no_extension", "no_extension"},
         {"/roms/tab\there.nes", "tab here"},
         {"/roms/latin1 caf\xE9.nes", "latin1 caf?"},
-        {"/roms/" + std::string(80, 'a') + "\xC3\xA9.nes", std::string(80, 'a')},  // never cut inside a character
+        {"/roms/" + std::string(80, 'a') + "\xC3\xA9.nes",
+         std::string(80, 'a')},  // never cut inside a character
         {"/roms/" + std::string(100, 'b') + ".nes", std::string(81, 'b')},
     };
     for (const auto& c : cases)

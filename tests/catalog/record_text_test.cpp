@@ -13,9 +13,9 @@ TEST(RecordText, OtherTextsAreUtf8WithGbkForOldTitles)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"Contra (Jpn)", "Contra (Jpn)"},
-        {"Pok\xC3\xA9mon", "Pok\xC3\xA9mon"},         // UTF-8 é
-        {"Pok\xA8\xA6mon", "Pok\xC3\xA9mon"},         // GBK é
-        {"100\xA1\xE3 (Jpn)", "100\xC2\xB0 (Jpn)"},   // GBK degree sign
+        {"Pok\xC3\xA9mon", "Pok\xC3\xA9mon"},        // UTF-8 é
+        {"Pok\xA8\xA6mon", "Pok\xC3\xA9mon"},        // GBK é
+        {"100\xA1\xE3 (Jpn)", "100\xC2\xB0 (Jpn)"},  // GBK degree sign
         {"", ""},
     };
     for (const auto& c : cases)

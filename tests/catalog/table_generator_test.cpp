@@ -12,7 +12,8 @@ extern const int fixtureCartridgeTableSize;
 namespace {
 
 const std::string header = cartridgeTsvHeader() + "\n";
-const std::string goodRow = "Contra (Jpn)\t1988\tKonami\t\tvrc2\t0\t919AC0FE\t131072\tC6172032\t131072\t1F7E6A84\t23\n";
+const std::string goodRow =
+    "Contra (Jpn)\t1988\tKonami\t\tvrc2\t0\t919AC0FE\t131072\tC6172032\t131072\t1F7E6A84\t23\n";
 
 CommandResult runGenerator(const std::string& input, const std::string& output)
 {
@@ -30,12 +31,14 @@ TEST(TableGenerator, CompiledTextsAreTheExactBytes)
     EXPECT_STREQ(first.englishTitle, "Say \"Hi\" \\ back ?\?=slash");
     EXPECT_STREQ(first.year, "1991?");
     EXPECT_STREQ(first.publisher, "Q&A \"Soft\"");
-    EXPECT_STREQ(first.localTitle, "\x81\x5C" "3");  // 乗 in GBK ends in a backslash byte
+    EXPECT_STREQ(first.localTitle, "\x81\x5C"
+                                   "3");  // 乗 in GBK ends in a backslash byte
     EXPECT_EQ(first.mirroring, 1);
     EXPECT_EQ(first.keyCrc, 2u);
 
     const CartridgeRecord& second = fixtureCartridgeTable[1];
-    EXPECT_STREQ(second.englishTitle, "Caf\xC3\xA9" "7 (Jpn)");  // stays UTF-8
+    EXPECT_STREQ(second.englishTitle, "Caf\xC3\xA9"
+                                      "7 (Jpn)");  // stays UTF-8
     EXPECT_STREQ(second.localTitle, "\xA5\xB9\xA9\x60\xA5\xD1\xA9\x60\xA5\xDE\xA5\xEA\xA5\xAA\xA5\xD6"
                                     "\xA5\xE9\xA5\xB6\xA9\x60\xA5\xBA");
     EXPECT_STREQ(second.board, "txrom");
@@ -57,10 +60,15 @@ TEST(TableGenerator, MalformedLineFailsWithItsLineNumberAndNoOutput)
     const Case cases[] = {
         {"empty file", "", 1},
         {"wrong header", "title\tyear\n" + goodRow, 1},
-        {"bad checksum", header + goodRow + "Contra (Jpn)\t1988\tKonami\t\tvrc2\t0\t919AC0F\t131072\tC6172032\t131072"
-                                            "\t1F7E6A84\t23\n", 3},
-        {"local title without GBK form", header + "Title (Jpn)\t1988\tKonami\t\xF0\x9F\x98\x80\tnrom\t0\t00000001\t16384"
-                                                  "\t00000000\t0\t00000002\t0\n", 2},
+        {"bad checksum",
+         header + goodRow +
+             "Contra (Jpn)\t1988\tKonami\t\tvrc2\t0\t919AC0F\t131072\tC6172032\t131072"
+             "\t1F7E6A84\t23\n",
+         3},
+        {"local title without GBK form",
+         header + "Title (Jpn)\t1988\tKonami\t\xF0\x9F\x98\x80\tnrom\t0\t00000001\t16384"
+                  "\t00000000\t0\t00000002\t0\n",
+         2},
         {"blank lines still counted", header + "\r\n\r\n" + goodRow + "short\tline\r\n", 5},
     };
     for (const Case& c : cases) {
@@ -70,7 +78,8 @@ TEST(TableGenerator, MalformedLineFailsWithItsLineNumberAndNoOutput)
         const std::string output = dir.write("table.cpp", "stale output of an earlier run");
         const CommandResult result = runGenerator(input, output);
         EXPECT_NE(result.exitCode, 0);
-        EXPECT_NE(result.err.find(input + ":" + std::to_string(c.line) + ": "), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find(input + ":" + std::to_string(c.line) + ": "), std::string::npos)
+            << result.err;
         EXPECT_FALSE(std::filesystem::exists(output));
     }
 }

@@ -55,7 +55,8 @@ TEST_F(UserCatalogue, RowsNextToTheExecutableAreSearchedAfterTheBuiltInOnes)
 TEST_F(UserCatalogue, EnvironmentVariableWinsOverTheExecutableFolder)
 {
     dir.write("cartridges.tsv", header + row("Beside the executable", "0BADF00D", 30));
-    const std::string named = dir.write("elsewhere.tsv", header + row("Named by the variable", "0BADF00D", 31));
+    const std::string named =
+        dir.write("elsewhere.tsv", header + row("Named by the variable", "0BADF00D", 31));
     setenv("KESTREL_CATALOG", named.c_str(), 1);
 
     EXPECT_EQ(userCataloguePath(dir.path()), named);

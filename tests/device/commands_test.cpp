@@ -87,23 +87,28 @@ std::vector<LayoutCase> layout_cases()
         {"write_cpu keeps the low 16 address bits and the low value byte",
          [] { device_ops.write_cpu(addresses, values, 2); },
          {bus_byte(0x05, 0x8000, 0xFF), bus_byte(0x05, 0x2345, 0xFF)}},
-        {"write_cpu_flash", [] { device_ops.write_cpu_flash(addresses, values, 1); },
+        {"write_cpu_flash",
+         [] { device_ops.write_cpu_flash(addresses, values, 1); },
          {bus_byte(0x06, 0x8000, 0xFF)}},
-        {"write_ppu", [] { device_ops.write_ppu(addresses + 1, values, 1); },
-         {bus_byte(0x08, 0x2345, 0xFF)}},
-        {"write_cpu_block runs one sector per byte", [] { device_ops.write_cpu_block(0x6000, run, 3); },
+        {"write_ppu", [] { device_ops.write_ppu(addresses + 1, values, 1); }, {bus_byte(0x08, 0x2345, 0xFF)}},
+        {"write_cpu_block runs one sector per byte",
+         [] { device_ops.write_cpu_block(0x6000, run, 3); },
          {bus_byte(0x05, 0x6000, 0x11), bus_byte(0x05, 0x6001, 0x22), bus_byte(0x05, 0x6002, 0x33)}},
-        {"write_cpu_block wraps at 16 bits", [] { device_ops.write_cpu_block(0xFFFF, run, 2); },
+        {"write_cpu_block wraps at 16 bits",
+         [] { device_ops.write_cpu_block(0xFFFF, run, 2); },
          {bus_byte(0x05, 0xFFFF, 0x11), bus_byte(0x05, 0x0000, 0x22)}},
-        {"configure_flash", [] { configure_flash(0x5555, 0x2AAA, 0x1A5555, -1); },
+        {"configure_flash",
+         [] { configure_flash(0x5555, 0x2AAA, 0x1A5555, -1); },
          {{0x0E, 0x0B, {{12, le16(0x5555)}, {16, le16(0x2AAA)}, {20, le16(0x5555)}, {24, le16(0xFFFF)}}}}},
         {"restart_device", [] { restart_device(); }, {{0xF0, 0xFF, {}}}},
-        {"write_mode", [] { write_mode(reinterpret_cast<const uint8_t*>("BOOT!"), 5); },
+        {"write_mode",
+         [] { write_mode(reinterpret_cast<const uint8_t*>("BOOT!"), 5); },
          {{0xF0, 0x07, {{3, {'B', 'O', 'O', 'T'}}}}}},
         {"save_version", [] { save_version(kVersion16.data(), 20); }, {{0xF0, 0x09, {{3, kVersion16}}}}},
         {"begin_update", [] { begin_update(); }, {{0xF0, 0x0A, {}}}},
         {"erase_block", [] { erase_block(0x08004400); }, {{0xF0, 0xE0, {{3, le32(0x08004400)}}}}},
-        {"read_block_checksum", [] { read_block_checksum(0x0800FC00, &checksum); },
+        {"read_block_checksum",
+         [] { read_block_checksum(0x0800FC00, &checksum); },
          {{0xF0, 0xE2, {{3, le32(0x0800FC00)}}}}},
         {"read_key", [] { read_key(reply, 4); }, {{0xF0, 0x04, {}}}},
         {"read_mode", [] { read_mode(reply, 4); }, {{0xF0, 0x06, {}}}},
@@ -163,11 +168,14 @@ TEST(Commands, DeviceInitFillsTheTableEvenWhenItsWriteFails)
     volume.refuse_commands();
     device_ops = DeviceOps{};
     EXPECT_EQ(device_init(0), 0);
-    const void* slots[] = {
-        reinterpret_cast<const void*>(device_ops.read_cpu),        reinterpret_cast<const void*>(device_ops.read_ppu),
-        reinterpret_cast<const void*>(device_ops.write_ppu),       reinterpret_cast<const void*>(device_ops.write_cpu),
-        reinterpret_cast<const void*>(device_ops.write_cpu_flash), reinterpret_cast<const void*>(device_ops.program_prg),
-        reinterpret_cast<const void*>(device_ops.program_chr),     reinterpret_cast<const void*>(device_ops.write_cpu_block)};
+    const void* slots[] = {reinterpret_cast<const void*>(device_ops.read_cpu),
+                           reinterpret_cast<const void*>(device_ops.read_ppu),
+                           reinterpret_cast<const void*>(device_ops.write_ppu),
+                           reinterpret_cast<const void*>(device_ops.write_cpu),
+                           reinterpret_cast<const void*>(device_ops.write_cpu_flash),
+                           reinterpret_cast<const void*>(device_ops.program_prg),
+                           reinterpret_cast<const void*>(device_ops.program_chr),
+                           reinterpret_cast<const void*>(device_ops.write_cpu_block)};
     for (const void* slot : slots)
         EXPECT_NE(slot, nullptr);
     EXPECT_EQ(device_ops.read_cpu, device_ops.read_ppu);

@@ -38,15 +38,14 @@ TEST(MountTable, KeepsRemovableAndUsbVolumesSortedByMountPoint)
     add_block_device(sys, "8:32", "devices/pci0/usb2/2-1/host7/block/sdc", "", "0");
     add_block_device(sys, "179:0", "devices/platform/mmc0/block/mmcblk0", "", "1");
 
-    const std::string mountinfo =
-        "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
-        "40 22 0:45 / /tmp rw shared:20 - tmpfs tmpfs rw\n"
-        "61 22 8:17 / /media/user/CART\\040LINK rw,nosuid - vfat /dev/sdb1 rw\n"
-        "62 22 179:0 / /media/card rw - vfat /dev/mmcblk0 rw\n"
-        "63 22 8:32 / /mnt/usbdisk rw - ext4 /dev/sdc rw\n"
-        "64 22 8:17 / /mnt/hidden rw - vfat /dev/sdb1 rw\n"
-        "65 22 0:46 / /mnt/hidden rw - tmpfs tmpfs rw\n"
-        "broken line\n";
+    const std::string mountinfo = "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+                                  "40 22 0:45 / /tmp rw shared:20 - tmpfs tmpfs rw\n"
+                                  "61 22 8:17 / /media/user/CART\\040LINK rw,nosuid - vfat /dev/sdb1 rw\n"
+                                  "62 22 179:0 / /media/card rw - vfat /dev/mmcblk0 rw\n"
+                                  "63 22 8:32 / /mnt/usbdisk rw - ext4 /dev/sdc rw\n"
+                                  "64 22 8:17 / /mnt/hidden rw - vfat /dev/sdb1 rw\n"
+                                  "65 22 0:46 / /mnt/hidden rw - tmpfs tmpfs rw\n"
+                                  "broken line\n";
 
     const std::vector<VolumeCandidate> found = removable_mounts(mountinfo, sys.path());
     std::vector<std::string> roots;

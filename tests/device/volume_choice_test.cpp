@@ -45,14 +45,12 @@ struct ChoiceCase {
 };
 
 const ChoiceCase kChoiceCases[] = {
-    {"NES", "ACDEFG", 'D'},      // callers' hint: scan from A; the fixed C is never chosen
-    {nullptr, "ACDEFG", 'D'},
-    {"eNES", "ACDEFG", 'F'},     // lowercase e starts at E; E's short marker is skipped
-    {"ENES", "ACDEFG", 'D'},     // uppercase: from A
-    {"g", "ACDEFG", 'G'},
-    {"z", "ACDEFG", 0},
-    {"", "ACDEFG", 'D'},
-    {"NES", "ACE", 0},           // only a fixed disk holds a full marker
+    {"NES", "ACDEFG", 'D'},  // callers' hint: scan from A; the fixed C is never chosen
+    {nullptr, "ACDEFG", 'D'}, {"eNES", "ACDEFG", 'F'},  // lowercase e starts at E; E's short marker is
+                                                        // skipped
+    {"ENES", "ACDEFG", 'D'},                            // uppercase: from A
+    {"g", "ACDEFG", 'G'},     {"z", "ACDEFG", 0},      {"", "ACDEFG", 'D'},
+    {"NES", "ACE", 0},  // only a fixed disk holds a full marker
 };
 
 }  // namespace

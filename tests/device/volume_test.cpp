@@ -86,11 +86,11 @@ namespace {
 
 struct ReadCase {
     const char* name;
-    bool window;           // DUMP.ROM instead of K-DRIVER.DMP
+    bool window;  // DUMP.ROM instead of K-DRIVER.DMP
     int64_t offset;
     uint32_t length;
-    int32_t expected;      // bytes delivered
-    bool through_bounce;   // bounce_buffer holds the 1024-byte block afterwards
+    int32_t expected;     // bytes delivered
+    bool through_bounce;  // bounce_buffer holds the 1024-byte block afterwards
 };
 
 const ReadCase kReadCases[] = {

@@ -64,8 +64,8 @@ std::string tsvLine(const Row& r)
 {
     std::ostringstream line;
     line << r.title << "\t1987\tTestworks\t" << r.localTitle << "\tnrom\t" << r.mirroring << "\t"
-         << "12345678\t" << r.prgSize << "\t" << (r.chrSize ? "9ABCDEF0" : "00000000") << "\t"
-         << r.chrSize << "\t" << hex(r.key) << "\t" << r.mapper << "\n";
+         << "12345678\t" << r.prgSize << "\t" << (r.chrSize ? "9ABCDEF0" : "00000000") << "\t" << r.chrSize
+         << "\t" << hex(r.key) << "\t" << r.mapper << "\n";
     return line.str();
 }
 
@@ -147,9 +147,9 @@ TEST_F(InfoRequestTest, KnownCartridgeIsDescribedAndFillsThePanel)
     EXPECT_FALSE(all.contains("Title: "));
     EXPECT_FALSE(all.contains("Also matches"));
     // The same lines in their fixed order, and nothing else before the rule.
-    EXPECT_EQ(textLines(lines), (QStringList{"--Cartridge information--", "Description: Test Quest (Jpn)",
-                                             "Year: 1987", "Publisher: Testworks", "PRG Size: 32KB",
-                                             "CHR Size: 8KB"}));
+    EXPECT_EQ(textLines(lines),
+              (QStringList{"--Cartridge information--", "Description: Test Quest (Jpn)", "Year: 1987",
+                           "Publisher: Testworks", "PRG Size: 32KB", "CHR Size: 8KB"}));
 
     // Mapper 0 is a hit, not a miss.
     EXPECT_EQ(tab.settings->getMmcType(), 0);

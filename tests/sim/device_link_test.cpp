@@ -49,9 +49,10 @@ TEST(DeviceLink, FindsTheSimulatorAndReadsVersionAndWindow)
 TEST(DeviceLink, FlashJobTrafficProgramsTheRewritableBoard)
 {
     SimulatedDevice device;
-    const std::string blank = device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K", "--seed", "1"});
-    const std::string wanted = device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K", "--seed", "2"},
-                                                "wanted.nes");
+    const std::string blank =
+        device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K", "--seed", "1"});
+    const std::string wanted =
+        device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K", "--seed", "2"}, "wanted.nes");
     ASSERT_TRUE(device.mount(blank, {"--board", "flash-nrom", "--erase-ms", "0"})) << device.error();
     ASSERT_TRUE(find_device("NES"));
     ASSERT_NE(device_init(0), 0);

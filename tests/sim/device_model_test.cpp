@@ -92,8 +92,9 @@ TEST(DeviceModel, SkipsAndCountsEveryBadSector)
         f.model.execute_batch(bytes.data(), bytes.size());
         EXPECT_EQ(f.model.counters().protocol_errors, 1u);
         const std::vector<BusCycle> expected =
-            (boot || bytes.size() % 512 != 0) ? std::vector<BusCycle>{}
-                                              : std::vector<BusCycle>{{BusCycle::PpuWrite, 0x0123, 0x99, false}};
+            (boot || bytes.size() % 512 != 0)
+                ? std::vector<BusCycle>{}
+                : std::vector<BusCycle>{{BusCycle::PpuWrite, 0x0123, 0x99, false}};
         EXPECT_EQ(f.board.cycles, expected) << describe(f.board.cycles);
     }
 }
@@ -143,8 +144,9 @@ TEST(DeviceModel, ProgramDeciphersWithTheHandedOutKeyAndRunsTheByteProgramCycles
     ModelFixture f;
     const Bytes key = f.flash_key();
     const Bytes chunk = {0xA1, 0xB2, 0xC3};
-    f.run({sector(0x0E, 0x0B, {{12, le16(0x9555)}, {16, le16(0xAAAA)}, {20, le16(0x1555)}, {24, le16(0x0AAA)}}),
-           enciphered_program(0x09, 0xFFFE, chunk, key), enciphered_program(0x0A, 0x0100, {0x5A}, key)});
+    f.run(
+        {sector(0x0E, 0x0B, {{12, le16(0x9555)}, {16, le16(0xAAAA)}, {20, le16(0x1555)}, {24, le16(0x0AAA)}}),
+         enciphered_program(0x09, 0xFFFE, chunk, key), enciphered_program(0x0A, 0x0100, {0x5A}, key)});
     std::vector<BusCycle> expected;
     for (int i = 0; i < 3; ++i) {
         const uint16_t at = uint16_t(0xFFFE + i);  // wraps at the top of the bus
@@ -172,13 +174,15 @@ TEST(DeviceModel, RewritableBoardGetsTheConfigurationAndPlainBytes)
     Bytes chunk(480);
     for (size_t i = 0; i < chunk.size(); ++i)
         chunk[i] = uint8_t(i * 7);
-    f.run({sector(0x0E, 0x0B, {{12, le16(0x8AAA)}, {16, le16(0x8555)}, {20, le16(0x0AAA)}, {24, le16(0x0555)}}),
-           enciphered_program(0x09, 0x8000, chunk, key)});
+    f.run(
+        {sector(0x0E, 0x0B, {{12, le16(0x8AAA)}, {16, le16(0x8555)}, {20, le16(0x0AAA)}, {24, le16(0x0555)}}),
+         enciphered_program(0x09, 0x8000, chunk, key)});
     ASSERT_EQ(f.board.cycles.size(), 4 + chunk.size());
     EXPECT_EQ(f.board.cycles[0], (BusCycle{BusCycle::Configure, 0x8AAA, 0, false}));
     EXPECT_EQ(f.board.cycles[3], (BusCycle{BusCycle::Configure, 0x0555, 0, false}));
     for (size_t i = 0; i < chunk.size(); ++i)
-        ASSERT_EQ(f.board.cycles[4 + i], (BusCycle{BusCycle::ProgramPrg, uint16_t(0x8000 + i), chunk[i], true}))
+        ASSERT_EQ(f.board.cycles[4 + i],
+                  (BusCycle{BusCycle::ProgramPrg, uint16_t(0x8000 + i), chunk[i], true}))
             << "byte " << i;
 }
 
@@ -199,8 +203,8 @@ TEST(DeviceModel, RestartHandsOutAFreshKey)
 TEST(DeviceModel, DriverFileHoldsReplyVersionAndIdentification)
 {
     ModelFixture f;
-    EXPECT_EQ(f.driver(0x2000, 20), Bytes({'N', 'E', 'S', '_', 'P', 'C', 'B', '0', '2', '_', 'F', 'W', '3',
-                                          '0', '2', 0, 0, 0, 0, 0}));
+    EXPECT_EQ(f.driver(0x2000, 20), Bytes({'N', 'E', 'S', '_', 'P', 'C', 'B', '0', '2', '_',
+                                           'F', 'W', '3', '0', '2', 0,   0,   0,   0,   0}));
     const Bytes id = f.driver(0x8000, 1024);
     ASSERT_EQ(id.size(), 1024u);
     EXPECT_EQ(std::string(id.begin(), id.begin() + 14), "KESTREL-DEVSIM");

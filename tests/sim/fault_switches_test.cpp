@@ -68,7 +68,8 @@ TEST(FaultBlocks, AcceptsOnlyTheFlashsBlockNumbers)
 
 struct VolumeFixture {
     explicit VolumeFixture(sim::FaultSwitches faults)
-        : model(board, settings()), volume(model, std::move(faults), [this](const sim::Counters&) { ++changes; })
+        : model(board, settings()),
+          volume(model, std::move(faults), [this](const sim::Counters&) { ++changes; })
     {
     }
     static sim::DeviceSettings settings()
@@ -185,10 +186,8 @@ TEST(Volume, BatchesBeyondTheLargestOneAreRefused)
         size_t length;
         int64_t result;
     } writes[] = {
-        {0, one.size(), int64_t(one.size())},
-        {sim::kMaxBatchBytes - 1, 1, 1},
-        {sim::kMaxBatchBytes, 1, -EFBIG},
-        {uint64_t(1) << 40, one.size(), -EFBIG},
+        {0, one.size(), int64_t(one.size())},    {sim::kMaxBatchBytes - 1, 1, 1},
+        {sim::kMaxBatchBytes, 1, -EFBIG},        {uint64_t(1) << 40, one.size(), -EFBIG},
         {~uint64_t(0) - 10, one.size(), -EFBIG},
     };
     for (const auto& w : writes) {

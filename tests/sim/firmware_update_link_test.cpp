@@ -150,13 +150,19 @@ TEST(FirmwareUpdateLink, EveryEndOfTheUpdateIsReachable)
         {"newer application", {"--firmware", "NES_PCB02_FW30A"}, kLatest, "NES_PCB02_FW30A"},
         {"unknown firmware", {"--firmware", "NES_PCB02_FW31"}, "Unknow firmware.", "NES_PCB02_FW31"},
         {"version read fails", {"--empty-reads", "2"}, kReadError, "NES_PCB02_FW302"},
-        {"mode read fails", {"--firmware", "FW301", "--empty-reads", "3"}, "Device error,Please check device.",
+        {"mode read fails",
+         {"--firmware", "FW301", "--empty-reads", "3"},
+         "Device error,Please check device.",
          "NES_PCB02_FW301"},
-        {"mode write fails", {"--firmware", "FW301", "--fail-writes", "3"}, "Device error,Please check device.",
+        {"mode write fails",
+         {"--firmware", "FW301", "--fail-writes", "3"},
+         "Device error,Please check device.",
          "NES_PCB02_FW301"},
         {"no saved version", {"--firmware", "boot", "--empty-reads", "4"}, kReadError, "BOOT0301_DEVSIM"},
-        {"a block does not take its data", {"--firmware", "FW301", "--fail-firmware-blocks", "5"},
-         "Upgrade firmware failed!", "BOOT0301_DEVSIM"},
+        {"a block does not take its data",
+         {"--firmware", "FW301", "--fail-firmware-blocks", "5"},
+         "Upgrade firmware failed!",
+         "BOOT0301_DEVSIM"},
     };
     SimulatedDevice device;
     const std::string cart = device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K"});
@@ -173,8 +179,9 @@ TEST(FirmwareUpdateLink, EveryEndOfTheUpdateIsReachable)
         }
         uint8_t version[20] = {};
         ASSERT_TRUE(read_version(version, 20));
-        EXPECT_EQ(std::string(reinterpret_cast<char*>(version), strnlen(reinterpret_cast<char*>(version), 20)),
-                  c.version_after);
+        EXPECT_EQ(
+            std::string(reinterpret_cast<char*>(version), strnlen(reinterpret_cast<char*>(version), 20)),
+            c.version_after);
         EXPECT_TRUE(device.unmount()) << device.error();
         EXPECT_EQ(device.stat("protocol_errors"), 0);
     }

@@ -59,8 +59,9 @@ public:
                 const size_t k = 1024 * block + at + i;
                 data[i] = image[k] ^ key[k % 8];
             }
-            chunks.push_back(sector(0xF0, 0xE4, {{3, le32(uint32_t(kBase + 1024 * block + at))},
-                                                 {7, le16(uint32_t(n))}, {12, data}}));
+            chunks.push_back(
+                sector(0xF0, 0xE4,
+                       {{3, le32(uint32_t(kBase + 1024 * block + at))}, {7, le16(uint32_t(n))}, {12, data}}));
         }
         run(chunks);
     }
@@ -92,12 +93,8 @@ TEST(FirmwareUpdate, VersionNamesAndTheInterruptedUpdateStart)
         const char* option;
         const char* version;
     } cases[] = {
-        {"FW302", "NES_PCB02_FW302"},
-        {"FW301", "NES_PCB02_FW301"},
-        {"FW300", "NES_PCB02_FW300"},
-        {"NES_PCB02_FW309", "NES_PCB02_FW309"},
-        {"GARBAGE", "GARBAGE"},
-        {"boot", "BOOT0301_DEVSIM"},
+        {"FW302", "NES_PCB02_FW302"},           {"FW301", "NES_PCB02_FW301"}, {"FW300", "NES_PCB02_FW300"},
+        {"NES_PCB02_FW309", "NES_PCB02_FW309"}, {"GARBAGE", "GARBAGE"},       {"boot", "BOOT0301_DEVSIM"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);

@@ -284,8 +284,12 @@ TEST(MountedVolume, EraseThatNeverCompletesKeepsTheFlashBusy)
     ASSERT_TRUE(device.mount(cart, {"--board", "flash-nrom", "--erase-ms", "0", "--erase-never-completes"}))
         << device.error();
     Bytes erase;
-    for (const auto& [address, value] : std::vector<std::pair<uint16_t, uint8_t>>{
-             {0xD555, 0xAA}, {0xAAAA, 0x55}, {0xD555, 0x80}, {0xD555, 0xAA}, {0xAAAA, 0x55}, {0xD555, 0x10}}) {
+    for (const auto& [address, value] : std::vector<std::pair<uint16_t, uint8_t>>{{0xD555, 0xAA},
+                                                                                  {0xAAAA, 0x55},
+                                                                                  {0xD555, 0x80},
+                                                                                  {0xD555, 0xAA},
+                                                                                  {0xAAAA, 0x55},
+                                                                                  {0xD555, 0x10}}) {
         const Bytes s = sector(0x06, address, value);
         erase.insert(erase.end(), s.begin(), s.end());
     }

@@ -123,9 +123,8 @@ bool SimulatedDevice::mount(const std::string& cart, const std::vector<std::stri
         error_ = mounted() ? "already mounted" : "no temporary folder";
         return false;
     }
-    std::vector<std::string> argv = {executable(), "mount", root_,  "--cart",
-                                     cart,         "--foreground", "--exit-with-parent",
-                                     "--stats",    stats_};
+    std::vector<std::string> argv = {executable(),         "mount",   root_, "--cart", cart, "--foreground",
+                                     "--exit-with-parent", "--stats", stats_};
     argv.insert(argv.end(), options.begin(), options.end());
     std::remove(stats_.c_str());
     pid_ = spawn_logged(argv, log_);

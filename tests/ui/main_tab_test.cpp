@@ -14,163 +14,178 @@ namespace {
 
 const QString kRule = "<rule>";
 
-QStringList consoleEntries(const MainTab &tab) {
-  QStringList entries;
-  for (QTextBlock b = tab.console->document()->firstBlock(); b.isValid(); b = b.next()) {
-    if (b.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
-      entries << kRule;
-    else if (!b.text().trimmed().isEmpty())
-      entries << b.text();
-  }
-  return entries;
+QStringList consoleEntries(const MainTab& tab)
+{
+    QStringList entries;
+    for (QTextBlock b = tab.console->document()->firstBlock(); b.isValid(); b = b.next()) {
+        if (b.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+            entries << kRule;
+        else if (!b.text().trimmed().isEmpty())
+            entries << b.text();
+    }
+    return entries;
 }
 
 const QString kStartLine = "Kestrel Driver Series for FC/NES 3.0 started.";
 
 class MainTabTest : public ::testing::Test {
- protected:
-  MainTab tab;
+protected:
+    MainTab tab;
 
-  QList<QPushButton *> jobButtons() const {
-    return {tab.infoButton, tab.dumpButton, tab.readRamButton, tab.flashButton, tab.writeRamButton};
-  }
+    QList<QPushButton*> jobButtons() const
+    {
+        return {tab.infoButton, tab.dumpButton, tab.readRamButton, tab.flashButton, tab.writeRamButton};
+    }
 
-  // The console's content after the start-up line: one entry per line of
-  // text, kRule for a horizontal rule; the empty blocks that the rule's
-  // markup leaves behind are not content.
-  QStringList linesAfterStart() const { return consoleEntries(tab).mid(1); }
+    // The console's content after the start-up line: one entry per line of
+    // text, kRule for a horizontal rule; the empty blocks that the rule's
+    // markup leaves behind are not content.
+    QStringList linesAfterStart() const { return consoleEntries(tab).mid(1); }
 
-  void expectIdle() const {
-    for (QPushButton *button : jobButtons()) EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
-    EXPECT_FALSE(tab.cancelButton->isEnabled());
-  }
+    void expectIdle() const
+    {
+        for (QPushButton* button : jobButtons())
+            EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
+        EXPECT_FALSE(tab.cancelButton->isEnabled());
+    }
 
-  void expectEmptyBar() const {
-    EXPECT_EQ(tab.progressBar->minimum(), 0);
-    EXPECT_EQ(tab.progressBar->maximum(), 1);
-    EXPECT_EQ(tab.progressBar->value(), 0);
-  }
+    void expectEmptyBar() const
+    {
+        EXPECT_EQ(tab.progressBar->minimum(), 0);
+        EXPECT_EQ(tab.progressBar->maximum(), 1);
+        EXPECT_EQ(tab.progressBar->value(), 0);
+    }
 };
 
 }  // namespace
 
-TEST_F(MainTabTest, StartsIdleWithOnlyTheStartUpLine) {
-  EXPECT_EQ(tab.console->toPlainText(), kStartLine);
-  expectEmptyBar();
-  expectIdle();
-  EXPECT_FALSE(tab.thread->isRunning());
-  EXPECT_TRUE(tab.thread->filePath.isEmpty());
-  EXPECT_TRUE(tab.thread->scriptPath.isEmpty());
-  EXPECT_EQ(tab.thread->parent(), nullptr);
+TEST_F(MainTabTest, StartsIdleWithOnlyTheStartUpLine)
+{
+    EXPECT_EQ(tab.console->toPlainText(), kStartLine);
+    expectEmptyBar();
+    expectIdle();
+    EXPECT_FALSE(tab.thread->isRunning());
+    EXPECT_TRUE(tab.thread->filePath.isEmpty());
+    EXPECT_TRUE(tab.thread->scriptPath.isEmpty());
+    EXPECT_EQ(tab.thread->parent(), nullptr);
 }
 
-TEST_F(MainTabTest, ButtonsCarryTheirTextsAndToolTips) {
-  struct Case {
-    QPushButton *button;
-    const char *text;
-    const char *toolTip;
-  } cases[] = {
-      {tab.infoButton, "Info", "Show cartridge information!"},
-      {tab.dumpButton, "Dump", "Dump ROM from cartridge!"},
-      {tab.readRamButton, "Read RAM", "Read SRAM from cartridge!"},
-      {tab.flashButton, "FLASH", "Flash ROM to a writeable cartridge!"},
-      {tab.writeRamButton, "Write RAM", "Write SRAM to cartridge!"},
-      {tab.cancelButton, "Cancel", ""},
-  };
-  for (const Case &c : cases) {
-    EXPECT_EQ(c.button->text(), c.text);
-    EXPECT_EQ(c.button->toolTip(), c.toolTip) << c.text;
-  }
+TEST_F(MainTabTest, ButtonsCarryTheirTextsAndToolTips)
+{
+    struct Case {
+        QPushButton* button;
+        const char* text;
+        const char* toolTip;
+    } cases[] = {
+        {tab.infoButton, "Info", "Show cartridge information!"},
+        {tab.dumpButton, "Dump", "Dump ROM from cartridge!"},
+        {tab.readRamButton, "Read RAM", "Read SRAM from cartridge!"},
+        {tab.flashButton, "FLASH", "Flash ROM to a writeable cartridge!"},
+        {tab.writeRamButton, "Write RAM", "Write SRAM to cartridge!"},
+        {tab.cancelButton, "Cancel", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.button->text(), c.text);
+        EXPECT_EQ(c.button->toolTip(), c.toolTip) << c.text;
+    }
 }
 
-TEST_F(MainTabTest, SettingsAndButtonsOnTopLogInTheMiddleProgressAtTheBottom) {
-  EXPECT_EQ(layoutItems(tab.layout()), (QList<QObject *>{tab.topRow, tab.logBox, tab.progressRow}));
-  EXPECT_EQ(layoutItems(tab.topRow), (QList<QObject *>{tab.settings, tab.buttonColumn}));
-  EXPECT_EQ(layoutItems(tab.buttonColumn),
-            (QList<QObject *>{tab.infoButton, tab.dumpButton, tab.readRamButton, tab.flashButton,
-                              tab.writeRamButton}));
-  EXPECT_EQ(layoutItems(tab.logBox), (QList<QObject *>{tab.console}));
-  EXPECT_EQ(layoutItems(tab.progressRow), (QList<QObject *>{tab.progressBar, tab.cancelButton}));
+TEST_F(MainTabTest, SettingsAndButtonsOnTopLogInTheMiddleProgressAtTheBottom)
+{
+    EXPECT_EQ(layoutItems(tab.layout()), (QList<QObject*>{tab.topRow, tab.logBox, tab.progressRow}));
+    EXPECT_EQ(layoutItems(tab.topRow), (QList<QObject*>{tab.settings, tab.buttonColumn}));
+    EXPECT_EQ(layoutItems(tab.buttonColumn),
+              (QList<QObject*>{tab.infoButton, tab.dumpButton, tab.readRamButton, tab.flashButton,
+                               tab.writeRamButton}));
+    EXPECT_EQ(layoutItems(tab.logBox), (QList<QObject*>{tab.console}));
+    EXPECT_EQ(layoutItems(tab.progressRow), (QList<QObject*>{tab.progressBar, tab.cancelButton}));
 }
 
-TEST_F(MainTabTest, ResultLineThenRuleThenBackToIdle) {
-  struct Case {
-    int err;
-    QStringList entries;
-  } cases[] = {
-      {1, {">Success!", kRule}},
-      {0, {">Operation failure.", kRule}},
-      {2, {kRule}},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.err);
-    MainTab busy;
-    busy.setEnabledButtons(false);
-    busy.setProgress(3, 7);
+TEST_F(MainTabTest, ResultLineThenRuleThenBackToIdle)
+{
+    struct Case {
+        int err;
+        QStringList entries;
+    } cases[] = {
+        {1, {">Success!", kRule}},
+        {0, {">Operation failure.", kRule}},
+        {2, {kRule}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.err);
+        MainTab busy;
+        busy.setEnabledButtons(false);
+        busy.setProgress(3, 7);
 
-    busy.print_error(c.err);
+        busy.print_error(c.err);
 
-    EXPECT_EQ(consoleEntries(busy), QStringList{kStartLine} + c.entries);
-    EXPECT_EQ(busy.progressBar->minimum(), 0);
-    EXPECT_EQ(busy.progressBar->maximum(), 1);
-    EXPECT_EQ(busy.progressBar->value(), 0);
-    for (QPushButton *b : {busy.infoButton, busy.dumpButton, busy.readRamButton, busy.flashButton,
-                           busy.writeRamButton})
-      EXPECT_TRUE(b->isEnabled());
-    EXPECT_FALSE(busy.cancelButton->isEnabled());
-  }
+        EXPECT_EQ(consoleEntries(busy), QStringList{kStartLine} + c.entries);
+        EXPECT_EQ(busy.progressBar->minimum(), 0);
+        EXPECT_EQ(busy.progressBar->maximum(), 1);
+        EXPECT_EQ(busy.progressBar->value(), 0);
+        for (QPushButton* b :
+             {busy.infoButton, busy.dumpButton, busy.readRamButton, busy.flashButton, busy.writeRamButton})
+            EXPECT_TRUE(b->isEnabled());
+        EXPECT_FALSE(busy.cancelButton->isEnabled());
+    }
 }
 
-TEST_F(MainTabTest, SetProgressResetsTheMinimumAndShowsThePercentage) {
-  tab.progressBar->setRange(7, 20);
-  tab.setProgress(5, 10);
-  EXPECT_EQ(tab.progressBar->minimum(), 0);
-  EXPECT_EQ(tab.progressBar->maximum(), 10);
-  EXPECT_EQ(tab.progressBar->value(), 5);
-  EXPECT_EQ(tab.progressBar->text(), "50%");
+TEST_F(MainTabTest, SetProgressResetsTheMinimumAndShowsThePercentage)
+{
+    tab.progressBar->setRange(7, 20);
+    tab.setProgress(5, 10);
+    EXPECT_EQ(tab.progressBar->minimum(), 0);
+    EXPECT_EQ(tab.progressBar->maximum(), 10);
+    EXPECT_EQ(tab.progressBar->value(), 5);
+    EXPECT_EQ(tab.progressBar->text(), "50%");
 }
 
-TEST_F(MainTabTest, EnabledButtonsAndCancelAreAlwaysOpposite) {
-  for (bool stan : {false, true, false}) {
-    tab.setEnabledButtons(stan);
-    for (QPushButton *button : jobButtons()) EXPECT_EQ(button->isEnabled(), stan);
-    EXPECT_EQ(tab.cancelButton->isEnabled(), !stan);
-  }
+TEST_F(MainTabTest, EnabledButtonsAndCancelAreAlwaysOpposite)
+{
+    for (bool stan : {false, true, false}) {
+        tab.setEnabledButtons(stan);
+        for (QPushButton* button : jobButtons())
+            EXPECT_EQ(button->isEnabled(), stan);
+        EXPECT_EQ(tab.cancelButton->isEnabled(), !stan);
+    }
 }
 
-TEST_F(MainTabTest, CancelButtonAsksTheJobToStop) {
-  tab.setEnabledButtons(false);
-  tab.cancelButton->click();
-  EXPECT_TRUE(tab.thread->cancelRequested);
+TEST_F(MainTabTest, CancelButtonAsksTheJobToStop)
+{
+    tab.setEnabledButtons(false);
+    tab.cancelButton->click();
+    EXPECT_TRUE(tab.thread->cancelRequested);
 }
 
 // The requests are built later; until then each one must say so and must
 // neither start a job nor report a result.
-TEST_F(MainTabTest, EveryJobButtonReachesItsRequestWithoutFakeSuccess) {
-  QStringList seen;
-  for (QPushButton *button : jobButtons()) {
-    button->click();
-    const QStringList lines = linesAfterStart();
-    ASSERT_EQ(lines.size(), seen.size() + 1) << button->text().toStdString();
-    EXPECT_FALSE(seen.contains(lines.last())) << "two buttons share one request";
-    EXPECT_FALSE(lines.last().contains("Success"));
-    seen << lines.last();
-  }
-  EXPECT_FALSE(tab.thread->isRunning());
-  expectIdle();
+TEST_F(MainTabTest, EveryJobButtonReachesItsRequestWithoutFakeSuccess)
+{
+    QStringList seen;
+    for (QPushButton* button : jobButtons()) {
+        button->click();
+        const QStringList lines = linesAfterStart();
+        ASSERT_EQ(lines.size(), seen.size() + 1) << button->text().toStdString();
+        EXPECT_FALSE(seen.contains(lines.last())) << "two buttons share one request";
+        EXPECT_FALSE(lines.last().contains("Success"));
+        seen << lines.last();
+    }
+    EXPECT_FALSE(tab.thread->isRunning());
+    expectIdle();
 }
 
-TEST_F(MainTabTest, JobThreadReportsReachTheTabInOrder) {
-  tab.setEnabledButtons(false);
-  tab.thread->start();
-  ASSERT_TRUE(tab.thread->wait(10000));
-  QCoreApplication::processEvents();
+TEST_F(MainTabTest, JobThreadReportsReachTheTabInOrder)
+{
+    tab.setEnabledButtons(false);
+    tab.thread->start();
+    ASSERT_TRUE(tab.thread->wait(10000));
+    QCoreApplication::processEvents();
 
-  const QStringList lines = linesAfterStart();
-  ASSERT_GE(lines.size(), 2);
-  // Whatever the job logged comes before its result line.
-  EXPECT_TRUE(lines.contains(">Operation failure.") || lines.contains(">Success!"));
-  EXPECT_NE(lines.first(), ">Operation failure.");
-  expectEmptyBar();
-  expectIdle();
+    const QStringList lines = linesAfterStart();
+    ASSERT_GE(lines.size(), 2);
+    // Whatever the job logged comes before its result line.
+    EXPECT_TRUE(lines.contains(">Operation failure.") || lines.contains(">Success!"));
+    EXPECT_NE(lines.first(), ">Operation failure.");
+    expectEmptyBar();
+    expectIdle();
 }

@@ -15,7 +15,8 @@
 
 namespace sim::test {
 
-inline CartImage synthetic_image(const SyntheticCartSpec& spec) {
+inline CartImage synthetic_image(const SyntheticCartSpec& spec)
+{
     CartImage image;
     std::string error;
     EXPECT_TRUE(parse_cart(make_synthetic_cart(spec), "synthetic", image, error)) << error;
@@ -23,7 +24,8 @@ inline CartImage synthetic_image(const SyntheticCartSpec& spec) {
 }
 
 inline std::unique_ptr<Board> synthetic_board(const SyntheticCartSpec& spec, const std::string& name = "",
-                                              const BoardOptions& options = {}) {
+                                              const BoardOptions& options = {})
+{
     std::string error;
     auto board = make_board(synthetic_image(spec), name, options, error);
     EXPECT_NE(board, nullptr) << error;
@@ -32,24 +34,29 @@ inline std::unique_ptr<Board> synthetic_board(const SyntheticCartSpec& spec, con
 
 // The bank of `bank_size` bytes that the 8 bytes at `addr` come from, or -1
 // when they are no block signature or sit at the wrong offset in the bank.
-template <typename Read>
-long bank_at(Read read, uint16_t addr, bool chr, uint32_t bank_size) {
+template <typename Read> long bank_at(Read read, uint16_t addr, bool chr, uint32_t bank_size)
+{
     uint8_t bytes[8];
-    for (uint16_t i = 0; i < 8; ++i) bytes[i] = read(static_cast<uint16_t>(addr + i));
+    for (uint16_t i = 0; i < 8; ++i)
+        bytes[i] = read(static_cast<uint16_t>(addr + i));
     BlockSignature sig;
-    if (!read_block_signature(bytes, sig) || sig.chr != chr) return -1;
+    if (!read_block_signature(bytes, sig) || sig.chr != chr)
+        return -1;
     const uint32_t offset = sig.block * 256;
-    if (offset % bank_size != addr % bank_size) return -1;
+    if (offset % bank_size != addr % bank_size)
+        return -1;
     return static_cast<long>(offset / bank_size);
 }
 
 // 8 KiB PRG bank seen at a CPU address.
-inline long prg_bank(Board& board, uint16_t addr) {
+inline long prg_bank(Board& board, uint16_t addr)
+{
     return bank_at([&](uint16_t a) { return board.cpu_read(a); }, addr, false, 0x2000);
 }
 
 // 1 KiB CHR bank seen at a PPU address.
-inline long chr_bank(Board& board, uint16_t addr) {
+inline long chr_bank(Board& board, uint16_t addr)
+{
     return bank_at([&](uint16_t a) { return board.ppu_read(a); }, addr, true, 0x400);
 }
 
@@ -58,8 +65,10 @@ struct Write {
     uint8_t value;
 };
 
-inline void apply(Board& board, const std::vector<Write>& writes) {
-    for (const auto& w : writes) board.cpu_write(w.addr, w.value, false);
+inline void apply(Board& board, const std::vector<Write>& writes)
+{
+    for (const auto& w : writes)
+        board.cpu_write(w.addr, w.value, false);
 }
 
 // What the CPU windows $8000/$A000/$C000/$E000 show as 8 KiB PRG banks and
@@ -69,10 +78,13 @@ struct Windows {
     std::vector<long> chr;
 };
 
-inline Windows windows(Board& board) {
+inline Windows windows(Board& board)
+{
     Windows w;
-    for (uint16_t a = 0x8000; a != 0; a = static_cast<uint16_t>(a + 0x2000)) w.prg.push_back(prg_bank(board, a));
-    for (uint16_t a = 0; a < 0x2000; a += 0x400) w.chr.push_back(chr_bank(board, a));
+    for (uint16_t a = 0x8000; a != 0; a = static_cast<uint16_t>(a + 0x2000))
+        w.prg.push_back(prg_bank(board, a));
+    for (uint16_t a = 0; a < 0x2000; a += 0x400)
+        w.chr.push_back(chr_bank(board, a));
     return w;
 }
 

@@ -5,17 +5,21 @@
 namespace sim::test {
 namespace {
 
-TEST(BoardTable, NamesAreLowerCaseAndEachBuildsABoard) {
+TEST(BoardTable, NamesAreLowerCaseAndEachBuildsABoard)
+{
     const auto names = board_names();
     ASSERT_FALSE(names.empty());
     for (const auto& name : names) {
-        EXPECT_TRUE(std::none_of(name.begin(), name.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); }));
+        EXPECT_TRUE(std::none_of(name.begin(), name.end(),
+                                 [](char c) { return std::isupper(static_cast<unsigned char>(c)); }));
         std::string error;
-        EXPECT_NE(make_board(synthetic_image({0, 0x8000, 0x2000}), name, {}, error), nullptr) << name << ": " << error;
+        EXPECT_NE(make_board(synthetic_image({0, 0x8000, 0x2000}), name, {}, error), nullptr)
+            << name << ": " << error;
     }
 }
 
-TEST(BoardTable, RefusesUnknownBoardsAndMappersAndNamesTheChoices) {
+TEST(BoardTable, RefusesUnknownBoardsAndMappersAndNamesTheChoices)
+{
     std::string error;
     EXPECT_EQ(make_board(synthetic_image({0, 0x8000, 0x2000}), "mmc9", {}, error), nullptr);
     EXPECT_NE(error.find("mmc9"), std::string::npos) << error;

@@ -16,15 +16,18 @@ struct Case {
     std::vector<long> chr;
 };
 
-std::vector<long> chr_8k(long bank) {
+std::vector<long> chr_8k(long bank)
+{
     std::vector<long> banks;
-    for (long i = 0; i < 8; ++i) banks.push_back(bank * 8 + i);
+    for (long i = 0; i < 8; ++i)
+        banks.push_back(bank * 8 + i);
     return banks;
 }
 
 const std::vector<long> kChrRam(8, kRam);
 
-TEST(DiscreteBoards, LatchWritesSwitchTheWindows) {
+TEST(DiscreteBoards, LatchWritesSwitchTheWindows)
+{
     const SyntheticCartSpec uxrom{2, 0x20000, 0x2000}, cnrom{3, 0x8000, 0x10000}, axrom{7, 0x40000, 0},
         dreams{11, 0x20000, 0x20000}, gxrom{66, 0x20000, 0x8000};
     const Case cases[] = {
@@ -56,7 +59,8 @@ TEST(DiscreteBoards, LatchWritesSwitchTheWindows) {
     }
 }
 
-TEST(DiscreteBoards, NoneHasSaveRamAndBelow8000IsOpenBus) {
+TEST(DiscreteBoards, NoneHasSaveRamAndBelow8000IsOpenBus)
+{
     for (int mapper : {2, 3, 7, 11, 66}) {
         auto board = synthetic_board({mapper, 0x8000, mapper == 7 ? 0u : 0x2000u});
         board->cpu_write(0x6000, 0x12, false);
@@ -65,7 +69,8 @@ TEST(DiscreteBoards, NoneHasSaveRamAndBelow8000IsOpenBus) {
     }
 }
 
-TEST(Axrom, BitFourSelectsTheSingleScreenPage) {
+TEST(Axrom, BitFourSelectsTheSingleScreenPage)
+{
     auto board = synthetic_board({7, 0x20000, 0});
     board->ppu_write(0x2000, 0x11);
     EXPECT_EQ(board->ppu_read(0x2C00), 0x11) << "one page on all four screens";

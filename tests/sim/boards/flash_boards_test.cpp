@@ -5,32 +5,37 @@
 namespace sim::test {
 namespace {
 
-BoardOptions erase_after(unsigned ms) {
+BoardOptions erase_after(unsigned ms)
+{
     BoardOptions options;
     options.erase_ms = ms;
     return options;
 }
 
-std::unique_ptr<Board> blank(const std::string& name, const BoardOptions& options = erase_after(0)) {
+std::unique_ptr<Board> blank(const std::string& name, const BoardOptions& options = erase_after(0))
+{
     std::string error;
     auto board = make_board(CartImage{}, name, options, error);
     EXPECT_NE(board, nullptr) << error;
     return board;
 }
 
-void erase_prg(Board& board) {
-    for (const Write& w : std::vector<Write>{{0xD555, 0xAA}, {0xAAAA, 0x55}, {0xD555, 0x80},
-                                            {0xD555, 0xAA}, {0xAAAA, 0x55}, {0xD555, 0x10}})
+void erase_prg(Board& board)
+{
+    for (const Write& w : std::vector<Write>{
+             {0xD555, 0xAA}, {0xAAAA, 0x55}, {0xD555, 0x80}, {0xD555, 0xAA}, {0xAAAA, 0x55}, {0xD555, 0x10}})
         board.cpu_write(w.addr, w.value, true);
 }
 
-void erase_chr(Board& board) {
-    for (const Write& w : std::vector<Write>{{0x1555, 0xAA}, {0x0AAA, 0x55}, {0x1555, 0x80},
-                                            {0x1555, 0xAA}, {0x0AAA, 0x55}, {0x1555, 0x10}})
+void erase_chr(Board& board)
+{
+    for (const Write& w : std::vector<Write>{
+             {0x1555, 0xAA}, {0x0AAA, 0x55}, {0x1555, 0x80}, {0x1555, 0xAA}, {0x0AAA, 0x55}, {0x1555, 0x10}})
         board.ppu_write(w.addr, w.value);
 }
 
-TEST(FlashBoards, HoldTheirImageOrAreErased) {
+TEST(FlashBoards, HoldTheirImageOrAreErased)
+{
     for (const char* name : {"flash-nrom", "flash-txrom"}) {
         SCOPED_TRACE(name);
         auto board = synthetic_board({0, 0x8000, 0x2000}, name);
@@ -47,14 +52,16 @@ TEST(FlashBoards, HoldTheirImageOrAreErased) {
     EXPECT_EQ(rom->flash(), nullptr);
 }
 
-TEST(FlashBoards, RefuseImagesLargerThanTheirFlash) {
+TEST(FlashBoards, RefuseImagesLargerThanTheirFlash)
+{
     std::string error;
     EXPECT_EQ(make_board(synthetic_image({0, 0x10000, 0x2000}), "flash-nrom", {}, error), nullptr);
     EXPECT_NE(error.find("flash-nrom"), std::string::npos) << error;
     EXPECT_EQ(make_board(synthetic_image({4, 0x80000, 0x80000}), "flash-txrom", {}, error), nullptr);
 }
 
-TEST(FlashBoards, ProgramCommandsReachTheChipsOnlyWithTheirWriteEnable) {
+TEST(FlashBoards, ProgramCommandsReachTheChipsOnlyWithTheirWriteEnable)
+{
     auto board = blank("flash-nrom");
     board->flash()->program_prg(0x9234, 0x5A);
     board->flash()->program_chr(0x0234, 0xA5);
@@ -67,7 +74,8 @@ TEST(FlashBoards, ProgramCommandsReachTheChipsOnlyWithTheirWriteEnable) {
     EXPECT_EQ(board->cpu_read(0x9235), 0xFF);
 }
 
-TEST(FlashBoards, ConfigureFlashMovesTheUnlockCycles) {
+TEST(FlashBoards, ConfigureFlashMovesTheUnlockCycles)
+{
     struct Case {
         uint16_t prg_first, prg_second, chr_first, chr_second;
         bool programs;
@@ -88,7 +96,8 @@ TEST(FlashBoards, ConfigureFlashMovesTheUnlockCycles) {
     }
 }
 
-TEST(FlashBoards, EraseWaitSeesStatusUntilTheEraseTimeHasPassed) {
+TEST(FlashBoards, EraseWaitSeesStatusUntilTheEraseTimeHasPassed)
+{
     auto board = synthetic_board({0, 0x8000, 0x2000}, "flash-nrom", erase_after(1000));
     board->tick(100);
     erase_prg(*board);
@@ -102,12 +111,19 @@ TEST(FlashBoards, EraseWaitSeesStatusUntilTheEraseTimeHasPassed) {
     EXPECT_EQ(board->cpu_read(0x8000), 0xFF);
 }
 
-TEST(FlashTxrom, ProgramsThroughTheMmc3Banks) {
+TEST(FlashTxrom, ProgramsThroughTheMmc3Banks)
+{
     auto board = blank("flash-txrom");
     // R7 = 9 at $A000 (1 mod 4 keeps $AAAA at 2AAA); CHR unlock banks R1 =
     // 0x0A, R3 = 0x15, and R2 (1 KiB at $1000) = 200 for the data.
-    apply(*board, {{0x8000, 7}, {0x8001, 9}, {0x8000, 1}, {0x8001, 0x0A},
-                   {0x8000, 3}, {0x8001, 0x15}, {0x8000, 2}, {0x8001, 200}});
+    apply(*board, {{0x8000, 7},
+                   {0x8001, 9},
+                   {0x8000, 1},
+                   {0x8001, 0x0A},
+                   {0x8000, 3},
+                   {0x8001, 0x15},
+                   {0x8000, 2},
+                   {0x8001, 200}});
     board->flash()->program_prg(0xA123, 0x42);
     board->flash()->program_chr(0x1123, 0x24);
 
@@ -118,7 +134,8 @@ TEST(FlashTxrom, ProgramsThroughTheMmc3Banks) {
 
 // The chips see 5555/2AAA only through banks that put them there: chip
 // A14-A13 are the low bits of an 8 KiB PRG bank, A14-A10 of a 1 KiB CHR bank.
-TEST(FlashTxrom, DefaultUnlockAddressesNeedTheRightBanks) {
+TEST(FlashTxrom, DefaultUnlockAddressesNeedTheRightBanks)
+{
     struct Case {
         const char* what;
         std::vector<Write> setup;
@@ -149,7 +166,8 @@ TEST(FlashTxrom, DefaultUnlockAddressesNeedTheRightBanks) {
     EXPECT_EQ(board->cpu_read(0xE010), 0xFF);
 }
 
-TEST(FlashTxrom, FlashCyclesAlsoLoadTheMmc3Registers) {
+TEST(FlashTxrom, FlashCyclesAlsoLoadTheMmc3Registers)
+{
     auto board = synthetic_board({4, 0x20000, 0x20000}, "flash-txrom");
     EXPECT_EQ(prg_bank(*board, 0xE000), 15) << "a 128 KiB image repeats, so its last bank is the chip's";
     board->cpu_write(0x8000, 6, true);
@@ -157,7 +175,8 @@ TEST(FlashTxrom, FlashCyclesAlsoLoadTheMmc3Registers) {
     EXPECT_EQ(prg_bank(*board, 0x8000), 12);
 }
 
-TEST(FlashTxrom, HasMmc3SaveRam) {
+TEST(FlashTxrom, HasMmc3SaveRam)
+{
     auto board = blank("flash-txrom");
     ASSERT_EQ(board->save_ram().size(), 0x2000u);
     board->cpu_write(0xA001, 0x80, true);

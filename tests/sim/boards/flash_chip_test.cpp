@@ -16,11 +16,14 @@ struct Cycle {
     uint8_t value;
 };
 
-void run(FlashChip& chip, const std::vector<Cycle>& cycles) {
-    for (const auto& c : cycles) chip.write(c.addr, c.value);
+void run(FlashChip& chip, const std::vector<Cycle>& cycles)
+{
+    for (const auto& c : cycles)
+        chip.write(c.addr, c.value);
 }
 
-FlashChip chip_with(uint8_t fill, unsigned erase_ms = 0, bool never = false) {
+FlashChip chip_with(uint8_t fill, unsigned erase_ms = 0, bool never = false)
+{
     BoardOptions options;
     options.erase_ms = erase_ms;
     options.erase_never_completes = never;
@@ -32,13 +35,15 @@ FlashChip chip_with(uint8_t fill, unsigned erase_ms = 0, bool never = false) {
 const std::vector<Cycle> kChipErase{{0x5555, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0x80},
                                     {0x5555, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0x10}};
 
-std::vector<Cycle> sector_erase(uint32_t addr) {
+std::vector<Cycle> sector_erase(uint32_t addr)
+{
     return {{0x5555, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0x80}, {0x5555, 0xAA}, {0x2AAA, 0x55}, {addr, 0x30}};
 }
 
 // The chip claims to be a part that decodes command addresses on A14-A0, so
 // scripts tuned to 29F0x0-style 555/2AA must fail here as they would on it.
-TEST(FlashChip, CommandAddressesAreDecodedOnA14ToA0) {
+TEST(FlashChip, CommandAddressesAreDecodedOnA14ToA0)
+{
     struct Case {
         const char* what;
         uint32_t chip_bytes;
@@ -68,8 +73,12 @@ TEST(FlashChip, CommandAddressesAreDecodedOnA14ToA0) {
 
         FlashChip erased(model, options);
         erased.load(std::vector<uint8_t>(c.chip_bytes, 0x00));
-        run(erased, {{c.first, 0xAA}, {c.second, 0x55}, {c.first, 0x80},
-                     {c.first, 0xAA}, {c.second, 0x55}, {c.first, 0x10}});
+        run(erased, {{c.first, 0xAA},
+                     {c.second, 0x55},
+                     {c.first, 0x80},
+                     {c.first, 0xAA},
+                     {c.second, 0x55},
+                     {c.first, 0x10}});
         EXPECT_EQ(erased.read(0x0000), c.unlocks ? 0xFF : 0x00) << "chip erase, " << c.what;
 
         FlashChip identified(model, options);
@@ -78,7 +87,8 @@ TEST(FlashChip, CommandAddressesAreDecodedOnA14ToA0) {
     }
 }
 
-TEST(FlashChip, OnlyTheFullUnlockSequenceProgramsAndProgramOnlyClearsBits) {
+TEST(FlashChip, OnlyTheFullUnlockSequenceProgramsAndProgramOnlyClearsBits)
+{
     struct Case {
         const char* what;
         std::vector<Cycle> cycles;
@@ -91,10 +101,15 @@ TEST(FlashChip, OnlyTheFullUnlockSequenceProgramsAndProgramOnlyClearsBits) {
         {"wrong first address", {{0x5556, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0xA0}, {0x1234, 0x00}}, 0xCC},
         {"wrong second data", {{0x5555, 0xAA}, {0x2AAA, 0x54}, {0x5555, 0xA0}, {0x1234, 0x00}}, 0xCC},
         {"second cycle missing", {{0x5555, 0xAA}, {0x5555, 0xA0}, {0x1234, 0x00}}, 0xCC},
-        {"reset between", {{0x5555, 0xAA}, {0x2AAA, 0x55}, {0x0000, 0xF0}, {0x5555, 0xA0}, {0x1234, 0x00}}, 0xCC},
+        {"reset between",
+         {{0x5555, 0xAA}, {0x2AAA, 0x55}, {0x0000, 0xF0}, {0x5555, 0xA0}, {0x1234, 0x00}},
+         0xCC},
         {"one program per sequence",
-         {{0x5555, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0xA0}, {0x0000, 0x00}, {0x1234, 0x00}}, 0xCC},
-        {"F0 as program data is data", {{0x5555, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0xA0}, {0x1234, 0xF0}}, 0xC0},
+         {{0x5555, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0xA0}, {0x0000, 0x00}, {0x1234, 0x00}},
+         0xCC},
+        {"F0 as program data is data",
+         {{0x5555, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0xA0}, {0x1234, 0xF0}},
+         0xC0},
     };
     for (const auto& c : cases) {
         auto chip = chip_with(0xCC);
@@ -103,7 +118,8 @@ TEST(FlashChip, OnlyTheFullUnlockSequenceProgramsAndProgramOnlyClearsBits) {
     }
 }
 
-TEST(FlashChip, ProductIdModeShowsTheIdsUntilReset) {
+TEST(FlashChip, ProductIdModeShowsTheIdsUntilReset)
+{
     struct Case {
         const char* what;
         std::vector<Cycle> exit;
@@ -125,7 +141,8 @@ TEST(FlashChip, ProductIdModeShowsTheIdsUntilReset) {
     }
 }
 
-TEST(FlashChip, ImmediateEraseClearsTheChipOrOneSector) {
+TEST(FlashChip, ImmediateEraseClearsTheChipOrOneSector)
+{
     struct Case {
         const char* what;
         std::vector<Cycle> cycles;
@@ -147,7 +164,8 @@ TEST(FlashChip, ImmediateEraseClearsTheChipOrOneSector) {
     }
 }
 
-TEST(FlashChip, ARunningEraseTogglesStatusUntilItsTimeHasPassed) {
+TEST(FlashChip, ARunningEraseTogglesStatusUntilItsTimeHasPassed)
+{
     auto chip = chip_with(0x00, 1000);
     chip.tick(5000);
     run(chip, kChipErase);
@@ -171,7 +189,8 @@ TEST(FlashChip, ARunningEraseTogglesStatusUntilItsTimeHasPassed) {
     EXPECT_EQ(chip.read(0x0000), 0xFF) << "status stopped toggling";
 }
 
-TEST(FlashChip, AnEraseThatNeverCompletesKeepsReportingBusy) {
+TEST(FlashChip, AnEraseThatNeverCompletesKeepsReportingBusy)
+{
     auto chip = chip_with(0x00, 0, true);
     run(chip, sector_erase(0));
     chip.tick(1'000'000'000);
@@ -180,7 +199,8 @@ TEST(FlashChip, AnEraseThatNeverCompletesKeepsReportingBusy) {
     EXPECT_NE(chip.read(0x0000), 0xFF);
 }
 
-TEST(FlashChip, PowerOnLeavesCommandStatesAndEndsAnErase) {
+TEST(FlashChip, PowerOnLeavesCommandStatesAndEndsAnErase)
+{
     auto chip = chip_with(0x00, 1000);
     run(chip, sector_erase(0));
     chip.power_on();
@@ -192,7 +212,8 @@ TEST(FlashChip, PowerOnLeavesCommandStatesAndEndsAnErase) {
     EXPECT_EQ(chip.read(0x1000), 0x00);
 }
 
-TEST(FlashChip, LoadRepeatsAnImageThatDividesTheChipElsePadsIt) {
+TEST(FlashChip, LoadRepeatsAnImageThatDividesTheChipElsePadsIt)
+{
     BoardOptions options;
     FlashChip chip(kChip, options);
     chip.load(std::vector<uint8_t>(0x4000, 0x11));

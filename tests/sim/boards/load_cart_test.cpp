@@ -7,16 +7,21 @@
 namespace sim::test {
 namespace {
 
-std::string write_temp(const std::string& name, const std::vector<uint8_t>& bytes) {
+std::string write_temp(const std::string& name, const std::vector<uint8_t>& bytes)
+{
     const std::string path = ::testing::TempDir() + "/" + name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 
-std::vector<uint8_t> nrom_file() { return make_synthetic_cart({0, 0x4000, 0x2000}); }
+std::vector<uint8_t> nrom_file()
+{
+    return make_synthetic_cart({0, 0x4000, 0x2000});
+}
 
-TEST(LoadCart, RefusesBrokenFilesWithAReason) {
+TEST(LoadCart, RefusesBrokenFilesWithAReason)
+{
     struct Case {
         const char* name;
         std::function<void(std::vector<uint8_t>&)> damage;
@@ -47,7 +52,8 @@ TEST(LoadCart, RefusesBrokenFilesWithAReason) {
     EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
 }
 
-TEST(LoadCart, SkipsTheTrainer) {
+TEST(LoadCart, SkipsTheTrainer)
+{
     auto file = nrom_file();
     file[6] |= 0x04;
     file.insert(file.begin() + 16, 512, 0xEE);
@@ -63,7 +69,8 @@ TEST(LoadCart, SkipsTheTrainer) {
     EXPECT_TRUE(sig.chr);
 }
 
-TEST(LoadCart, ReadsMapperFlagsAndIgnoresOldToolNamesInTheHeader) {
+TEST(LoadCart, ReadsMapperFlagsAndIgnoresOldToolNamesInTheHeader)
+{
     struct Case {
         uint8_t flags6, flags7;
         const char* tail;  // header bytes 12-15
@@ -76,7 +83,7 @@ TEST(LoadCart, ReadsMapperFlagsAndIgnoresOldToolNamesInTheHeader) {
         {0x20, 0x40, "\0\0\0\0", 66, false, M::Horizontal},
         {0x13, 0x00, "\0\0\0\0", 1, true, M::Vertical},
         {0x4A, 0x00, "\0\0\0\0", 4, true, M::FourScreen},
-        {0x70, 0x44, "ude!", 7, false, M::Horizontal},  // byte 7 is text, not a mapper nibble
+        {0x70, 0x44, "ude!", 7, false, M::Horizontal},      // byte 7 is text, not a mapper nibble
         {0x70, 0x44, "\0\0\0\0", 7, false, M::Horizontal},  // bits 2-3 = 01: an old tool's byte
         // NES 2.0 headers (byte 7 bits 2-3 = 10) use bytes 12-15 (timing,
         // expansion device); byte 7 still holds the mapper's high nibble.

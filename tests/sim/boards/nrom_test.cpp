@@ -5,7 +5,8 @@
 namespace sim::test {
 namespace {
 
-TEST(Nrom, ShowsPrgAndChrInOrderAndMirrorsSixteenKib) {
+TEST(Nrom, ShowsPrgAndChrInOrderAndMirrorsSixteenKib)
+{
     struct Case {
         size_t prg;
         std::vector<long> expected_prg;
@@ -23,7 +24,8 @@ TEST(Nrom, ShowsPrgAndChrInOrderAndMirrorsSixteenKib) {
     }
 }
 
-TEST(Nrom, UnmappedCpuAreasAreOpenBusAndIgnoreWrites) {
+TEST(Nrom, UnmappedCpuAreasAreOpenBusAndIgnoreWrites)
+{
     auto board = synthetic_board({0, 0x8000, 0x2000});
     for (uint16_t addr : {0x4020, 0x5000, 0x6000, 0x7FFF}) {
         board->cpu_write(addr, 0x00, false);
@@ -32,7 +34,8 @@ TEST(Nrom, UnmappedCpuAreasAreOpenBusAndIgnoreWrites) {
     EXPECT_TRUE(board->save_ram().empty());
 }
 
-TEST(Nrom, ChrRomIgnoresWritesButChrRamKeepsThem) {
+TEST(Nrom, ChrRomIgnoresWritesButChrRamKeepsThem)
+{
     auto rom = synthetic_board({0, 0x8000, 0x2000});
     const uint8_t before = rom->ppu_read(0x0123);
     rom->ppu_write(0x0123, static_cast<uint8_t>(~before));
@@ -43,11 +46,12 @@ TEST(Nrom, ChrRomIgnoresWritesButChrRamKeepsThem) {
     EXPECT_EQ(ram->ppu_read(0x1FFF), 0x5A);
 }
 
-TEST(Nrom, NametablesFollowTheHeaderMirroring) {
+TEST(Nrom, NametablesFollowTheHeaderMirroring)
+{
     using M = CartImage::Mirroring;
     struct Case {
         M mirroring;
-        uint16_t twin_of_2000;      // the nametable that shares RAM with $2000
+        uint16_t twin_of_2000;  // the nametable that shares RAM with $2000
         uint16_t separate_from_2000;
     };
     const Case cases[] = {
@@ -67,8 +71,10 @@ TEST(Nrom, NametablesFollowTheHeaderMirroring) {
     SyntheticCartSpec four{0, 0x8000, 0x2000};
     four.mirroring = M::FourScreen;
     auto board = synthetic_board(four);
-    for (uint16_t nt = 0x2000; nt < 0x3000; nt += 0x400) board->ppu_write(nt, static_cast<uint8_t>(nt >> 8));
-    for (uint16_t nt = 0x2000; nt < 0x3000; nt += 0x400) EXPECT_EQ(board->ppu_read(nt), nt >> 8);
+    for (uint16_t nt = 0x2000; nt < 0x3000; nt += 0x400)
+        board->ppu_write(nt, static_cast<uint8_t>(nt >> 8));
+    for (uint16_t nt = 0x2000; nt < 0x3000; nt += 0x400)
+        EXPECT_EQ(board->ppu_read(nt), nt >> 8);
 }
 
 }  // namespace

@@ -6,8 +6,10 @@ namespace sim::test {
 namespace {
 
 // One register load: five serial writes, bit 0 first.
-void load(Board& board, uint16_t addr, uint8_t value) {
-    for (int bit = 0; bit < 5; ++bit) board.cpu_write(addr, static_cast<uint8_t>((value >> bit) & 1), false);
+void load(Board& board, uint16_t addr, uint8_t value)
+{
+    for (int bit = 0; bit < 5; ++bit)
+        board.cpu_write(addr, static_cast<uint8_t>((value >> bit) & 1), false);
 }
 
 struct Load {
@@ -15,14 +17,17 @@ struct Load {
     uint8_t value;
 };
 
-void load_all(Board& board, const std::vector<Load>& loads) {
-    for (const auto& l : loads) load(board, l.addr, l.value);
+void load_all(Board& board, const std::vector<Load>& loads)
+{
+    for (const auto& l : loads)
+        load(board, l.addr, l.value);
 }
 
 // 256 KiB PRG = 32 banks of 8 KiB; 128 KiB CHR = 128 banks of 1 KiB.
 const SyntheticCartSpec kSxrom{1, 0x40000, 0x20000};
 
-TEST(Sxrom, RegisterLoadsSwitchThePrgAndChrWindows) {
+TEST(Sxrom, RegisterLoadsSwitchThePrgAndChrWindows)
+{
     struct Case {
         const char* what;
         std::vector<Load> loads;
@@ -32,12 +37,22 @@ TEST(Sxrom, RegisterLoadsSwitchThePrgAndChrWindows) {
     const Case cases[] = {
         {"power-on: mode 3, last bank at $C000", {}, {0, 1, 30, 31}, {0, 1, 2, 3, 4, 5, 6, 7}},
         {"mode 3 switches $8000", {{0xE000, 5}}, {10, 11, 30, 31}, {0, 1, 2, 3, 4, 5, 6, 7}},
-        {"mode 2 fixes the first bank at $8000", {{0x8000, 0x08}, {0xE000, 5}}, {0, 1, 10, 11}, {0, 1, 2, 3, 4, 5, 6, 7}},
-        {"mode 0 switches 32 KiB, ignoring bit 0", {{0x8000, 0x00}, {0xE000, 5}}, {8, 9, 10, 11}, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {"mode 2 fixes the first bank at $8000",
+         {{0x8000, 0x08}, {0xE000, 5}},
+         {0, 1, 10, 11},
+         {0, 1, 2, 3, 4, 5, 6, 7}},
+        {"mode 0 switches 32 KiB, ignoring bit 0",
+         {{0x8000, 0x00}, {0xE000, 5}},
+         {8, 9, 10, 11},
+         {0, 1, 2, 3, 4, 5, 6, 7}},
         {"8 KiB CHR ignores bit 0", {{0xA000, 3}}, {0, 1, 30, 31}, {8, 9, 10, 11, 12, 13, 14, 15}},
-        {"4 KiB CHR uses both registers", {{0x8000, 0x1C}, {0xA000, 3}, {0xC000, 6}}, {0, 1, 30, 31},
+        {"4 KiB CHR uses both registers",
+         {{0x8000, 0x1C}, {0xA000, 3}, {0xC000, 6}},
+         {0, 1, 30, 31},
          {12, 13, 14, 15, 24, 25, 26, 27}},
-        {"any address in a register's range loads it", {{0xFFFF, 2}, {0xBFFF, 2}}, {4, 5, 30, 31},
+        {"any address in a register's range loads it",
+         {{0xFFFF, 2}, {0xBFFF, 2}},
+         {4, 5, 30, 31},
          {8, 9, 10, 11, 12, 13, 14, 15}},
     };
     for (const auto& c : cases) {
@@ -50,18 +65,20 @@ TEST(Sxrom, RegisterLoadsSwitchThePrgAndChrWindows) {
     }
 }
 
-TEST(Sxrom, BitSevenEmptiesTheShiftRegisterAndRestoresPrgMode3) {
+TEST(Sxrom, BitSevenEmptiesTheShiftRegisterAndRestoresPrgMode3)
+{
     auto board = synthetic_board(kSxrom);
     load(*board, 0x8000, 0x08);  // mode 2
     board->cpu_write(0xE000, 1, false);
-    board->cpu_write(0xE000, 1, false);  // two stray bits...
+    board->cpu_write(0xE000, 1, false);     // two stray bits...
     board->cpu_write(0x8000, 0x80, false);  // ...dropped by the reset
     EXPECT_EQ(prg_bank(*board, 0xC000), 30) << "mode 3 again";
     load(*board, 0xE000, 2);
     EXPECT_EQ(windows(*board).prg, (std::vector<long>{4, 5, 30, 31}));
 }
 
-TEST(Sxrom, ControlBitsZeroAndOneSetTheMirroring) {
+TEST(Sxrom, ControlBitsZeroAndOneSetTheMirroring)
+{
     struct Case {
         uint8_t control;
         std::vector<uint16_t> same_as_2000;  // nametables that share $2000's RAM
@@ -75,8 +92,10 @@ TEST(Sxrom, ControlBitsZeroAndOneSetTheMirroring) {
     for (const auto& c : cases) {
         auto board = synthetic_board(kSxrom);
         load(*board, 0x8000, c.control);
-        for (uint16_t nt = 0x2000; nt < 0x3000; nt += 0x400) board->ppu_write(nt, static_cast<uint8_t>(nt >> 8));
-        for (uint16_t twin : c.same_as_2000) EXPECT_EQ(board->ppu_read(0x2000), board->ppu_read(twin)) << int(c.control);
+        for (uint16_t nt = 0x2000; nt < 0x3000; nt += 0x400)
+            board->ppu_write(nt, static_cast<uint8_t>(nt >> 8));
+        for (uint16_t twin : c.same_as_2000)
+            EXPECT_EQ(board->ppu_read(0x2000), board->ppu_read(twin)) << int(c.control);
     }
     // The two single-screen pages are different RAM.
     auto board = synthetic_board(kSxrom);
@@ -88,7 +107,8 @@ TEST(Sxrom, ControlBitsZeroAndOneSetTheMirroring) {
     EXPECT_EQ(board->ppu_read(0x2000), 0x11);
 }
 
-TEST(Sxrom, SaveRamFollowsTheEnableBitOfThePrgRegister) {
+TEST(Sxrom, SaveRamFollowsTheEnableBitOfThePrgRegister)
+{
     auto board = synthetic_board(kSxrom);
     ASSERT_EQ(board->save_ram().size(), 0x2000u);
     board->cpu_write(0x6000, 0xA5, false);
@@ -103,7 +123,8 @@ TEST(Sxrom, SaveRamFollowsTheEnableBitOfThePrgRegister) {
     EXPECT_EQ(board->cpu_read(0x6000), 0xA5) << "writes while disabled are lost";
 }
 
-TEST(Surom, ChrBankZeroBitFourSelectsThe256KibHalf) {
+TEST(Surom, ChrBankZeroBitFourSelectsThe256KibHalf)
+{
     auto board = synthetic_board({1, 0x80000, 0}, "surom");
     EXPECT_EQ(windows(*board).prg, (std::vector<long>{0, 1, 30, 31}));
     load(*board, 0xA000, 0x10);
@@ -112,13 +133,15 @@ TEST(Surom, ChrBankZeroBitFourSelectsThe256KibHalf) {
     EXPECT_EQ(windows(*board).prg, (std::vector<long>{38, 39, 62, 63}));
 }
 
-TEST(Surom, Mapper1With512KibPrgGetsTheOuterBank) {
+TEST(Surom, Mapper1With512KibPrgGetsTheOuterBank)
+{
     auto board = synthetic_board({1, 0x80000, 0});
     load(*board, 0xA000, 0x10);
     EXPECT_EQ(prg_bank(*board, 0xE000), 63);
 }
 
-TEST(Sxrom32k, ChrBankZeroBitsTwoAndThreeSelectTheRamBank) {
+TEST(Sxrom32k, ChrBankZeroBitsTwoAndThreeSelectTheRamBank)
+{
     auto board = synthetic_board({1, 0x80000, 0}, "sxrom32k");
     ASSERT_EQ(board->save_ram().size(), 0x8000u);
     for (uint8_t bank = 0; bank < 4; ++bank) {

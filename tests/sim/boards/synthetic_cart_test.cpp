@@ -5,7 +5,8 @@
 namespace sim::test {
 namespace {
 
-TEST(SyntheticCart, EveryBlockIsUniqueAndNamesItsPlace) {
+TEST(SyntheticCart, EveryBlockIsUniqueAndNamesItsPlace)
+{
     SyntheticCartSpec spec{4, 128 * 1024, 128 * 1024};
     spec.seed = 0x1234;
     const auto file = make_synthetic_cart(spec);
@@ -13,7 +14,8 @@ TEST(SyntheticCart, EveryBlockIsUniqueAndNamesItsPlace) {
 
     std::set<std::vector<uint8_t>> seen;
     for (size_t offset = 16; offset < file.size(); offset += 256) {
-        seen.emplace(file.begin() + static_cast<long>(offset), file.begin() + static_cast<long>(offset + 256));
+        seen.emplace(file.begin() + static_cast<long>(offset),
+                     file.begin() + static_cast<long>(offset + 256));
         BlockSignature sig;
         ASSERT_TRUE(read_block_signature(&file[offset], sig)) << offset;
         const bool in_chr = offset >= 16 + spec.prg_bytes;
@@ -24,7 +26,8 @@ TEST(SyntheticCart, EveryBlockIsUniqueAndNamesItsPlace) {
     EXPECT_EQ(seen.size(), (spec.prg_bytes + spec.chr_bytes) / 256);
 }
 
-TEST(SyntheticCart, SeedsGiveDifferentPayloads) {
+TEST(SyntheticCart, SeedsGiveDifferentPayloads)
+{
     SyntheticCartSpec a{0, 0x4000, 0x2000};
     SyntheticCartSpec b = a;
     b.seed = 2;
@@ -33,11 +36,13 @@ TEST(SyntheticCart, SeedsGiveDifferentPayloads) {
     // Past the signature every block differs, so a dump of another image
     // never passes for this one.
     for (size_t offset = 16; offset < fa.size(); offset += 256)
-        EXPECT_FALSE(std::equal(fa.begin() + static_cast<long>(offset + 8), fa.begin() + static_cast<long>(offset + 256),
+        EXPECT_FALSE(std::equal(fa.begin() + static_cast<long>(offset + 8),
+                                fa.begin() + static_cast<long>(offset + 256),
                                 fb.begin() + static_cast<long>(offset + 8)));
 }
 
-TEST(SyntheticCart, HeaderCarriesTheSpec) {
+TEST(SyntheticCart, HeaderCarriesTheSpec)
+{
     using M = CartImage::Mirroring;
     struct Case {
         SyntheticCartSpec spec;
@@ -60,9 +65,12 @@ TEST(SyntheticCart, HeaderCarriesTheSpec) {
     }
 }
 
-TEST(SyntheticCart, LastBankHasVectorsIntoItsOwnCode) {
+TEST(SyntheticCart, LastBankHasVectorsIntoItsOwnCode)
+{
     auto board = synthetic_board({0, 0x8000, 0x2000});
-    auto word = [&](uint16_t a) { return board->cpu_read(a) | (board->cpu_read(static_cast<uint16_t>(a + 1)) << 8); };
+    auto word = [&](uint16_t a) {
+        return board->cpu_read(a) | (board->cpu_read(static_cast<uint16_t>(a + 1)) << 8);
+    };
     EXPECT_EQ(word(0xFFFC), 0xE010);
     EXPECT_EQ(word(0xFFFA), 0xE020);
     EXPECT_EQ(word(0xFFFE), 0xE020);
@@ -71,10 +79,11 @@ TEST(SyntheticCart, LastBankHasVectorsIntoItsOwnCode) {
     EXPECT_EQ(prg_bank(*board, 0xFF00), 3) << "the vectors leave the last block's signature intact";
 }
 
-TEST(SyntheticCart, RefusesSpecsThatNoHeaderCanCarry) {
+TEST(SyntheticCart, RefusesSpecsThatNoHeaderCanCarry)
+{
     const SyntheticCartSpec bad[] = {
-        {0, 0, 0x2000},         {0, 0x2000, 0x2000},  {0, 256 * 0x4000, 0},
-        {0, 0x8000, 0x1000},    {0, 0x8000, 256 * 0x2000}, {256, 0x8000, 0},
+        {0, 0, 0x2000},      {0, 0x2000, 0x2000},       {0, 256 * 0x4000, 0},
+        {0, 0x8000, 0x1000}, {0, 0x8000, 256 * 0x2000}, {256, 0x8000, 0},
         {-1, 0x8000, 0},
     };
     for (const auto& spec : bad) {

@@ -8,17 +8,21 @@ namespace {
 // 512 KiB PRG = 64 banks of 8 KiB; 256 KiB CHR = 256 banks of 1 KiB.
 const SyntheticCartSpec kTxrom{4, 0x80000, 0x40000};
 
-std::vector<Write> bank(uint8_t reg, uint8_t value, uint8_t mode_bits = 0) {
+std::vector<Write> bank(uint8_t reg, uint8_t value, uint8_t mode_bits = 0)
+{
     return {{0x8000, static_cast<uint8_t>(reg | mode_bits)}, {0x8001, value}};
 }
 
-std::vector<Write> concat(std::initializer_list<std::vector<Write>> parts) {
+std::vector<Write> concat(std::initializer_list<std::vector<Write>> parts)
+{
     std::vector<Write> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
     return all;
 }
 
-TEST(Txrom, BankRegistersSwitchThePrgAndChrWindows) {
+TEST(Txrom, BankRegistersSwitchThePrgAndChrWindows)
+{
     struct Case {
         const char* what;
         std::vector<Write> writes;
@@ -31,12 +35,18 @@ TEST(Txrom, BankRegistersSwitchThePrgAndChrWindows) {
         {"R6 and R7", concat({bank(6, 10), bank(7, 20)}), {10, 20, 62, 63}, chr_power_on},
         {"PRG mode 1 moves R6 to $C000", bank(6, 10, 0x40), {62, 1, 10, 63}, chr_power_on},
         {"R6 ignores bits beyond the ROM", bank(6, 0xC5), {5, 1, 62, 63}, chr_power_on},
-        {"2 KiB CHR banks ignore bit 0", concat({bank(0, 0x21), bank(1, 8)}), {0, 1, 62, 63},
+        {"2 KiB CHR banks ignore bit 0",
+         concat({bank(0, 0x21), bank(1, 8)}),
+         {0, 1, 62, 63},
          {0x20, 0x21, 8, 9, 4, 5, 6, 7}},
-        {"1 KiB CHR banks", concat({bank(2, 100), bank(3, 101), bank(4, 150), bank(5, 255)}), {0, 1, 62, 63},
+        {"1 KiB CHR banks",
+         concat({bank(2, 100), bank(3, 101), bank(4, 150), bank(5, 255)}),
+         {0, 1, 62, 63},
          {0, 1, 2, 3, 100, 101, 150, 255}},
         {"CHR A12 inversion", {{0x8000, 0x80}}, {0, 1, 62, 63}, {4, 5, 6, 7, 0, 1, 2, 3}},
-        {"IRQ registers change nothing", {{0xC000, 9}, {0xC001, 9}, {0xE000, 9}, {0xE001, 9}}, {0, 1, 62, 63},
+        {"IRQ registers change nothing",
+         {{0xC000, 9}, {0xC001, 9}, {0xE000, 9}, {0xE001, 9}},
+         {0, 1, 62, 63},
          chr_power_on},
         {"registers decode A0 and A13-A14 only", {{0x9FFE, 6}, {0x8FFF, 12}}, {12, 1, 62, 63}, chr_power_on},
     };
@@ -50,7 +60,8 @@ TEST(Txrom, BankRegistersSwitchThePrgAndChrWindows) {
     }
 }
 
-TEST(Txrom, A000SelectsMirroringUnlessTheBoardIsFourScreen) {
+TEST(Txrom, A000SelectsMirroringUnlessTheBoardIsFourScreen)
+{
     struct Case {
         CartImage::Mirroring header;
         uint8_t a000;
@@ -67,24 +78,23 @@ TEST(Txrom, A000SelectsMirroringUnlessTheBoardIsFourScreen) {
         spec.mirroring = c.header;
         auto board = synthetic_board(spec);
         board->cpu_write(0xA000, c.a000, false);
-        for (uint16_t nt = 0x2000; nt < 0x3000; nt += 0x400) board->ppu_write(nt, static_cast<uint8_t>(nt >> 8));
+        for (uint16_t nt = 0x2000; nt < 0x3000; nt += 0x400)
+            board->ppu_write(nt, static_cast<uint8_t>(nt >> 8));
         for (uint16_t nt = 0x2400; nt < 0x3000; nt += 0x400)
             EXPECT_EQ(board->ppu_read(0x2000) == board->ppu_read(nt), nt == c.twin_of_2000) << std::hex << nt;
     }
 }
 
-TEST(Txrom, SaveRamObeysEnableAndWriteProtect) {
+TEST(Txrom, SaveRamObeysEnableAndWriteProtect)
+{
     struct Case {
         uint8_t a001;
         bool readable;
         bool writable;
     };
     const Case cases[] = {
-        {0x80, true, true},
-        {0xC0, true, false},
-        {0x40, false, false},
-        {0x00, false, false},
-        {0xBF, true, true},  // the low bits mean nothing
+        {0x80, true, true},   {0xC0, true, false}, {0x40, false, false},
+        {0x00, false, false}, {0xBF, true, true},  // the low bits mean nothing
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.a001));
@@ -98,7 +108,8 @@ TEST(Txrom, SaveRamObeysEnableAndWriteProtect) {
     }
 }
 
-TEST(Txrom, SaveRamIsDisabledAtPowerOnAndSurvivesIt) {
+TEST(Txrom, SaveRamIsDisabledAtPowerOnAndSurvivesIt)
+{
     auto board = synthetic_board(kTxrom);
     EXPECT_EQ(board->cpu_read(0x6000), 0x60);
     board->cpu_write(0xA001, 0x80, false);
