@@ -17,7 +17,7 @@
 // registers.
 #include "board_makers.h"
 #include "flash_cart_board.h"
-#include "mmc3_registers.h"
+#include "mmc3_board.h"
 
 namespace sim {
 
@@ -26,29 +26,15 @@ namespace {
 const FlashChipModel kPrgFlash{0xBF, 0xB7, 0x80000, 0x1000};
 const FlashChipModel kChrFlash{0xBF, 0xB6, 0x40000, 0x1000};
 
-class FlashTxrom : public FlashCartBoard {
+class FlashTxrom : public Mmc3Board<FlashCartBoard> {
 public:
     FlashTxrom(const CartImage& image, const BoardOptions& options)
-        : FlashCartBoard(image, 0x2000, kPrgFlash, kChrFlash, options)
+        : Mmc3Board(image, 0x2000, kPrgFlash, kChrFlash, options)
     {
     }
 
 protected:
-    void reset_registers() override { mmc3_.power_on(); }
-    void write_register(uint16_t addr, uint8_t value) override { mmc3_.write(addr, value); }
-    uint32_t prg_offset(uint16_t addr) const override { return mmc3_.prg_offset(addr, prg_flash_bytes()); }
-    uint32_t chr_offset(uint16_t addr) const override { return mmc3_.chr_offset(addr); }
-    NametableLayout nametable_layout() const override { return mmc3_.layout(header_layout()); }
-    std::optional<uint32_t> ram_offset(uint16_t addr) const override
-    {
-        if (!mmc3_.ram_enabled())
-            return std::nullopt;
-        return static_cast<uint32_t>(addr & 0x1FFF);
-    }
-    bool ram_writable() const override { return mmc3_.ram_writable(); }
-
-private:
-    Mmc3Registers mmc3_;
+    size_t prg_bytes() const override { return prg_flash_bytes(); }
 };
 
 }  // namespace
