@@ -14,6 +14,9 @@ packages=(
   xvfb x11-apps xauth
   g++-mingw-w64-x86-64
   dpkg-dev
+  help2man
+  clang libclang-rt-14-dev
+  libzip-dev
 )
 
 as_root() {
