@@ -6,6 +6,7 @@
 
 #include "commands.h"
 #include "device_lock.h"
+#include "simulator_identity.h"
 #include "volume.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,7 @@ CartridgeInfo::Status readAndLookUp(bool oldAdapter, CartridgeInfo& info)
     std::array<uint8_t, cartridgeBlockSize> block{};
     if (!find_device("NES"))
         return CartridgeInfo::Status::NoDevice;
+    info.simulated = read_simulator_identity(info.simulates);
     if (device_init(oldAdapter ? 1 : 0) == 0)
         return CartridgeInfo::Status::InitFailed;
     if (device_ops.read_cpu(0xE000, block.data(), cartridgeBlockSize) != cartridgeBlockSize)
@@ -75,7 +77,9 @@ CartridgeInfo identifyCartridge(bool oldAdapter)
     return info;
 }
 
-QStringList cartridgeInfoLines(const CartridgeInfo& info)
+namespace {
+
+QStringList outcomeLines(const CartridgeInfo& info)
 {
     switch (info.status) {
     case CartridgeInfo::Status::Busy:
@@ -92,4 +96,20 @@ QStringList cartridgeInfoLines(const CartridgeInfo& info)
         return describe(info);
     }
     return {};
+}
+
+}  // namespace
+
+QStringList cartridgeInfoLines(const CartridgeInfo& info)
+{
+    QStringList lines = outcomeLines(info);
+    // A dump of a simulated cartridge must never pass for a real one.
+    if (info.simulated && info.status != CartridgeInfo::Status::Busy &&
+        info.status != CartridgeInfo::Status::NoDevice) {
+        const QString what = info.simulates.empty()
+                                 ? QCoreApplication::translate("MainTab", "no details given")
+                                 : QString::fromStdString(info.simulates);
+        lines.prepend(QCoreApplication::translate("MainTab", "Simulated device: %1").arg(what));
+    }
+    return lines;
 }

@@ -7,12 +7,16 @@
 
 #include <QStringList>
 
+#include <string>
+
 struct CartridgeInfo {
     enum class Status { Busy, NoDevice, InitFailed, ReadFailed, Unknown, Found };
 
     Status status = Status::NoDevice;
     CartridgeRecord record{};  // valid only when status is Found
     int otherMatches = 0;      // further catalogue rows that share the key
+    bool simulated = false;    // the device found is kestrel-devsim
+    std::string simulates;     // what it says it simulates, when simulated
 };
 
 // Runs the whole device sequence under the device lock; a second user of the
@@ -20,5 +24,6 @@ struct CartridgeInfo {
 CartridgeInfo identifyCartridge(bool oldAdapter);
 
 // The console lines for the outcome, translated in the main tab's context:
-// one failure line, or the cartridge's description.
+// one failure line, or the cartridge's description, after a line that says
+// so when the device is a simulated one.
 QStringList cartridgeInfoLines(const CartridgeInfo& info);

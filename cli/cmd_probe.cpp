@@ -10,12 +10,12 @@
 
 #include "commands.h"
 #include "device_lock.h"
+#include "simulator_identity.h"
 #include "volume.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -39,20 +39,6 @@ int fail(const char* context, const char* message)
     return kExitJobFailed;
 }
 
-// The simulator names itself at the start of the identification block; a
-// real device has other bytes there.
-std::string simulatedDevice()
-{
-    static const char kSimulator[] = "KESTREL-DEVSIM";
-    uint8_t block[kBounceSize] = {};
-    if (read_reply(kMarkerOffset, block, sizeof block) != static_cast<int32_t>(sizeof block) ||
-        std::memcmp(block, kSimulator, sizeof kSimulator - 1) != 0)
-        return {};
-    const std::string text = printable(block, sizeof block);
-    const std::string what = text.size() > sizeof kSimulator ? text.substr(sizeof kSimulator) : std::string();
-    return what.empty() ? "yes" : "yes (" + what + ")";
-}
-
 int run(const QStringList& args)
 {
     if (!args.isEmpty())
@@ -64,14 +50,15 @@ int run(const QStringList& args)
         reportNoDevice(kName);
         return kExitNoDevice;
     }
-    const std::string simulated = simulatedDevice();
+    std::string simulates;
+    const bool simulated = read_simulator_identity(simulates);
     uint8_t version[kVersionLength] = {};
     if (!read_version(version, sizeof version))
         return fail("UpdateThread", "Read device error,Please check device.");
     const std::string text = printable(version, sizeof version);
     std::printf("Device: %s\nVersion: %s\n", device_root, text.c_str());
-    if (!simulated.empty())
-        std::printf("Simulated: %s\n", simulated.c_str());
+    if (simulated)
+        std::printf("Simulated: %s\n", simulates.empty() ? "yes" : ("yes (" + simulates + ")").c_str());
     std::fflush(stdout);
     if (text.empty())
         std::fprintf(stderr, "kestrel-cli probe: the device gives no firmware version. Unplug it, plug it "

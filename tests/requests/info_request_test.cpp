@@ -69,6 +69,10 @@ std::string tsvLine(const Row& r)
     return line.str();
 }
 
+// A simulated device says so before anything else, so that nobody takes its
+// cartridge for a real one.
+const char* const kSimulatedLine = "Simulated device: mapper 0, PRG 32 KiB, CHR 8 KiB";
+
 // The lines with text, in console order; the empty ones are line breaks.
 QStringList textLines(QStringList lines)
 {
@@ -148,7 +152,7 @@ TEST_F(InfoRequestTest, KnownCartridgeIsDescribedAndFillsThePanel)
     EXPECT_FALSE(all.contains("Also matches"));
     // The same lines in their fixed order, and nothing else before the rule.
     EXPECT_EQ(textLines(lines),
-              (QStringList{"--Cartridge information--", "Description: Test Quest (Jpn)", "Year: 1987",
+              (QStringList{kSimulatedLine, "--Cartridge information--", "Description: Test Quest (Jpn)", "Year: 1987",
                            "Publisher: Testworks", "PRG Size: 32KB", "CHR Size: 8KB"}));
 
     // Mapper 0 is a hit, not a miss.
@@ -182,7 +186,7 @@ TEST_F(InfoRequestTest, SharedKeyLocalTitleAndUnlistedSizes)
     ASSERT_GE(chrLine, 0);
     EXPECT_EQ(lines.value(chrLine + 1), "Also matches 2 other cartridges in the database.");
     EXPECT_EQ(textLines(lines),
-              (QStringList{"--Cartridge information--", "Description: Shared Key Game",
+              (QStringList{kSimulatedLine, "--Cartridge information--", "Description: Shared Key Game",
                            QString::fromUtf8("Title: \xe3\x83\x86\xe3\x82\xb9\xe3\x83\x88"), "Year: 1987",
                            "Publisher: Testworks", "PRG Size: 80KB", "CHR Size: 24KB",
                            "Also matches 2 other cartridges in the database."}));
@@ -199,17 +203,19 @@ struct FailureCase {
     bool mount;
     bool knownCartridge;
     const char* line;
+    bool simulatedLine;  // the device was found, so it says it is simulated
 };
 
 TEST_F(InfoRequestTest, EachFailureWritesOneLineAndLeavesThePanelAlone)
 {
     const FailureCase cases[] = {
-        {"unknown cartridge", {}, true, false, "Can not auto detect cartridge information."},
-        {"no device", {}, false, true, "Can not found Cartlink."},
-        {"init write fails", {"--fail-writes", "all"}, true, true, "Initialize device error."},
-        // Every read delivers half of what was asked: the marker read still
-        // yields data, the 8 KiB window read comes up short.
-        {"short window read", {"--short-reads", "all"}, true, true, "Read ROM error."},
+        {"unknown cartridge", {}, true, false, "Can not auto detect cartridge information.", true},
+        {"no device", {}, false, true, "Can not found Cartlink.", false},
+        {"init write fails", {"--fail-writes", "all"}, true, true, "Initialize device error.", true},
+        // Every read delivers half of what was asked: the marker reads come
+        // up short too, so the device cannot say it is simulated; the 8 KiB
+        // window read comes up short.
+        {"short window read", {"--short-reads", "all"}, true, true, "Read ROM error.", false},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,7 +229,8 @@ TEST_F(InfoRequestTest, EachFailureWritesOneLineAndLeavesThePanelAlone)
         tab.console->clear();
         tab.infoButton->click();
 
-        EXPECT_EQ(tab.console->toPlainText(), c.line);
+        const QString expected = c.simulatedLine ? QString(kSimulatedLine) + "\n" + c.line : QString(c.line);
+        EXPECT_EQ(tab.console->toPlainText(), expected);
         EXPECT_FALSE(tab.console->toHtml().contains("<hr"));
         EXPECT_EQ(tab.settings->getMmcType(), 0);
         EXPECT_EQ(tab.settings->getPrgSize(), 16384);
@@ -294,7 +301,7 @@ TEST_F(InfoRequestTest, CommandLinePrintsTheSameLinesAsTheWindow)
     const CliRun miss = runCliInfo();
     EXPECT_EQ(miss.exitCode, 4);
     EXPECT_EQ(miss.out, QString());
-    EXPECT_EQ(miss.err.trimmed(), "Can not auto detect cartridge information.");
+    EXPECT_EQ(miss.err.trimmed(), QString(kSimulatedLine) + "\nCan not auto detect cartridge information.");
 }
 
 }  // namespace
