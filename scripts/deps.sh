@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
 # Installs what the build needs on a Debian machine and fetches the Squirrel
 # sources. Safe to run any number of times: it only acts on what is missing.
+#
+#   scripts/deps.sh          everything, tests and checks included
+#   scripts/deps.sh --run    only what building and running the programs needs
 set -euo pipefail
+
+for_run=0
+[ "${1:-}" = "--run" ] && for_run=1
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(cd "$here/.." && pwd)
@@ -12,12 +18,17 @@ packages=(
   libgtest-dev googletest
   fuse3 libfuse3-dev
   xvfb x11-apps xauth
-  g++-mingw-w64-x86-64
   dpkg-dev
   help2man
-  clang libclang-rt-14-dev
   libzip-dev
 )
+# Only the test run uses these: the Windows cross-compile of the device core,
+# and clang for the sanitizer and fuzzing runs.
+test_packages=(
+  g++-mingw-w64-x86-64
+  clang libclang-rt-14-dev
+)
+[ "$for_run" -eq 1 ] || packages+=("${test_packages[@]}")
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -51,6 +62,7 @@ install_packages() {
 # orig tarball is needed, and it is checked against a known SHA-256.
 squirrel_tarball=supertux_0.6.3.orig.tar.xz
 squirrel_sha256=bf441b6e5dad9b165deecbf2daa313f680f3e14d5c457893bb2ad333acf1af9d
+squirrel_download_size="158 MiB"
 cache="$top/.cache"
 squirrel_dir="$cache/squirrel"
 
@@ -77,6 +89,8 @@ fetch_squirrel() {
   [ -f "$squirrel_dir/include/squirrel.h" ] && return
   mkdir -p "$cache"
   if [ ! -f "$cache/$squirrel_tarball" ]; then
+    echo "Downloading $squirrel_tarball ($squirrel_download_size, once; kept in .cache/):"
+    echo "  Debian's supertux source package, for the Squirrel 3.1 sources it carries."
     enable_deb_src
     apt_update_once
     (cd "$cache" && apt-get source --download-only supertux >/dev/null 2>&1 || true)

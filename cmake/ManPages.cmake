@@ -1,0 +1,29 @@
+# Man pages for the command-line programs, made at build time by help2man from
+# the programs' own --help and --version, so they never drift from what the
+# programs say. Each command's own --help becomes a subsection of COMMANDS.
+include(GNUInstallDirs)
+find_program(KESTREL_HELP2MAN help2man)
+if(NOT KESTREL_HELP2MAN)
+  message(STATUS "help2man not found: no man pages (scripts/deps.sh installs it)")
+endif()
+
+# kestrel_man_page(TARGET "one-line description")
+function(kestrel_man_page target description)
+  if(NOT KESTREL_HELP2MAN)
+    return()
+  endif()
+  set(page "${CMAKE_CURRENT_BINARY_DIR}/${target}.1")
+  add_custom_command(
+    OUTPUT "${page}"
+    COMMAND ${CMAKE_COMMAND}
+            -DPROGRAM=$<TARGET_FILE:${target}>
+            -DHELP2MAN=${KESTREL_HELP2MAN}
+            -DDESCRIPTION=${description}
+            -DOUTPUT=${page}
+            -P "${PROJECT_SOURCE_DIR}/cmake/write_man_page.cmake"
+    DEPENDS ${target} "${PROJECT_SOURCE_DIR}/cmake/write_man_page.cmake"
+    COMMENT "Writing the man page of ${target}"
+    VERBATIM)
+  add_custom_target(${target}_man_page ALL DEPENDS "${page}")
+  install(FILES "${page}" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, checks that everything a user
+# needs is there, and dumps a simulated cartridge with the installed programs
+# alone: no build tree on the way, the scripts found in the data folder.
+set -euo pipefail
+build=$1
+top=$2
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/kestrel-install.XXXXXX")
+cleanup() {
+  devsim_stop 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+prefix="$work/prefix"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 \
+  || { cat "$work/install.log" >&2; fail "cmake --install failed"; }
+
+for file in \
+  bin/kestrel bin/kestrel-cli bin/kestrel-devsim \
+  share/kestrel/mapper/0.nut share/kestrel/mapper/4.nut \
+  share/man/man1/kestrel-cli.1 share/man/man1/kestrel-devsim.1 \
+  share/applications/kestrel.desktop \
+  share/icons/hicolor/48x48/apps/kestrel.png \
+  share/doc/kestrel/README.md share/doc/kestrel/cli.md share/doc/kestrel/simulator.md; do
+  [ -e "$prefix/$file" ] || fail "$file is not installed"
+done
+for program in kestrel kestrel-cli kestrel-devsim; do
+  [ -x "$prefix/bin/$program" ] || fail "bin/$program is not executable"
+done
+# A catalogue beside the executable switches the window's language, so none
+# may be installed there.
+if compgen -G "$prefix/bin/*.qm" >/dev/null; then
+  fail "a translation catalogue is installed beside the executable"
+fi
+[ ! -e "$prefix/bin/mapper" ] || fail "the mapper scripts belong in the data folder, not beside the executable"
+# The man pages are the programs' own help.
+grep -q 'read-ram' "$prefix/share/man/man1/kestrel-cli.1" || fail "kestrel-cli.1 lacks the commands"
+grep -q 'make-cart' "$prefix/share/man/man1/kestrel-devsim.1" || fail "kestrel-devsim.1 lacks the commands"
+
+cli="$prefix/bin/kestrel-cli"
+"$cli" --version | grep -q '^kestrel-cli' || fail "installed kestrel-cli --version"
+"$cli" scripts >"$work/scripts.txt" || fail "installed kestrel-cli finds no mapper scripts"
+grep -q "$prefix/share/kestrel/mapper" "$work/scripts.txt" \
+  || { cat "$work/scripts.txt" >&2; fail "scripts are not taken from the data folder"; }
+
+# A dump of a simulated MMC3 cartridge with the installed programs only.
+export KESTREL_DEVSIM="$prefix/bin/kestrel-devsim"
+. "$top/scripts/devsim-helpers.sh"
+cart="$work/cart.nes"
+devsim_make_cart "$cart" --mapper 4 --prg 128K --chr 128K >/dev/null
+devsim_start "$cart" || fail "the installed simulator did not mount"
+"$cli" probe | grep -q '^Simulated: yes' || fail "probe does not say the device is simulated"
+"$cli" dump --mapper 4 --prg 128K --chr 128K "$work/dump.nes" >"$work/dump.log" 2>&1 \
+  || { cat "$work/dump.log" >&2; fail "the installed kestrel-cli could not dump"; }
+cmp <(tail -c +17 "$cart") <(tail -c +17 "$work/dump.nes") || fail "the dump differs from the cartridge"
+devsim_stop
+echo "installed programs work from $prefix"
