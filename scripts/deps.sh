@@ -21,6 +21,8 @@ packages=(
   dpkg-dev
   help2man
   libzip-dev
+  # Chinese and Japanese glyphs for the translated window (1.8 MB).
+  fonts-droid-fallback
 )
 # Only the test run uses these: the Windows cross-compile of the device core,
 # and clang for the sanitizer and fuzzing runs.

@@ -5,552 +5,562 @@
     <name>FamicomThread</name>
     <message>
         <source>Can not found Cartlink.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到 Cartlink。</translation>
     </message>
     <message>
         <source>Initialize device error.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备初始化失败。</translation>
     </message>
     <message>
         <source>Read device error,Please check device.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取设备出错，请检查设备。</translation>
     </message>
     <message>
         <source>Current version is: </source>
-        <translation type="unfinished"></translation>
+        <translation>当前版本：</translation>
     </message>
     <message>
         <source>Some function not support this version of the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前版本的固件不支持部分功能。</translation>
     </message>
     <message>
         <source>Opem File error.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件出错。</translation>
     </message>
     <message>
         <source>Load File error.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取文件出错。</translation>
     </message>
     <message>
         <source>Save file error.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存文件出错。</translation>
     </message>
     <message>
         <source>The device is busy with another operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备正忙于其他操作。</translation>
     </message>
     <message>
         <source>Write device error,Please check device.</source>
-        <translation type="unfinished"></translation>
+        <translation>写入设备出错，请检查设备。</translation>
     </message>
     <message>
         <source>%1: the two reads differ in %2 bytes, from offset 0x%3 to 0x%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：两次读取的结果有 %2 个字节不同，位于偏移 0x%3 至 0x%4 之间。</translation>
     </message>
     <message>
         <source>The cartridge did not read the same twice: clean its contacts, reseat it and try again. No file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>卡带两次读取的结果不一致：请清洁卡带触点，重新插好后再试。未写入任何文件。</translation>
     </message>
     <message>
         <source>Both reads agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>两次读取的结果一致。</translation>
     </message>
     <message>
         <source>%1: the cartridge differs from the file in %2 bytes, from offset 0x%3 to 0x%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：卡带与文件有 %2 个字节不同，位于偏移 0x%3 至 0x%4 之间。</translation>
     </message>
     <message>
         <source>The flash did not take everywhere: flash the file again; if the same place fails again, the chip may be worn out.</source>
-        <translation type="unfinished"></translation>
+        <translation>部分数据未能烧录成功：请重新烧录该文件；如果同一位置再次失败，芯片可能已经老化。</translation>
     </message>
     <message>
         <source>The cartridge holds the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>卡带内容与文件一致。</translation>
     </message>
     <message>
         <source>Reading the cartridge back to verify...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在回读卡带以进行校验……</translation>
     </message>
     <message>
         <source>Reading again to compare...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在再次读取以进行比较……</translation>
     </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
     <message>
         <source>Update Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>更新固件</translation>
     </message>
     <message>
         <source>Press &quot;Update Firmware&quot; to update firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击“更新固件”即可更新设备固件。</translation>
     </message>
     <message>
         <source>A firmware update is running. Stopping it half way would leave the device in its boot loader, so the window stays open until the update has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>固件正在更新。中途停止会使设备停留在引导程序（boot loader）中，因此更新结束前窗口不会关闭。</translation>
     </message>
     <message>
         <source>Starting update firmware , pelase wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>开始更新固件，请稍候……</translation>
     </message>
     <message>
         <source>&gt;Operation failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;操作失败。</translation>
     </message>
     <message>
         <source>&gt;Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;成功！</translation>
     </message>
 </context>
 <context>
     <name>MainTab</name>
     <message>
         <source>Kestrel Driver Series for FC/NES 3.0 started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrel FC/NES 驱动程序 3.0 已启动。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Dump</source>
-        <translation type="unfinished"></translation>
+        <translation>读取 ROM</translation>
     </message>
     <message>
         <source>Read RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>读取 RAM</translation>
     </message>
     <message>
         <source>FLASH</source>
-        <translation type="unfinished"></translation>
+        <translation>烧录 ROM</translation>
     </message>
     <message>
         <source>Write RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>写入 RAM</translation>
     </message>
     <message>
         <source>Show cartridge information!</source>
-        <translation type="unfinished"></translation>
+        <translation>识别卡带并显示其信息</translation>
     </message>
     <message>
         <source>Dump ROM from cartridge!</source>
-        <translation type="unfinished"></translation>
+        <translation>从卡带读取 ROM 并保存为文件</translation>
     </message>
     <message>
         <source>Read SRAM from cartridge!</source>
-        <translation type="unfinished"></translation>
+        <translation>读取卡带的存档 RAM（SRAM）</translation>
     </message>
     <message>
         <source>Flash ROM to a writeable cartridge!</source>
-        <translation type="unfinished"></translation>
+        <translation>将 ROM 烧录到可擦写卡带</translation>
     </message>
     <message>
         <source>Write SRAM to cartridge!</source>
-        <translation type="unfinished"></translation>
+        <translation>将存档写入卡带的 SRAM</translation>
     </message>
     <message>
         <source>&gt;Operation failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;操作失败。</translation>
     </message>
     <message>
         <source>&gt;Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;成功！</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 --Cartridge information--</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+--卡带信息--</translation>
     </message>
     <message>
         <source>Description: </source>
-        <translation type="unfinished"></translation>
+        <translation>英文名称：</translation>
     </message>
     <message>
         <source>Title: </source>
-        <translation type="unfinished"></translation>
+        <translation>中文名称：</translation>
     </message>
     <message>
         <source>Year: </source>
-        <translation type="unfinished"></translation>
+        <translation>年份：</translation>
     </message>
     <message>
         <source>Publisher: </source>
-        <translation type="unfinished"></translation>
+        <translation>发行商：</translation>
     </message>
     <message>
         <source>PRG Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>PRG 大小：</translation>
     </message>
     <message>
         <source>CHR Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>CHR 大小：</translation>
     </message>
     <message numerus="yes">
         <source>Also matches %n other cartridges in the database.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>数据库中另有 %n 款卡带与之匹配。</numerusform>
         </translation>
     </message>
     <message>
         <source>The device is busy with another operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备正忙于其他操作。</translation>
     </message>
     <message>
         <source>Can not found Cartlink.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到 Cartlink。</translation>
     </message>
     <message>
         <source>Initialize device error.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备初始化失败。</translation>
     </message>
     <message>
         <source>Read ROM error.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取 ROM 出错。</translation>
     </message>
     <message>
         <source>Can not auto detect cartridge information.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法自动识别卡带信息。</translation>
     </message>
     <message>
         <source>Not exists script file :</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本文件不存在：</translation>
     </message>
     <message>
         <source>Please set ram size.</source>
-        <translation type="unfinished"></translation>
+        <translation>请设置 RAM 大小。</translation>
     </message>
     <message>
         <source>Read ROM to...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 ROM 文件</translation>
     </message>
     <message>
         <source>FC/NES Rom (*.nes)</source>
-        <translation type="unfinished"></translation>
+        <translation>FC/NES ROM 文件 (*.nes)</translation>
     </message>
     <message>
         <source>Read SRAM to...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存存档文件</translation>
     </message>
     <message>
         <source>FC/NES Save (*.sav)</source>
-        <translation type="unfinished"></translation>
+        <translation>FC/NES 存档文件 (*.sav)</translation>
     </message>
     <message>
         <source>Get ROM File.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 ROM 文件</translation>
     </message>
     <message>
         <source>FC/NES ROM Files (*.nes)</source>
-        <translation type="unfinished"></translation>
+        <translation>FC/NES ROM 文件 (*.nes)</translation>
     </message>
     <message>
         <source>Get Save File.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择存档文件</translation>
     </message>
     <message>
         <source>FC/NES Save Files (*.sav)</source>
-        <translation type="unfinished"></translation>
+        <translation>FC/NES 存档文件 (*.sav)</translation>
     </message>
     <message>
         <source>Reading data from ROM to file:</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取 ROM 数据到文件：</translation>
     </message>
     <message>
         <source>Reading save to file:</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取存档到文件：</translation>
     </message>
     <message>
         <source>Writing rom to cartridge from file:</source>
-        <translation type="unfinished"></translation>
+        <translation>正在将文件中的 ROM 写入卡带：</translation>
     </message>
     <message>
         <source>Writing save to cartridge from file:</source>
-        <translation type="unfinished"></translation>
+        <translation>正在将文件中的存档写入卡带：</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>校验</translation>
     </message>
     <message>
         <source>NES 2.0 header</source>
-        <translation type="unfinished"></translation>
+        <translation>NES 2.0 文件头</translation>
     </message>
     <message>
         <source>Read twice and compare; after a flash, read it back and compare with the file</source>
-        <translation type="unfinished"></translation>
+        <translation>读取两次并比较；烧录后回读卡带并与文件比较</translation>
     </message>
     <message>
         <source>Dump with an NES 2.0 header; the RAM size chosen is recorded as battery RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>读取时使用 NES 2.0 文件头；所选的 RAM 大小记录为电池供电的存档 RAM</translation>
     </message>
     <message>
         <source>Can not read the dump back to check it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读回已保存的文件进行检查：%1</translation>
     </message>
     <message>
         <source>a &lt;%1&gt; without the &quot;%2&quot; attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1&gt; 缺少“%2”属性</translation>
     </message>
     <message>
         <source>the size of &lt;rom&gt; &quot;%1&quot; is not a number of bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;rom&gt;“%1”的 size 不是字节数</translation>
     </message>
     <message>
         <source>the crc of &lt;rom&gt; &quot;%1&quot; is not a CRC-32 in hex</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;rom&gt;“%1”的 crc 不是十六进制的 CRC-32</translation>
     </message>
     <message>
         <source>the sha1 of &lt;rom&gt; &quot;%1&quot; is not a SHA-1 in hex</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;rom&gt;“%1”的 sha1 不是十六进制的 SHA-1</translation>
     </message>
     <message>
         <source>the file declares XML entities, which a DAT never needs</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件声明了 XML 实体，而 DAT 文件从不需要它们</translation>
     </message>
     <message>
         <source>not a DAT file: it starts with &lt;%1&gt; where a DAT starts with &lt;datafile&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 DAT 文件：它以 &lt;%1&gt; 开头，而 DAT 文件应以 &lt;datafile&gt; 开头</translation>
     </message>
     <message>
         <source>not a DAT file: it holds no XML element</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 DAT 文件：其中没有任何 XML 元素</translation>
     </message>
     <message>
         <source>%1: larger than %2 MiB, too large for a DAT file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：超过 %2 MiB，作为 DAT 文件过大</translation>
     </message>
     <message>
         <source>the header declares %1 bytes, but the image has only %2</source>
-        <translation type="unfinished"></translation>
+        <translation>文件头声明了 %1 字节，但映像只有 %2 字节</translation>
     </message>
     <message>
         <source>%1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KiB</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 字节</translation>
     </message>
     <message>
         <source>%1 %2  CRC-32 %3  SHA-1 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2  CRC-32 %3  SHA-1 %4</translation>
     </message>
     <message>
         <source>%1 has %2 of PRG and %3 of CHR where the dump has %4 and %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的 PRG 为 %2、CHR 为 %3，而读取的数据分别为 %4 和 %5</translation>
     </message>
     <message>
         <source>%1 has %2 of PRG where the dump has %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的 PRG 为 %2，而读取的数据为 %3</translation>
     </message>
     <message>
         <source>%1 has %2 of CHR where the dump has %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的 CHR 为 %2，而读取的数据为 %3</translation>
     </message>
     <message>
         <source>: the size chosen for the dump is probably wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>：读取时选择的大小可能有误。</translation>
     </message>
     <message>
         <source>Catalogue: </source>
-        <translation type="unfinished"></translation>
+        <translation>数据库：</translation>
     </message>
     <message>
         <source>no cartridge ends with this PRG bank; the dump may be bad, or of a cartridge the catalogue does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有卡带以此 PRG bank 结尾；读取的数据可能有误，也可能是数据库未收录的卡带。</translation>
     </message>
     <message>
         <source>matches %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>与 %1 一致。</translation>
     </message>
     <message>
         <source>PRG and CHR</source>
-        <translation type="unfinished"></translation>
+        <translation>PRG 和 CHR</translation>
     </message>
     <message>
         <source>PRG</source>
-        <translation type="unfinished"></translation>
+        <translation>PRG</translation>
     </message>
     <message>
         <source>CHR</source>
-        <translation type="unfinished"></translation>
+        <translation>CHR</translation>
     </message>
     <message>
         <source>the %1 of the dump differ from %2; the dump may be bad, or an unknown revision.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取数据的 %1 与 %2 不同；读取的数据可能有误，也可能是未知的版本。</translation>
     </message>
     <message>
         <source>the %1 matches %2 but the %3 does not; the dump may be bad, or an unknown revision.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 与 %2 一致，但 %3 不一致；读取的数据可能有误，也可能是未知的版本。</translation>
     </message>
     <message>
         <source>%1 has %2 of PRG and CHR together where the dump has %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的 PRG 与 CHR 合计 %2，而读取的数据为 %3</translation>
     </message>
     <message>
         <source>the dump differs from %1, a game of the same name; it may be bad, or an unknown revision.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取的数据与同名游戏 %1 不同；数据可能有误，也可能是未知的版本。</translation>
     </message>
     <message>
         <source>matches %1 and %2 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>与 %1 以及另外 %2 个条目一致。</translation>
     </message>
     <message>
         <source>: the size chosen for the dump is probably wrong (the dump repeats itself).</source>
-        <translation type="unfinished"></translation>
+        <translation>：读取时选择的大小可能有误（数据出现了重复）。</translation>
     </message>
     <message numerus="yes">
         <source>the dump matches none of its %n game(s); it may be bad, or an unknown revision.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>读取的数据与其中的 %n 款游戏均不匹配；数据可能有误，也可能是未知的版本。</numerusform>
         </translation>
     </message>
     <message>
         <source>not an iNES image (it does not start with &quot;NES&quot; and 0x1A)</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 iNES 映像（开头不是“NES”和 0x1A）</translation>
     </message>
     <message>
         <source>the header declares more than %1 MiB of ROM</source>
-        <translation type="unfinished"></translation>
+        <translation>文件头声明的 ROM 超过 %1 MiB</translation>
     </message>
     <message>
         <source>the header declares no PRG ROM</source>
-        <translation type="unfinished"></translation>
+        <translation>文件头未声明 PRG ROM</translation>
     </message>
     <message>
         <source>CHR      none (the board has CHR RAM)</source>
-        <translation type="unfinished"></translation>
+        <translation>CHR      无（该基板使用 CHR RAM）</translation>
     </message>
     <message>
         <source>The dump cannot be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法检查读取的数据：%1</translation>
     </message>
     <message>
         <source>DAT file not used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用 DAT 文件：%1</translation>
     </message>
     <message>
         <source>Also matches 1 other cartridge in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>数据库中另有 1 款卡带与之匹配。</translation>
+    </message>
+    <message>
+        <source>no details given</source>
+        <translation>未提供详细信息</translation>
+    </message>
+    <message>
+        <source>Simulated device: %1</source>
+        <translation>模拟设备：%1</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Start erase PRG...</source>
-        <translation type="unfinished"></translation>
+        <translation>开始擦除 PRG……</translation>
     </message>
     <message>
         <source>Erase PRG finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>PRG 擦除完成。</translation>
     </message>
     <message>
         <source>Start erase CHR...</source>
-        <translation type="unfinished"></translation>
+        <translation>开始擦除 CHR……</translation>
     </message>
     <message>
         <source>Erase CHR finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>CHR 擦除完成。</translation>
     </message>
     <message>
         <source>Start flash PRG...</source>
-        <translation type="unfinished"></translation>
+        <translation>开始烧录 PRG……</translation>
     </message>
     <message>
         <source>Flash PRG finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>PRG 烧录完成。</translation>
     </message>
     <message>
         <source>Start flash CHR...</source>
-        <translation type="unfinished"></translation>
+        <translation>开始烧录 CHR……</translation>
     </message>
     <message>
         <source>Flash CHR finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>CHR 烧录完成。</translation>
     </message>
     <message>
         <source>dump core script error
 </source>
-        <translation type="unfinished"></translation>
+        <translation>加载 Mapper 脚本出错
+</translation>
     </message>
     <message>
         <source>Start read SRAM...</source>
-        <translation type="unfinished"></translation>
+        <translation>开始读取 SRAM……</translation>
     </message>
     <message>
         <source>SRAM read finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>SRAM 读取完成。</translation>
     </message>
     <message>
         <source>Start write SRAM...</source>
-        <translation type="unfinished"></translation>
+        <translation>开始写入 SRAM……</translation>
     </message>
     <message>
         <source>SRAM write finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>SRAM 写入完成。</translation>
     </message>
     <message>
         <source>Start dump PRG...</source>
-        <translation type="unfinished"></translation>
+        <translation>开始读取 PRG……</translation>
     </message>
     <message>
         <source>Dump PRG finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>PRG 读取完成。</translation>
     </message>
     <message>
         <source>Start dump CHR...</source>
-        <translation type="unfinished"></translation>
+        <translation>开始读取 CHR……</translation>
     </message>
     <message>
         <source>Dump CHR finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>CHR 读取完成。</translation>
     </message>
     <message>
         <source>Unknow operate!</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的操作！</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>MMC TYPE:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapper 编号：</translation>
     </message>
     <message>
         <source>PRG SIZE:</source>
-        <translation type="unfinished"></translation>
+        <translation>PRG 大小：</translation>
     </message>
     <message>
         <source>CHR SIZE:</source>
-        <translation type="unfinished"></translation>
+        <translation>CHR 大小：</translation>
     </message>
     <message>
         <source>RAM SIZE:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM 大小：</translation>
     </message>
     <message>
         <source>Enable old NES adapter support</source>
-        <translation type="unfinished"></translation>
+        <translation>启用旧版 NES 转接器支持</translation>
     </message>
 </context>
 <context>
     <name>TabAbout</name>
     <message>
         <source>Kestrel Cartridge Driver/Dumper</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrel 卡带驱动与读取工具</translation>
     </message>
     <message>
         <source>* Squirrel 3.1 stable © 2003-2017
@@ -558,11 +568,15 @@
 
 * Qt 5 © 2016-2020
   The Qt Company Ltd.</source>
-        <translation type="unfinished"></translation>
+        <translation>* Squirrel 3.1 stable © 2003-2017
+  Alberto Demichelis
+
+* Qt 5 © 2016-2020
+  The Qt Company Ltd.</translation>
     </message>
     <message>
         <source>FC Cartridge Dumper</source>
-        <translation type="unfinished"></translation>
+        <translation>FC 卡带读取工具</translation>
     </message>
     <message>
         <source>This program and device, called set, enables to:
@@ -571,82 +585,88 @@
 - test written by yourself games directly on console 
   (rewritable cartridge required).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>本程序与设备配套使用，可以：
+- 备份自己拥有的卡带中的游戏，并在电脑上游玩；
+- 在卡带和电脑之间传输游戏存档；
+- 直接在主机上测试自己编写的游戏
+  （需要可擦写卡带）。
+</translation>
     </message>
 </context>
 <context>
     <name>TabDialog</name>
     <message>
         <source>Cartlink 3.0 build - </source>
-        <translation type="unfinished"></translation>
+        <translation>Cartlink 3.0 构建日期 - </translation>
     </message>
     <message>
         <source>FC</source>
-        <translation type="unfinished"></translation>
+        <translation>FC</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>固件更新</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
 </context>
 <context>
     <name>UpdateThread</name>
     <message>
         <source>Can not open the firmware file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开固件文件 %1：%2</translation>
     </message>
     <message>
         <source>The firmware file %1 is %2 bytes; it must be exactly %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>固件文件 %1 的大小为 %2 字节，但必须恰好为 %3 字节。</translation>
     </message>
     <message>
         <source>The device is busy with another operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备正忙于其他操作。</translation>
     </message>
     <message>
         <source>Can not found Cartlink.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到 Cartlink。</translation>
     </message>
     <message>
         <source>Read device error,Please check device.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取设备出错，请检查设备。</translation>
     </message>
     <message>
         <source>Firmware is the latest version,
 Do not need update firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>固件已是最新版本，
+无需更新。</translation>
     </message>
     <message>
         <source>Device error,Please check device.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备出错，请检查设备。</translation>
     </message>
     <message>
         <source>Unknow firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的固件。</translation>
     </message>
     <message>
         <source>This copy of Kestrel carries no firmware image, so it cannot update the firmware. Nothing was sent to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本的 Kestrel 未内置固件映像，因此无法更新固件。未向设备发送任何数据。</translation>
     </message>
     <message>
         <source>Upgrade firmware failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>固件升级失败！</translation>
     </message>
     <message>
         <source>Update firmware successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>固件更新成功。</translation>
     </message>
     <message>
         <source>Current version is: </source>
-        <translation type="unfinished"></translation>
+        <translation>当前版本：</translation>
     </message>
     <message>
         <source>updating...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新……</translation>
     </message>
 </context>
 </TS>

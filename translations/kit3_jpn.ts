@@ -5,552 +5,562 @@
     <name>FamicomThread</name>
     <message>
         <source>Can not found Cartlink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartlinkが見つかりません。</translation>
     </message>
     <message>
         <source>Initialize device error.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの初期化に失敗しました。</translation>
     </message>
     <message>
         <source>Read device error,Please check device.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの読み込みでエラーが発生しました。デバイスを確認してください。</translation>
     </message>
     <message>
         <source>Current version is: </source>
-        <translation type="unfinished"></translation>
+        <translation>現在のバージョン：</translation>
     </message>
     <message>
         <source>Some function not support this version of the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>このバージョンのファームウェアでは一部の機能を使用できません。</translation>
     </message>
     <message>
         <source>Opem File error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開けませんでした。</translation>
     </message>
     <message>
         <source>Load File error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの読み込みに失敗しました。</translation>
     </message>
     <message>
         <source>Save file error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの保存に失敗しました。</translation>
     </message>
     <message>
         <source>The device is busy with another operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスは別の処理を実行中です。</translation>
     </message>
     <message>
         <source>Write device error,Please check device.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスへの書き込みでエラーが発生しました。デバイスを確認してください。</translation>
     </message>
     <message>
         <source>%1: the two reads differ in %2 bytes, from offset 0x%3 to 0x%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：2回の読み込みで%2バイトが異なります（オフセット0x%3～0x%4）。</translation>
     </message>
     <message>
         <source>The cartridge did not read the same twice: clean its contacts, reseat it and try again. No file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>カートリッジを2回読み込んだ結果が一致しません。端子を清掃し、差し直してからもう一度お試しください。ファイルは書き込まれていません。</translation>
     </message>
     <message>
         <source>Both reads agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>2回の読み込み結果は一致しました。</translation>
     </message>
     <message>
         <source>%1: the cartridge differs from the file in %2 bytes, from offset 0x%3 to 0x%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：カートリッジとファイルで%2バイトが異なります（オフセット0x%3～0x%4）。</translation>
     </message>
     <message>
         <source>The flash did not take everywhere: flash the file again; if the same place fails again, the chip may be worn out.</source>
-        <translation type="unfinished"></translation>
+        <translation>一部が正しく書き込まれていません。もう一度ファイルを書き込んでください。同じ箇所で再び失敗する場合は、チップが劣化している可能性があります。</translation>
     </message>
     <message>
         <source>The cartridge holds the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>カートリッジの内容はファイルと一致しています。</translation>
     </message>
     <message>
         <source>Reading the cartridge back to verify...</source>
-        <translation type="unfinished"></translation>
+        <translation>検証のためカートリッジを読み返しています…</translation>
     </message>
     <message>
         <source>Reading again to compare...</source>
-        <translation type="unfinished"></translation>
+        <translation>比較のためもう一度読み込んでいます…</translation>
     </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
     <message>
         <source>Update Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェア更新</translation>
     </message>
     <message>
         <source>Press &quot;Update Firmware&quot; to update firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>「ファームウェア更新」を押すと、デバイスのファームウェアを更新します。</translation>
     </message>
     <message>
         <source>A firmware update is running. Stopping it half way would leave the device in its boot loader, so the window stays open until the update has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアを更新中です。途中で止めるとデバイスがブートローダーのままになるため、更新が終わるまでウィンドウは閉じられません。</translation>
     </message>
     <message>
         <source>Starting update firmware , pelase wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアの更新を開始します。しばらくお待ちください…</translation>
     </message>
     <message>
         <source>&gt;Operation failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;操作に失敗しました。</translation>
     </message>
     <message>
         <source>&gt;Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;成功しました！</translation>
     </message>
 </context>
 <context>
     <name>MainTab</name>
     <message>
         <source>Kestrel Driver Series for FC/NES 3.0 started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrel FC/NES ドライバー 3.0 を起動しました。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Dump</source>
-        <translation type="unfinished"></translation>
+        <translation>ROM吸い出し</translation>
     </message>
     <message>
         <source>Read RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM読み出し</translation>
     </message>
     <message>
         <source>FLASH</source>
-        <translation type="unfinished"></translation>
+        <translation>ROM書き込み</translation>
     </message>
     <message>
         <source>Write RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM書き込み</translation>
     </message>
     <message>
         <source>Show cartridge information!</source>
-        <translation type="unfinished"></translation>
+        <translation>カートリッジを識別して情報を表示します</translation>
     </message>
     <message>
         <source>Dump ROM from cartridge!</source>
-        <translation type="unfinished"></translation>
+        <translation>カートリッジからROMを吸い出してファイルに保存します</translation>
     </message>
     <message>
         <source>Read SRAM from cartridge!</source>
-        <translation type="unfinished"></translation>
+        <translation>カートリッジのセーブRAM（SRAM）を読み出します</translation>
     </message>
     <message>
         <source>Flash ROM to a writeable cartridge!</source>
-        <translation type="unfinished"></translation>
+        <translation>書き換え可能なカートリッジにROMを書き込みます</translation>
     </message>
     <message>
         <source>Write SRAM to cartridge!</source>
-        <translation type="unfinished"></translation>
+        <translation>カートリッジのSRAMにセーブデータを書き込みます</translation>
     </message>
     <message>
         <source>&gt;Operation failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;操作に失敗しました。</translation>
     </message>
     <message>
         <source>&gt;Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;成功しました！</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 --Cartridge information--</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+--カートリッジ情報--</translation>
     </message>
     <message>
         <source>Description: </source>
-        <translation type="unfinished"></translation>
+        <translation>英語タイトル：</translation>
     </message>
     <message>
         <source>Title: </source>
-        <translation type="unfinished"></translation>
+        <translation>中国語タイトル：</translation>
     </message>
     <message>
         <source>Year: </source>
-        <translation type="unfinished"></translation>
+        <translation>発売年：</translation>
     </message>
     <message>
         <source>Publisher: </source>
-        <translation type="unfinished"></translation>
+        <translation>発売元：</translation>
     </message>
     <message>
         <source>PRG Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>PRGサイズ：</translation>
     </message>
     <message>
         <source>CHR Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>CHRサイズ：</translation>
     </message>
     <message numerus="yes">
         <source>Also matches %n other cartridges in the database.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>データベース内の他のカートリッジ%n本とも一致します。</numerusform>
         </translation>
     </message>
     <message>
         <source>The device is busy with another operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスは別の処理を実行中です。</translation>
     </message>
     <message>
         <source>Can not found Cartlink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartlinkが見つかりません。</translation>
     </message>
     <message>
         <source>Initialize device error.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの初期化に失敗しました。</translation>
     </message>
     <message>
         <source>Read ROM error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ROMの読み込みに失敗しました。</translation>
     </message>
     <message>
         <source>Can not auto detect cartridge information.</source>
-        <translation type="unfinished"></translation>
+        <translation>カートリッジ情報を自動判別できませんでした。</translation>
     </message>
     <message>
         <source>Not exists script file :</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトファイルがありません：</translation>
     </message>
     <message>
         <source>Please set ram size.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAMサイズを設定してください。</translation>
     </message>
     <message>
         <source>Read ROM to...</source>
-        <translation type="unfinished"></translation>
+        <translation>ROMの保存先</translation>
     </message>
     <message>
         <source>FC/NES Rom (*.nes)</source>
-        <translation type="unfinished"></translation>
+        <translation>FC/NES ROMファイル (*.nes)</translation>
     </message>
     <message>
         <source>Read SRAM to...</source>
-        <translation type="unfinished"></translation>
+        <translation>セーブデータの保存先</translation>
     </message>
     <message>
         <source>FC/NES Save (*.sav)</source>
-        <translation type="unfinished"></translation>
+        <translation>FC/NES セーブファイル (*.sav)</translation>
     </message>
     <message>
         <source>Get ROM File.</source>
-        <translation type="unfinished"></translation>
+        <translation>ROMファイルを選択</translation>
     </message>
     <message>
         <source>FC/NES ROM Files (*.nes)</source>
-        <translation type="unfinished"></translation>
+        <translation>FC/NES ROMファイル (*.nes)</translation>
     </message>
     <message>
         <source>Get Save File.</source>
-        <translation type="unfinished"></translation>
+        <translation>セーブファイルを選択</translation>
     </message>
     <message>
         <source>FC/NES Save Files (*.sav)</source>
-        <translation type="unfinished"></translation>
+        <translation>FC/NES セーブファイル (*.sav)</translation>
     </message>
     <message>
         <source>Reading data from ROM to file:</source>
-        <translation type="unfinished"></translation>
+        <translation>ROMのデータをファイルに読み出しています：</translation>
     </message>
     <message>
         <source>Reading save to file:</source>
-        <translation type="unfinished"></translation>
+        <translation>セーブデータをファイルに読み出しています：</translation>
     </message>
     <message>
         <source>Writing rom to cartridge from file:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのROMをカートリッジに書き込んでいます：</translation>
     </message>
     <message>
         <source>Writing save to cartridge from file:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのセーブデータをカートリッジに書き込んでいます：</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>検証</translation>
     </message>
     <message>
         <source>NES 2.0 header</source>
-        <translation type="unfinished"></translation>
+        <translation>NES 2.0ヘッダー</translation>
     </message>
     <message>
         <source>Read twice and compare; after a flash, read it back and compare with the file</source>
-        <translation type="unfinished"></translation>
+        <translation>2回読み込んで比較します。書き込み後は読み返してファイルと比較します</translation>
     </message>
     <message>
         <source>Dump with an NES 2.0 header; the RAM size chosen is recorded as battery RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>NES 2.0ヘッダーで吸い出します。選択したRAMサイズはバッテリーバックアップRAMとして記録されます</translation>
     </message>
     <message>
         <source>Can not read the dump back to check it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>吸い出したファイルを読み返して確認できません：%1</translation>
     </message>
     <message>
         <source>a &lt;%1&gt; without the &quot;%2&quot; attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1&gt; に「%2」属性がありません</translation>
     </message>
     <message>
         <source>the size of &lt;rom&gt; &quot;%1&quot; is not a number of bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;rom&gt;「%1」のsizeがバイト数ではありません</translation>
     </message>
     <message>
         <source>the crc of &lt;rom&gt; &quot;%1&quot; is not a CRC-32 in hex</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;rom&gt;「%1」のcrcが16進数のCRC-32ではありません</translation>
     </message>
     <message>
         <source>the sha1 of &lt;rom&gt; &quot;%1&quot; is not a SHA-1 in hex</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;rom&gt;「%1」のsha1が16進数のSHA-1ではありません</translation>
     </message>
     <message>
         <source>the file declares XML entities, which a DAT never needs</source>
-        <translation type="unfinished"></translation>
+        <translation>XMLエンティティが宣言されています。DATファイルには不要なものです</translation>
     </message>
     <message>
         <source>not a DAT file: it starts with &lt;%1&gt; where a DAT starts with &lt;datafile&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>DATファイルではありません：&lt;datafile&gt; ではなく &lt;%1&gt; で始まっています</translation>
     </message>
     <message>
         <source>not a DAT file: it holds no XML element</source>
-        <translation type="unfinished"></translation>
+        <translation>DATファイルではありません：XML要素が含まれていません</translation>
     </message>
     <message>
         <source>%1: larger than %2 MiB, too large for a DAT file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 MiBを超えており、DATファイルとしては大きすぎます</translation>
     </message>
     <message>
         <source>the header declares %1 bytes, but the image has only %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダーでは%1バイトとされていますが、イメージは%2バイトしかありません</translation>
     </message>
     <message>
         <source>%1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KiB</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1バイト</translation>
     </message>
     <message>
         <source>%1 %2  CRC-32 %3  SHA-1 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2  CRC-32 %3  SHA-1 %4</translation>
     </message>
     <message>
         <source>%1 has %2 of PRG and %3 of CHR where the dump has %4 and %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はPRGが%2、CHRが%3ですが、吸い出したデータはそれぞれ%4と%5です</translation>
     </message>
     <message>
         <source>%1 has %2 of PRG where the dump has %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はPRGが%2ですが、吸い出したデータは%3です</translation>
     </message>
     <message>
         <source>%1 has %2 of CHR where the dump has %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はCHRが%2ですが、吸い出したデータは%3です</translation>
     </message>
     <message>
         <source>: the size chosen for the dump is probably wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>：吸い出し時に選んだサイズが間違っている可能性があります。</translation>
     </message>
     <message>
         <source>Catalogue: </source>
-        <translation type="unfinished"></translation>
+        <translation>データベース：</translation>
     </message>
     <message>
         <source>no cartridge ends with this PRG bank; the dump may be bad, or of a cartridge the catalogue does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>このPRGバンクで終わるカートリッジはありません。吸い出しに失敗したか、データベースにないカートリッジの可能性があります。</translation>
     </message>
     <message>
         <source>matches %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と一致します。</translation>
     </message>
     <message>
         <source>PRG and CHR</source>
-        <translation type="unfinished"></translation>
+        <translation>PRGとCHR</translation>
     </message>
     <message>
         <source>PRG</source>
-        <translation type="unfinished"></translation>
+        <translation>PRG</translation>
     </message>
     <message>
         <source>CHR</source>
-        <translation type="unfinished"></translation>
+        <translation>CHR</translation>
     </message>
     <message>
         <source>the %1 of the dump differ from %2; the dump may be bad, or an unknown revision.</source>
-        <translation type="unfinished"></translation>
+        <translation>吸い出したデータの%1が %2 と異なります。吸い出しに失敗したか、未知のリビジョンの可能性があります。</translation>
     </message>
     <message>
         <source>the %1 matches %2 but the %3 does not; the dump may be bad, or an unknown revision.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1は %2 と一致しますが、%3は一致しません。吸い出しに失敗したか、未知のリビジョンの可能性があります。</translation>
     </message>
     <message>
         <source>%1 has %2 of PRG and CHR together where the dump has %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はPRGとCHRの合計が%2ですが、吸い出したデータは%3です</translation>
     </message>
     <message>
         <source>the dump differs from %1, a game of the same name; it may be bad, or an unknown revision.</source>
-        <translation type="unfinished"></translation>
+        <translation>吸い出したデータは同名のゲーム %1 と異なります。吸い出しに失敗したか、未知のリビジョンの可能性があります。</translation>
     </message>
     <message>
         <source>matches %1 and %2 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ほか%2件と一致します。</translation>
     </message>
     <message>
         <source>: the size chosen for the dump is probably wrong (the dump repeats itself).</source>
-        <translation type="unfinished"></translation>
+        <translation>：吸い出し時に選んだサイズが間違っている可能性があります（データが繰り返しになっています）。</translation>
     </message>
     <message numerus="yes">
         <source>the dump matches none of its %n game(s); it may be bad, or an unknown revision.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>吸い出したデータは収録されている%n件のゲームのどれとも一致しません。吸い出しに失敗したか、未知のリビジョンの可能性があります。</numerusform>
         </translation>
     </message>
     <message>
         <source>not an iNES image (it does not start with &quot;NES&quot; and 0x1A)</source>
-        <translation type="unfinished"></translation>
+        <translation>iNESイメージではありません（「NES」と0x1Aで始まっていません）</translation>
     </message>
     <message>
         <source>the header declares more than %1 MiB of ROM</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダーで%1 MiBを超えるROMが宣言されています</translation>
     </message>
     <message>
         <source>the header declares no PRG ROM</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダーにPRG ROMが宣言されていません</translation>
     </message>
     <message>
         <source>CHR      none (the board has CHR RAM)</source>
-        <translation type="unfinished"></translation>
+        <translation>CHR      なし（基板はCHR RAMを使用）</translation>
     </message>
     <message>
         <source>The dump cannot be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>吸い出したデータを確認できません：%1</translation>
     </message>
     <message>
         <source>DAT file not used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DATファイルを使用しませんでした：%1</translation>
     </message>
     <message>
         <source>Also matches 1 other cartridge in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>データベース内の他のカートリッジ1本とも一致します。</translation>
+    </message>
+    <message>
+        <source>no details given</source>
+        <translation>詳細情報なし</translation>
+    </message>
+    <message>
+        <source>Simulated device: %1</source>
+        <translation>シミュレートされたデバイス：%1</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Start erase PRG...</source>
-        <translation type="unfinished"></translation>
+        <translation>PRGの消去を開始します…</translation>
     </message>
     <message>
         <source>Erase PRG finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>PRGの消去が完了しました。</translation>
     </message>
     <message>
         <source>Start erase CHR...</source>
-        <translation type="unfinished"></translation>
+        <translation>CHRの消去を開始します…</translation>
     </message>
     <message>
         <source>Erase CHR finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>CHRの消去が完了しました。</translation>
     </message>
     <message>
         <source>Start flash PRG...</source>
-        <translation type="unfinished"></translation>
+        <translation>PRGの書き込みを開始します…</translation>
     </message>
     <message>
         <source>Flash PRG finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>PRGの書き込みが完了しました。</translation>
     </message>
     <message>
         <source>Start flash CHR...</source>
-        <translation type="unfinished"></translation>
+        <translation>CHRの書き込みを開始します…</translation>
     </message>
     <message>
         <source>Flash CHR finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>CHRの書き込みが完了しました。</translation>
     </message>
     <message>
         <source>dump core script error
 </source>
-        <translation type="unfinished"></translation>
+        <translation>マッパースクリプトの読み込みでエラーが発生しました
+</translation>
     </message>
     <message>
         <source>Start read SRAM...</source>
-        <translation type="unfinished"></translation>
+        <translation>SRAMの読み出しを開始します…</translation>
     </message>
     <message>
         <source>SRAM read finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>SRAMの読み出しが完了しました。</translation>
     </message>
     <message>
         <source>Start write SRAM...</source>
-        <translation type="unfinished"></translation>
+        <translation>SRAMへの書き込みを開始します…</translation>
     </message>
     <message>
         <source>SRAM write finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>SRAMへの書き込みが完了しました。</translation>
     </message>
     <message>
         <source>Start dump PRG...</source>
-        <translation type="unfinished"></translation>
+        <translation>PRGの吸い出しを開始します…</translation>
     </message>
     <message>
         <source>Dump PRG finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>PRGの吸い出しが完了しました。</translation>
     </message>
     <message>
         <source>Start dump CHR...</source>
-        <translation type="unfinished"></translation>
+        <translation>CHRの吸い出しを開始します…</translation>
     </message>
     <message>
         <source>Dump CHR finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>CHRの吸い出しが完了しました。</translation>
     </message>
     <message>
         <source>Unknow operate!</source>
-        <translation type="unfinished"></translation>
+        <translation>不明な操作です！</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>MMC TYPE:</source>
-        <translation type="unfinished"></translation>
+        <translation>マッパー番号：</translation>
     </message>
     <message>
         <source>PRG SIZE:</source>
-        <translation type="unfinished"></translation>
+        <translation>PRGサイズ：</translation>
     </message>
     <message>
         <source>CHR SIZE:</source>
-        <translation type="unfinished"></translation>
+        <translation>CHRサイズ：</translation>
     </message>
     <message>
         <source>RAM SIZE:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAMサイズ：</translation>
     </message>
     <message>
         <source>Enable old NES adapter support</source>
-        <translation type="unfinished"></translation>
+        <translation>旧型NESアダプターに対応する</translation>
     </message>
 </context>
 <context>
     <name>TabAbout</name>
     <message>
         <source>Kestrel Cartridge Driver/Dumper</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrel カートリッジドライバー／吸い出しツール</translation>
     </message>
     <message>
         <source>* Squirrel 3.1 stable © 2003-2017
@@ -558,11 +568,15 @@
 
 * Qt 5 © 2016-2020
   The Qt Company Ltd.</source>
-        <translation type="unfinished"></translation>
+        <translation>* Squirrel 3.1 stable © 2003-2017
+  Alberto Demichelis
+
+* Qt 5 © 2016-2020
+  The Qt Company Ltd.</translation>
     </message>
     <message>
         <source>FC Cartridge Dumper</source>
-        <translation type="unfinished"></translation>
+        <translation>FCカートリッジ吸い出しツール</translation>
     </message>
     <message>
         <source>This program and device, called set, enables to:
@@ -571,82 +585,88 @@
 - test written by yourself games directly on console 
   (rewritable cartridge required).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>本プログラムとデバイスのセットで、次のことができます：
+- 所有するカートリッジのゲームをバックアップして、PCで遊ぶ
+- カートリッジとPCの間でセーブデータをやり取りする
+- 自作のゲームを実機で直接テストする
+  （書き換え可能なカートリッジが必要です）
+</translation>
     </message>
 </context>
 <context>
     <name>TabDialog</name>
     <message>
         <source>Cartlink 3.0 build - </source>
-        <translation type="unfinished"></translation>
+        <translation>Cartlink 3.0 ビルド - </translation>
     </message>
     <message>
         <source>FC</source>
-        <translation type="unfinished"></translation>
+        <translation>FC</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェア更新</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
 </context>
 <context>
     <name>UpdateThread</name>
     <message>
         <source>Can not open the firmware file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアファイル %1 を開けません：%2</translation>
     </message>
     <message>
         <source>The firmware file %1 is %2 bytes; it must be exactly %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアファイル %1 は%2バイトですが、ちょうど%3バイトである必要があります。</translation>
     </message>
     <message>
         <source>The device is busy with another operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスは別の処理を実行中です。</translation>
     </message>
     <message>
         <source>Can not found Cartlink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartlinkが見つかりません。</translation>
     </message>
     <message>
         <source>Read device error,Please check device.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの読み込みでエラーが発生しました。デバイスを確認してください。</translation>
     </message>
     <message>
         <source>Firmware is the latest version,
 Do not need update firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアは最新です。
+更新の必要はありません。</translation>
     </message>
     <message>
         <source>Device error,Please check device.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスでエラーが発生しました。デバイスを確認してください。</translation>
     </message>
     <message>
         <source>Unknow firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なファームウェアです。</translation>
     </message>
     <message>
         <source>This copy of Kestrel carries no firmware image, so it cannot update the firmware. Nothing was sent to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>このKestrelにはファームウェアイメージが含まれていないため、ファームウェアを更新できません。デバイスには何も送信していません。</translation>
     </message>
     <message>
         <source>Upgrade firmware failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアの更新に失敗しました！</translation>
     </message>
     <message>
         <source>Update firmware successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアの更新が完了しました。</translation>
     </message>
     <message>
         <source>Current version is: </source>
-        <translation type="unfinished"></translation>
+        <translation>現在のバージョン：</translation>
     </message>
     <message>
         <source>updating...</source>
-        <translation type="unfinished"></translation>
+        <translation>更新中…</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,7 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 \
 for file in \
   bin/kestrel bin/kestrel-cli bin/kestrel-devsim \
   share/kestrel/mapper/0.nut share/kestrel/mapper/4.nut \
+  share/kestrel/translations/kit3_chs.qm share/kestrel/translations/kit3_jpn.qm \
   share/man/man1/kestrel-cli.1 share/man/man1/kestrel-devsim.1 \
   share/applications/kestrel.desktop \
   share/icons/hicolor/48x48/apps/kestrel.png \
