@@ -66,6 +66,23 @@ bool isGameElement(QStringView name)
     return name == QLatin1String("game") || name == QLatin1String("machine");
 }
 
+// The text of a game's <description>, <year>, <publisher> or <manufacturer>
+// into its field; the reader then stands on the element's end. False for any
+// other element.
+bool readGameText(QXmlStreamReader& xml, DatGame& game)
+{
+    const QStringRef name = xml.name();
+    QString* field = name == QLatin1String("description")                                ? &game.description
+                     : name == QLatin1String("year")                                     ? &game.year
+                     : name == QLatin1String("publisher")                                ? &game.publisher
+                     : name == QLatin1String("manufacturer") && game.publisher.isEmpty() ? &game.publisher
+                                                                                         : nullptr;
+    if (field == nullptr)
+        return false;
+    *field = xml.readElementText(QXmlStreamReader::SkipChildElements).simplified();
+    return true;
+}
+
 // Walks the document; depth 1 is <datafile>, 2 a game, 3 its entries.
 bool readGames(QXmlStreamReader& xml, QVector<DatGame>& games, QString& reason)
 {
@@ -101,7 +118,9 @@ bool readGames(QXmlStreamReader& xml, QVector<DatGame>& games, QString& reason)
                     reason = missingAttribute("game", "name");
                     return false;
                 }
-                game = DatGame{xml.attributes().value(QLatin1String("name")).toString(), {}};
+                game = DatGame{};
+                game.name = xml.attributes().value(QLatin1String("name")).toString();
+                game.board = xml.attributes().value(QLatin1String("board")).toString().simplified();
                 inGame = true;
             } else if (depth == 3 && inGame && name == QLatin1String("rom")) {
                 DatRom rom;
@@ -110,6 +129,9 @@ bool readGames(QXmlStreamReader& xml, QVector<DatGame>& games, QString& reason)
                     return false;
                 if (!skip)
                     game.roms.append(rom);
+            } else if (depth == 3 && inGame && readGameText(xml, game)) {
+                // readElementText has consumed the end of the element.
+                --depth;
             }
             break;
         }

@@ -18,6 +18,13 @@ struct DatRom {
 struct DatGame {
     QString name;
     QVector<DatRom> roms;
+    // What the DAT says of the game besides its files, each empty when it
+    // says nothing: <description>, <year>, <publisher> (or <manufacturer>
+    // where it has no <publisher>) and the "board" attribute.
+    QString description;
+    QString year;
+    QString publisher;
+    QString board;
 };
 
 // Larger than any DAT of a whole console's ROM set; keeps a wrong file
