@@ -1,6 +1,7 @@
 #include "ines_row.h"
 
 #include "crc32.h"
+#include "rom_crc.h"
 #include "text_encoding.h"
 
 #include <cstring>
@@ -68,24 +69,28 @@ bool isContinuationByte(char c)
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-std::string sanitizedTitle(std::string title)
+}  // namespace
+
+std::string fitCatalogueText(std::string text, std::size_t maxBytes)
 {
-    const bool utf8 = isValidUtf8(title);
-    for (char& c : title) {
+    const bool utf8 = isValidUtf8(text);
+    for (char& c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7F || (!utf8 && byte >= 0x80))
             c = (byte < 0x80) ? ' ' : '?';
     }
-    if (title.size() > maxTitleBytes) {
-        std::size_t cut = maxTitleBytes;
-        while (cut > 0 && isContinuationByte(title[cut]))
+    const std::size_t first = text.find_first_not_of(' ');
+    text.erase(0, first == std::string::npos ? text.size() : first);
+    if (text.size() > maxBytes) {
+        std::size_t cut = maxBytes;
+        while (cut > 0 && isContinuationByte(text[cut]))
             --cut;
-        title.resize(cut);
+        text.resize(cut);
     }
-    return title;
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
 }
-
-}  // namespace
 
 bool parseInesHeader(const std::uint8_t* header, std::int64_t fileSize, InesLayout& layout,
                      std::string& error)
@@ -117,9 +122,9 @@ CartridgeRow catalogueRowFromImage(const std::uint8_t* image, const InesLayout& 
     row.year = "19??";
     row.publisher = ">";
     row.mirroring = layout.mirroring;
-    row.prgCrc = crc32(prg, layout.prgSize);
+    row.prgCrc = romCrc32(prg, layout.prgSize);
     row.prgSize = static_cast<std::int32_t>(layout.prgSize);
-    row.chrCrc = crc32(chr, layout.chrSize);
+    row.chrCrc = romCrc32(chr, layout.chrSize);
     row.chrSize = static_cast<std::int32_t>(layout.chrSize);
     row.keyCrc = crc32(prg + layout.prgSize - 8192, 8192);
     row.mapper = layout.mapper;
@@ -128,6 +133,6 @@ CartridgeRow catalogueRowFromImage(const std::uint8_t* image, const InesLayout& 
 
 std::string catalogueTitleFromPath(const std::string& path)
 {
-    std::string title = sanitizedTitle(std::filesystem::path(path).stem().string());
+    std::string title = fitCatalogueText(std::filesystem::path(path).stem().string(), maxTitleBytes);
     return title.empty() ? "Unknown" : title;
 }

@@ -34,3 +34,9 @@ CartridgeRow catalogueRowFromImage(const std::uint8_t* image, const InesLayout& 
 // The file name without folder and extension, cut so that it is a valid
 // englishTitle.
 std::string catalogueTitleFromPath(const std::string& path);
+
+// Text from outside (a file name, a DAT file) made fit for a text field of
+// at most maxBytes: control characters become spaces, bytes of a text that
+// is not UTF-8 become "?", outer spaces go, and a longer text is cut on a
+// character boundary. May return an empty text.
+std::string fitCatalogueText(std::string text, std::size_t maxBytes);

@@ -1,99 +1,377 @@
-// kestrel-cli catalog [--header] FILE.nes...
+// kestrel-cli catalog [--dat FILE]... [--header | --output FILE | --merge FILE] PATH...
 //
-// Prints one cartridge-catalogue row per image, in the form of cartridges.tsv,
-// so that the output can be appended to a user catalogue. --header prints the
-// header line first, for starting a new file. A file that cannot be read as
-// an iNES image is reported on stderr and the others are still processed;
-// the exit status is then 1.
+// Builds catalogue rows, in the form of cartridges.tsv, from a user's
+// collection: .nes files, folders walked recursively and the .nes entries of
+// .zip archives. A DAT file that knows an image gives its row a proper title;
+// rows are sorted by title and go to stdout, to a new file, or are added to
+// an existing catalogue. One line per file skipped, the progress of a long
+// run (on a terminal) and a closing summary go to stderr. A file that cannot
+// be read does not stop the others; the exit status is then 1.
 #include "cli_command.h"
 
-#include "cartridge_tsv.h"
-#include "ines_row.h"
+#include "catalogue.h"
+#include "catalogue_output.h"
+#include "collection_rows.h"
+#include "collection_walk.h"
+#include "dat_titles.h"
+#include "rom_checks.h"
+#include "user_catalogue.h"
 
-#include <cerrno>
+#include <QFile>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
-void printLine(const std::string& line)
+const char kUsage[] = "[--dat FILE]... [--header | --output FILE | --merge FILE] PATH...";
+
+struct CatalogOptions {
+    std::vector<std::string> datFiles;
+    std::string output;  // empty: stdout
+    std::string merge;
+    bool header = false;
+    std::vector<std::string> paths;
+};
+
+int usageError(const std::string& mistake)
 {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
+    std::fprintf(stderr, "kestrel-cli catalog: %s\nusage: kestrel-cli catalog %s\n", mistake.c_str(), kUsage);
+    return 2;
 }
 
-void reportFailure(const std::string& path, const std::string& reason)
+void report(const std::string& what, const std::string& reason)
 {
-    std::fprintf(stderr, "kestrel-cli catalog: %s: %s\n", path.c_str(), reason.c_str());
+    std::fprintf(stderr, "kestrel-cli catalog: %s: %s\n", what.c_str(), reason.c_str());
 }
 
-// The header is checked against the file size before the rest is read, so
-// that an arbitrary large file is refused without loading it. The path is
-// used as the bytes it came in, whatever their encoding.
-bool printRowFor(const std::string& path)
+bool takesFile(const std::string& name)
 {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) {
-        reportFailure(path, std::strerror(errno));
-        return false;
+    return name == "--dat" || name == "--output" || name == "-o" || name == "--merge";
+}
+
+// The arguments as the system handed them over: paths are bytes, and a
+// folder named in Latin-1 must be found as it is.
+bool parseOptions(const std::vector<std::string>& args, CatalogOptions& options, std::string& mistake)
+{
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            options.paths.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == "--header") {
+            options.header = true;
+            continue;
+        }
+        const std::size_t equals = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
+        const std::string name = arg.substr(0, equals);
+        if (!takesFile(name)) {
+            mistake = "unknown option '" + arg + "'";
+            return false;
+        }
+        std::string value;
+        if (equals != std::string::npos)
+            value = arg.substr(equals + 1);
+        else if (i + 1 < args.size())
+            value = args[++i];
+        if (value.empty()) {
+            mistake = name + " needs a file";
+            return false;
+        }
+        if (name == "--dat")
+            options.datFiles.push_back(value);
+        else if (name == "--merge")
+            options.merge = value;
+        else
+            options.output = value;
     }
-    const std::streamoff size = file.tellg();
-    file.seekg(0);
-    std::uint8_t header[inesHeaderSize] = {};
-    file.read(reinterpret_cast<char*>(header), sizeof header);
-    const std::streamoff got = file.gcount();
-    InesLayout layout;
-    std::string error;
-    if (size < 0 ||
-        !parseInesHeader(header, got < std::streamoff(sizeof header) ? got : size, layout, error)) {
-        reportFailure(path, size < 0 ? std::string("cannot read the file") : error);
-        return false;
+    if (options.paths.empty())
+        mistake = "no file or folder given";
+    else if (!options.output.empty() && !options.merge.empty())
+        mistake = "--output writes a new catalogue and --merge adds to one; give one of them";
+    return mistake.empty();
+}
+
+// A DAT named on the command line must be read: the user asked for its
+// titles. One of the data folder is only noted when it cannot be read, as
+// the other commands do.
+bool loadDats(const std::vector<std::string>& named, DatTitles& dats)
+{
+    QString error;
+    for (const std::string& path : named) {
+        if (!dats.add(QFile::decodeName(QByteArray::fromStdString(path)), error)) {
+            std::fprintf(stderr, "kestrel-cli catalog: %s\n", error.toLocal8Bit().constData());
+            return false;
+        }
     }
-    file.clear();
-    file.seekg(0);
-    std::vector<std::uint8_t> image(static_cast<size_t>(layout.imageSize()));
-    file.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
-    if (file.gcount() != static_cast<std::streamsize>(image.size())) {
-        reportFailure(path, "could not read the whole file");
-        return false;
-    }
-    const std::string title = catalogueTitleFromPath(path);
-    printLine(formatCartridgeRow(catalogueRowFromImage(image.data(), layout, title)));
+    for (const QString& path : userDatFiles())
+        if (!dats.add(path, error))
+            std::fprintf(stderr, "kestrel-cli catalog: DAT file not used: %s\n",
+                         error.toLocal8Bit().constData());
     return true;
 }
 
-int run(const QStringList& args)
+// A line that tells where a long run is, on a terminal only and only once
+// the run has taken long enough for someone to wonder.
+class ProgressLine {
+public:
+    ProgressLine() : terminal_(::isatty(STDERR_FILENO) == 1), start_(Clock::now()) {}
+
+    void show(int images, int skipped, const std::string& where)
+    {
+        if (!terminal_)
+            return;
+        const Clock::time_point now = Clock::now();
+        if (now - start_ < std::chrono::seconds(1) ||
+            (shown_ && now - last_ < std::chrono::milliseconds(100)))
+            return;
+        last_ = now;
+        shown_ = true;
+        std::string text = std::to_string(images) + " read, " + std::to_string(skipped) + " skipped: ";
+        const std::size_t room = kWidth - std::min(text.size(), kWidth);
+        text += where.size() <= room ? where : "..." + where.substr(where.size() - room + 3);
+        std::fprintf(stderr, "\r%-*.*s", int(kWidth), int(kWidth), text.c_str());
+        std::fflush(stderr);
+    }
+
+    void clear()
+    {
+        if (shown_)
+            std::fprintf(stderr, "\r%*s\r", int(kWidth), "");
+        shown_ = false;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::size_t kWidth = 78;
+
+    const bool terminal_;
+    const Clock::time_point start_;
+    Clock::time_point last_;
+    bool shown_ = false;
+};
+
+// Makes a row of every image the walk finds; only the rows are kept, never
+// the images.
+class CollectionRun : public CollectionVisitor {
+public:
+    explicit CollectionRun(const DatTitles& dats) : dats_(dats) {}
+
+    void reading(const std::string& where) override { progress_.show(imagesRead, skippedFiles, where); }
+
+    void image(const FoundImage& image) override
+    {
+        CollectionRow row;
+        std::string reason;
+        if (!makeCollectionRow(image, &dats_, row, reason)) {
+            skipped(image.where, reason);
+            return;
+        }
+        ++imagesRead;
+        imagesInArchives += image.inArchive ? 1 : 0;
+        rows.push_back(std::move(row));
+    }
+
+    void skipped(const std::string& where, const std::string& reason) override
+    {
+        progress_.clear();
+        report(where, reason);
+        ++skippedFiles;
+    }
+
+    void ignored(const std::string&) override { ++ignoredFiles; }
+    void archive(const std::string&) override { ++archives; }
+
+    void finish() { progress_.clear(); }
+
+    std::vector<CollectionRow> rows;
+    int imagesRead = 0;
+    int imagesInArchives = 0;
+    int archives = 0;
+    int skippedFiles = 0;
+    int ignoredFiles = 0;
+
+private:
+    const DatTitles& dats_;
+    ProgressLine progress_;
+};
+
+std::string counted(int count, const char* one, const char* many)
 {
-    QStringList files = args;
-    const bool header = files.removeAll(QStringLiteral("--header")) > 0;
-    if (files.isEmpty()) {
-        std::fprintf(
-            stderr,
-            "kestrel-cli catalog: no file given\nusage: kestrel-cli catalog [--header] FILE.nes...\n");
-        return 2;
-    }
-    if (header)
-        printLine(cartridgeTsvHeader());
-    bool allPrinted = true;
-    for (const std::string& path : rawCommandArguments()) {
-        if (path != "--header")
-            allPrinted = printRowFor(path) && allPrinted;
-    }
-    std::fflush(stdout);
-    return allPrinted ? 0 : 1;
+    return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-const CliCommandRegistration registration{CliCommand{
-    "catalog", "[--header] FILE.nes...", "print catalogue rows for ROM images", &run,
-    "Prints one row per image in the form of cartridges.tsv, to append to a user\n"
-    "catalogue. A file that is not an iNES image is reported and the others are\n"
-    "still printed.\n\n"
-    "options:\n"
-    "  --header  print the header line first, to start a new file\n\n"
-    "exit status:\n  0  success\n  1  a file could not be read as an iNES image\n  2  wrong usage\n"}};
+std::string originText(RowOrigin origin, const std::string& catalogue)
+{
+    switch (origin) {
+    case RowOrigin::BuiltIn:
+        return " (built-in)";
+    case RowOrigin::Existing:
+        return " (in " + catalogue + ")";
+    case RowOrigin::New:
+        break;
+    }
+    return {};
+}
+
+void printSharedKeys(const std::vector<SharedKey>& keys, const std::string& catalogue)
+{
+    constexpr std::size_t kTitlesShown = 6;
+    if (keys.empty()) {
+        std::fprintf(stderr, "Shared keys:   none\n");
+        return;
+    }
+    std::fprintf(stderr, "Shared keys:   %d; a lookup returns the first row named:\n", int(keys.size()));
+    for (const SharedKey& key : keys) {
+        std::string line;
+        for (std::size_t i = 0; i < key.rows.size() && i < kTitlesShown; ++i)
+            line += (i > 0 ? ", \"" : "\"") + key.rows[i].title + "\"" +
+                    originText(key.rows[i].origin, catalogue);
+        if (key.rows.size() > kTitlesShown)
+            line += " and " + std::to_string(key.rows.size() - kTitlesShown) + " more";
+        std::fprintf(stderr, "  %08X  %s\n", unsigned(key.key), line.c_str());
+    }
+}
+
+void printSummary(const CollectionRun& run, const CollectionCatalogue& built, const CatalogOptions& options)
+{
+    const std::string destination = !options.merge.empty()    ? options.merge
+                                    : !options.output.empty() ? options.output
+                                                              : std::string("standard output");
+    std::string read = std::to_string(run.imagesRead);
+    if (run.archives > 0)
+        read += " (" + std::to_string(run.imagesInArchives) + " of them in " +
+                counted(run.archives, "zip archive", "zip archives") + ")";
+    std::fprintf(stderr, "Files read:    %s\n", read.c_str());
+    std::fprintf(stderr, "Files skipped: %d\n", run.skippedFiles);
+    if (run.ignoredFiles > 0)
+        std::fprintf(stderr, "Files ignored: %d, neither .nes nor .zip\n", run.ignoredFiles);
+    std::vector<std::string> notes;
+    const auto fromDat = std::count_if(built.rows.begin(), built.rows.end(),
+                                       [](const CollectionRow& row) { return row.titledFromDat; });
+    if (fromDat > 0)
+        notes.push_back(std::to_string(fromDat) + " titled from DAT files");
+    if (built.duplicates > 0)
+        notes.push_back(counted(built.duplicates, "duplicate image", "duplicate images") + " left out");
+    if (built.alreadyPresent > 0)
+        notes.push_back(counted(built.alreadyPresent, "image", "images") + " already in " + destination);
+    std::string written =
+        std::to_string(built.rows.size()) + (options.merge.empty() ? " to " : " added to ") + destination;
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        written += (i == 0 ? " (" : "; ") + notes[i] + (i + 1 == notes.size() ? ")" : "");
+    std::fprintf(stderr, "Rows written:  %s\n", written.c_str());
+    printSharedKeys(built.sharedKeys, options.merge);
+}
+
+bool writeRows(const CatalogOptions& options, const ExistingCatalogue& existing,
+               const std::vector<CartridgeRow>& rows)
+{
+    std::string reason;
+    if (!options.merge.empty()) {
+        // Nothing new: the file stays untouched, its date included.
+        if (rows.empty() && existing.exists)
+            return true;
+        if (!replaceFile(options.merge, mergedCatalogue(existing, rows), reason)) {
+            report(options.merge, "cannot write the catalogue: " + reason);
+            return false;
+        }
+        return true;
+    }
+    if (!options.output.empty()) {
+        if (!replaceFile(options.output, catalogueLines(rows, true), reason)) {
+            report(options.output, "cannot write the catalogue: " + reason);
+            return false;
+        }
+        return true;
+    }
+    const std::string text = catalogueLines(rows, options.header);
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "kestrel-cli catalog: cannot write to standard output\n");
+        return false;
+    }
+    return true;
+}
+
+// The catalogue to add to is read before the walk, so that a wrong file is
+// refused before a long run rather than after it.
+bool readMergeTarget(const std::string& path, ExistingCatalogue& existing)
+{
+    if (path.empty())
+        return true;
+    std::string reason;
+    if (!readCatalogueToMerge(path, existing, reason)) {
+        report(path, reason);
+        return false;
+    }
+    for (const TsvProblem& problem : existing.problems)
+        std::fprintf(stderr, "kestrel-cli catalog: %s (the line stays as it is)\n",
+                     formatCatalogueProblem({path, problem.line, problem.reason}).c_str());
+    return true;
+}
+
+int run(const QStringList&)
+{
+    CatalogOptions options;
+    std::string mistake;
+    if (!parseOptions(rawCommandArguments(), options, mistake))
+        return usageError(mistake);
+    DatTitles dats;
+    ExistingCatalogue existing;
+    if (!loadDats(options.datFiles, dats) || !readMergeTarget(options.merge, existing))
+        return 1;
+
+    CollectionRun run(dats);
+    walkCollection(options.paths, run);
+    run.finish();
+    // The user catalogue is not loaded here: the built-in rows are the ones
+    // that come before any file this command writes.
+    const CollectionCatalogue built =
+        finishCollectionCatalogue(std::move(run.rows), existing.rows, processCatalogue());
+    std::vector<CartridgeRow> rows;
+    rows.reserve(built.rows.size());
+    for (const CollectionRow& row : built.rows)
+        rows.push_back(row.row);
+    if (!writeRows(options, existing, rows))
+        return 1;
+    printSummary(run, built, options);
+    return run.skippedFiles == 0 ? 0 : 1;
+}
+
+const CliCommandRegistration registration{
+    CliCommand{"catalog", kUsage, "build catalogue rows from ROM images, folders and zip archives", &run,
+               "Makes one row per cartridge, in the form of cartridges.tsv, from .nes files,\n"
+               "from folders (with all their subfolders) and from the .nes entries of .zip\n"
+               "archives. A DAT file that knows an image gives its row the title and, where\n"
+               "it has them, the year, publisher and board; otherwise the file name is the\n"
+               "title. Besides the --dat files, every *.dat in Kestrel's data folder is read.\n"
+               "Rows are sorted by title and the same cartridge twice gives one row. Files\n"
+               "that cannot be read are named on stderr, one line each, and the others are\n"
+               "still used; a summary ends the run, naming the keys that several rows share\n"
+               "(a lookup returns the first of them).\n\n"
+               "options:\n"
+               "  --dat FILE     take titles from this Logiqx DAT file (repeatable; the first\n"
+               "                 DAT that knows an image names it)\n"
+               "  --header       print the header line first, to start a new file\n"
+               "  --output FILE  write a new catalogue file, header included, instead of\n"
+               "                 printing the rows\n"
+               "  --merge FILE   add the rows to this catalogue: its own lines stay as they\n"
+               "                 are, cartridges it holds already are not added again; a\n"
+               "                 missing FILE is created\n\n"
+               "exit status:\n"
+               "  0  success\n"
+               "  1  a file was skipped (the rows of the others are still written), or a\n"
+               "     DAT file, the --merge catalogue or the output could not be used\n"
+               "  2  wrong usage\n"}};
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -25,8 +26,8 @@ TEST(CliCatalog, BadFilesAreReportedAndTheOthersStillPrinted)
     const CommandResult result = runProgram(KESTREL_CLI, {"catalog", rom("homebrew/falling.nes"), mismatch,
                                                           notARom, rom("nes-audio-tests/db_mmc5.nes")});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, "falling\t19??\t>\t\t\t1\tB304657E\t32768\t893DF74E\t8192\tE1DB89BF\t0\n"
-                          "db_mmc5\t19??\t>\t\t\t1\t6F7970E6\t16384\t00000000\t0\t1CD93BF4\t5\n");
+    EXPECT_EQ(result.out, "db_mmc5\t19??\t>\t\texrom\t1\t6F7970E6\t16384\t00000000\t0\t1CD93BF4\t5\n"
+                          "falling\t19??\t>\t\tnrom\t1\tB304657E\t32768\t893DF74E\t8192\tE1DB89BF\t0\n");
     EXPECT_NE(result.err.find(mismatch + ": the header implies 24592 bytes, but the file has 28688"),
               std::string::npos)
         << result.err;
@@ -51,21 +52,27 @@ TEST(CliCatalog, OutputWithHeaderIsAUserCatalogue)
 }
 
 // Old collections carry names in Latin-1 or GBK; on Linux a name is bytes,
-// and those bytes must reach the file system as they came.
+// and those bytes must reach the file system as they came, whether the names
+// are given or found in a folder (itself named in Latin-1).
 TEST(CliCatalog, NamesThatAreNotUtf8AreOpenedAsTheyCame)
 {
     TempDir dir;
     std::ifstream in(rom("homebrew/falling.nes"), std::ios::binary);
     const std::string image{std::istreambuf_iterator<char>(in), {}};
     ASSERT_FALSE(image.empty());
-    const std::string latin1 = dir.write("caf\xe9.nes", image);
-    const std::string gbk = dir.write("\xd3\xce\xcf\xb7.nes", image);
-    const CommandResult result = runProgram(KESTREL_CLI, {"catalog", latin1, gbk});
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.err, "");
-    const std::string row = "\t19??\t>\t\t\t1\tB304657E\t32768\t893DF74E\t8192\tE1DB89BF\t0\n";
-    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 2) << result.out;
-    EXPECT_NE(result.out.find(row), result.out.rfind(row)) << "both images read: " << result.out;
+    std::filesystem::create_directory(dir.file("\xc0lbum"));
+    const std::string latin1 = dir.write("\xc0lbum/caf\xe9.nes", image);
+    const std::string gbk = dir.write("\xc0lbum/\xd3\xce\xcf\xb7.nes", image);
+    for (const CommandResult& result : {runProgram(KESTREL_CLI, {"catalog", latin1, gbk}),
+                                        runProgram(KESTREL_CLI, {"catalog", dir.file("\xc0lbum")})}) {
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.err.find("kestrel-cli catalog: "), std::string::npos)
+            << "no file skipped: " << result.err;
+        // The same cartridge twice: one row, and both files read.
+        EXPECT_NE(result.err.find("Files read:    2\n"), std::string::npos) << result.err;
+        const std::string row = "\t19??\t>\t\tnrom\t1\tB304657E\t32768\t893DF74E\t8192\tE1DB89BF\t0\n";
+        EXPECT_EQ(result.out.size() - result.out.find('\t'), row.size()) << result.out;
+    }
 }
 
 TEST(CliCatalog, NoFilesIsAUsageError)
