@@ -20,7 +20,7 @@ packages=(
   xvfb x11-apps xauth
   dpkg-dev
   help2man
-  libzip-dev
+  libzip-dev zlib1g-dev
   # Chinese and Japanese glyphs for the translated window (1.8 MB).
   fonts-droid-fallback
 )
