@@ -39,6 +39,16 @@ bool isArchiveName(const std::string& name)
     return endsWithNoCase(name, ".zip");
 }
 
+// A Mac keeps a file's metadata in "._NAME" beside it, and its archiver puts
+// those under "__MACOSX/": files with the image's name that are never images,
+// one for every game of an archive made on a Mac.
+bool isMacMetadata(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return path.compare(slash == std::string::npos ? 0 : slash + 1, 2, "._") == 0 ||
+           path.rfind("__MACOSX/", 0) == 0;
+}
+
 std::string zipErrorText(int code)
 {
     zip_error_t error;
@@ -137,7 +147,7 @@ private:
                 visitor_.skipped(path, "a link to a folder, not followed; name the folder itself to read it");
             else
                 folder(entry.path());
-        } else if (!isImageName(path) && !isArchiveName(path)) {
+        } else if ((!isImageName(path) && !isArchiveName(path)) || isMacMetadata(path)) {
             visitor_.ignored(path);
         } else if (error || !fs::is_regular_file(status)) {
             visitor_.skipped(path, error ? error.message() : std::string("not a regular file"));
@@ -211,7 +221,9 @@ private:
             const std::string entryWhere = where + ":" + name;
             if (!name.empty() && name.back() == '/')
                 continue;  // a folder inside the archive; its files are entries of their own
-            if (isImageName(name))
+            if (isMacMetadata(name))
+                visitor_.ignored(entryWhere);
+            else if (isImageName(name))
                 imageEntry(archive, index, stat, entryWhere);
             else if (isArchiveName(name))
                 nestedArchive(archive, index, entryWhere, depth);

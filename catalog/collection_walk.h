@@ -35,7 +35,8 @@ public:
     // can stand in a catalogue; the reason is one line fit to show.
     virtual void skipped(const std::string& where, const std::string& reason) = 0;
     // A file in a folder, or an entry in an archive, that is neither .nes
-    // nor .zip (a read-me, a save, a picture): left alone without a word.
+    // nor .zip (a read-me, a save, a picture), or is a Mac's metadata of one
+    // ("._NAME", "__MACOSX/"): left alone without a word.
     virtual void ignored(const std::string& where) { (void)where; }
     // An archive that was opened.
     virtual void archive(const std::string& where) { (void)where; }

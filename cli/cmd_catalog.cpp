@@ -52,7 +52,7 @@ void report(const std::string& what, const std::string& reason)
 
 bool takesFile(const std::string& name)
 {
-    return name == "--dat" || name == "--output" || name == "-o" || name == "--merge";
+    return name == "--dat" || name == "--output" || name == "--merge";
 }
 
 // The arguments as the system handed them over: paths are bytes, and a

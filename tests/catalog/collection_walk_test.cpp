@@ -57,12 +57,14 @@ TEST(CollectionWalk, FoldersAndArchivesAreWalkedInNameOrderAndEachFaultIsSkipped
                       three = nesImage(128, 0, 1, 3);
     const std::string four = nesImage(16, 0, 0, 4), five = nesImage(32, 0, 2, 5);
     dir.write("collection/b.nes", four);
+    dir.write("collection/._b.nes", "Mac metadata");
     dir.write("collection/a/readme.txt", "my dumps");
     dir.write("collection/a/x.NES", three);
     ASSERT_TRUE(test_zip::write(root + "/a/deeper/pack.zip",
                                 {{"games/", ""},
                                  {"games/one.nes", one},
                                  {"games/notes.txt", "notes"},
+                                 {"__MACOSX/games/._one.nes", "Mac metadata"},
                                  {"inner.zip", test_zip::bytes({{"two.nes", two}})},
                                  {"locked.nes", one, false, true},
                                  {"bad.nes", std::string("NES\x1A", 4) + std::string(12, '\0')}}));
@@ -76,9 +78,11 @@ TEST(CollectionWalk, FoldersAndArchivesAreWalkedInNameOrderAndEachFaultIsSkipped
     Recorder walk;
     walkCollection({root, named, dir.file("missing.nes")}, walk);
     const std::vector<std::string> expected = {
+        "ignored " + root + "/._b.nes",
         "archive " + root + "/a/deeper/pack.zip",
         "image " + root + "/a/deeper/pack.zip:games/one.nes (in an archive)",
         "ignored " + root + "/a/deeper/pack.zip:games/notes.txt",
+        "ignored " + root + "/a/deeper/pack.zip:__MACOSX/games/._one.nes",
         "archive " + root + "/a/deeper/pack.zip:inner.zip",
         "image " + root + "/a/deeper/pack.zip:inner.zip:two.nes (in an archive)",
         "skipped " + root + "/a/deeper/pack.zip:locked.nes",
