@@ -6,6 +6,12 @@
 #   ... KESTREL_DEVICE_ROOT now names the mounted volume ...
 #   devsim_stop        # also runs by itself when the shell exits
 #
+# devsim_stop fails (status 1, the simulator's report on stderr) when the
+# simulated device saw protocol errors: a sector the host framed or filled
+# wrongly. A script that sends such sectors on purpose declares how many each
+# mount will see with `devsim_expect_protocol_errors N` (0 again to undo).
+# Through the EXIT trap, a script that would have succeeded then exits 1.
+#
 # The simulator runs in the foreground of a background job with
 # --exit-with-parent: if this shell dies, even by SIGKILL, the simulator gets
 # SIGTERM and unmounts. devsim_start sets an EXIT trap that calls devsim_stop;
@@ -17,6 +23,7 @@
 _devsim_top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 DEVSIM_PID=
 DEVSIM_DIR=
+_devsim_expected_errors=0
 
 devsim_bin() {
   echo "${KESTREL_DEVSIM:-${KESTREL_BUILD_DIR:-$_devsim_top/build}/sim/kestrel-devsim}"
@@ -26,6 +33,28 @@ devsim_make_cart() {
   local out=$1
   shift
   "$(devsim_bin)" make-cart "$@" --out "$out"
+}
+
+devsim_expect_protocol_errors() {
+  _devsim_expected_errors=$1
+}
+
+# The count as the simulator left it in its counters: final after a clean
+# end, up to its last batch when it died; nothing when it never served.
+_devsim_protocol_errors() {
+  sed -n 's/^ *"protocol_errors": *\([0-9]*\).*/\1/p' "$1/stats.json" 2>/dev/null || true
+}
+
+_devsim_check_protocol_errors() {
+  local seen
+  seen=$(_devsim_protocol_errors "$1")
+  if [ -z "$seen" ] || [ "$seen" -eq "$_devsim_expected_errors" ]; then
+    return 0
+  fi
+  echo "devsim_stop: protocol errors on the simulated device: $seen seen, $_devsim_expected_errors expected" >&2
+  grep -h 'protocol error' "$1/devsim.log" >&2 ||
+    sed -n 's/^ *"first_protocol_error": *//p' "$1/stats.json" >&2
+  return 1
 }
 
 _devsim_is_mounted() {
@@ -42,7 +71,7 @@ devsim_start() {
   DEVSIM_DIR=$(mktemp -d "${TMPDIR:-/tmp}/kestrel-devsim.XXXXXX") || return 1
   DEVSIM_DIR=$(cd "$DEVSIM_DIR" && pwd -P)
   mkdir "$DEVSIM_DIR/volume"
-  trap devsim_stop EXIT
+  trap _devsim_on_exit EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM
   "$(devsim_bin)" mount "$DEVSIM_DIR/volume" --cart "$cart" --foreground --exit-with-parent \
@@ -62,16 +91,27 @@ devsim_start() {
   export KESTREL_DEVICE_ROOT="$DEVSIM_DIR/volume"
 }
 
+# A script that was going to succeed fails when devsim_stop does; one that
+# was failing keeps its own status.
+_devsim_on_exit() {
+  local status=$?
+  devsim_stop || { [ "$status" -ne 0 ] || status=1; }
+  exit "$status"
+}
+
 # Unmounts, waits until the simulator has written its files, removes the
 # temporary folder. Safe to call when nothing runs, and under `set -e` also
-# when the simulator has already died: every step is tried.
+# when the simulator has already died: every step is tried. Status 1 when the
+# device saw protocol errors other than those declared, after all of that.
 devsim_stop() {
+  local status=0
   if [ -n "$DEVSIM_PID" ]; then
     kill -TERM "$DEVSIM_PID" 2>/dev/null || true
     wait "$DEVSIM_PID" 2>/dev/null || true
     DEVSIM_PID=
   fi
   if [ -n "$DEVSIM_DIR" ]; then
+    _devsim_check_protocol_errors "$DEVSIM_DIR" || status=1
     if _devsim_is_mounted "$DEVSIM_DIR/volume"; then
       fusermount3 -u -z "$DEVSIM_DIR/volume" 2>/dev/null || true
     fi
@@ -79,4 +119,5 @@ devsim_stop() {
     DEVSIM_DIR=
   fi
   unset KESTREL_DEVICE_ROOT
+  return "$status"
 }

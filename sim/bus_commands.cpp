@@ -30,7 +30,8 @@ bool DeviceModel::on_init(const uint8_t* sector)
     return true;
 }
 
-// The host always sends length 1; longer runs go to consecutive addresses.
+// The host always sends length 1. The device writes a longer run to
+// consecutive addresses, and the model counts it as a protocol error.
 bool DeviceModel::write_bytes(const uint8_t* sector, bool ppu, bool flash_we)
 {
     const uint16_t address = read_le16(sector + kAddressField);

@@ -79,6 +79,19 @@ bool report_failed_write_back(pid_t pid)
     return true;
 }
 
+// Protocol errors do not make the unmount fail, but a background simulator
+// has no terminal of its own to say so.
+void report_protocol_errors(pid_t pid)
+{
+    const std::string note = protocol_note_path(pid);
+    std::ifstream in(note);
+    std::string summary;
+    if (!std::getline(in, summary))
+        return;
+    ::unlink(note.c_str());
+    std::fprintf(stderr, "kestrel-devsim unmount: the simulated device saw %s\n", summary.c_str());
+}
+
 }  // namespace
 
 int run_unmount(int argc, char** argv)
@@ -115,6 +128,7 @@ int run_unmount(int argc, char** argv)
         std::fprintf(stderr, "kestrel-devsim unmount: process %d is still running\n", pid);
         return 1;
     }
+    report_protocol_errors(pid);
     return report_failed_write_back(pid) ? 1 : 0;
 }
 

@@ -14,12 +14,28 @@ std::string command_key(uint16_t command)
     return key;
 }
 
-void write_sectors(std::ostringstream& out, const std::map<uint16_t, uint64_t>& sectors)
+// The texts are the simulator's own, but a quote or backslash must still
+// not break the file.
+std::string json_string(const std::string& text)
 {
-    out << "  \"sectors\": {";
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        if (static_cast<unsigned char>(c) < 0x20)
+            continue;
+        out += c;
+    }
+    return out + "\"";
+}
+
+template <typename Map, typename KeyText>
+void write_counts(std::ostringstream& out, const char* name, const Map& counts, KeyText key_text)
+{
+    out << "  \"" << name << "\": {";
     const char* separator = "";
-    for (const auto& [command, count] : sectors) {
-        out << separator << "\"" << command_key(command) << "\": " << count;
+    for (const auto& [key, count] : counts) {
+        out << separator << json_string(key_text(key)) << ": " << count;
         separator = ", ";
     }
     out << "},\n";
@@ -27,16 +43,50 @@ void write_sectors(std::ostringstream& out, const std::map<uint16_t, uint64_t>& 
 
 }  // namespace
 
+const char* protocol_error_name(ProtocolError error)
+{
+    switch (error) {
+    case ProtocolError::Frame:
+        return "frame";
+    case ProtocolError::ShortPiece:
+        return "short_piece";
+    case ProtocolError::UnknownCommand:
+        return "unknown_command";
+    case ProtocolError::BootLoader:
+        return "boot_loader";
+    case ProtocolError::Refused:
+        return "refused";
+    case ProtocolError::UnusedBytes:
+        return "unused_bytes";
+    case ProtocolError::WriteLength:
+        return "write_length";
+    case ProtocolError::BadValue:
+        return "bad_value";
+    }
+    return "unknown";
+}
+
+void Counters::note_protocol_error(ProtocolError error, const std::string& where_and_what)
+{
+    ++protocol_errors;
+    ++protocol_errors_by_kind[protocol_error_name(error)];
+    if (first_protocol_error.empty())
+        first_protocol_error = where_and_what;
+}
+
 std::string counters_json(const Counters& c, bool final)
 {
     std::ostringstream out;
     out << "{\n";
     out << "  \"batches\": " << c.batches << ",\n";
-    write_sectors(out, c.sectors);
+    write_counts(out, "sectors", c.sectors, command_key);
     out << "  \"bytes_read\": {\"K-DRIVER.DMP\": " << c.driver_bytes_read
         << ", \"DUMP.ROM\": " << c.dump_bytes_read << "},\n";
     out << "  \"bytes_written\": " << c.bytes_written << ",\n";
     out << "  \"protocol_errors\": " << c.protocol_errors << ",\n";
+    write_counts(out, "protocol_errors_by_kind", c.protocol_errors_by_kind,
+                 [](const std::string& kind) { return kind; });
+    out << "  \"first_protocol_error\": " << json_string(c.first_protocol_error) << ",\n";
     out << "  \"flash_bytes_programmed\": {\"prg\": " << c.prg_bytes_programmed
         << ", \"chr\": " << c.chr_bytes_programmed << "},\n";
     out << "  \"firmware_bytes_programmed\": " << c.firmware_bytes_programmed << ",\n";
@@ -44,6 +94,21 @@ std::string counters_json(const Counters& c, bool final)
     out << "  \"vanished\": " << (c.vanished ? "true" : "false") << ",\n";
     out << "  \"final\": " << (final ? "true" : "false") << "\n";
     out << "}\n";
+    return out.str();
+}
+
+std::string protocol_error_summary(const Counters& c)
+{
+    if (c.protocol_errors == 0)
+        return {};
+    std::ostringstream out;
+    out << c.protocol_errors << (c.protocol_errors == 1 ? " protocol error (" : " protocol errors (");
+    const char* separator = "";
+    for (const auto& [kind, count] : c.protocol_errors_by_kind) {
+        out << separator << kind << ": " << count;
+        separator = ", ";
+    }
+    out << "); the first: " << c.first_protocol_error;
     return out.str();
 }
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <random>
+#include <string>
 
 namespace sim {
 
@@ -13,6 +15,7 @@ namespace {
 
 constexpr uint16_t kCpuBusStart = 0x4000;
 constexpr uint16_t kCartridgeSpaceStart = 0x4020;
+constexpr size_t kBusLengthField = 8;
 
 void fill_from_random_device(uint8_t* out, size_t length)
 {
@@ -29,6 +32,21 @@ void copy_overlap(uint8_t* out, uint64_t offset, size_t length, uint64_t start, 
     const uint64_t to = std::min(offset + length, start + size);
     if (from < to)
         std::memcpy(out + (from - offset), data + (from - start), to - from);
+}
+
+std::string hex_byte(uint8_t value)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    return {digits[value >> 4], digits[value & 0xF]};
+}
+
+std::string frame_problem(const uint8_t* sector)
+{
+    if (sector[0] != kSectorMarker)
+        return "marker 0x" + hex_byte(sector[0]) + ", not 0x5A";
+    const uint16_t crc = sector_crc(sector);
+    return "CRC 0x" + hex_byte(sector[kCrcField]) + hex_byte(sector[kCrcField + 1]) + " stored, 0x" +
+           hex_byte(static_cast<uint8_t>(crc >> 8)) + hex_byte(static_cast<uint8_t>(crc)) + " computed";
 }
 
 }  // namespace
@@ -84,9 +102,11 @@ void DeviceModel::execute_batch(const uint8_t* data, size_t length)
     ++counters_.batches;
     size_t at = 0;
     for (; at + kSectorBytes <= length; at += kSectorBytes)
-        execute_sector(data + at);
+        execute_sector(data + at, at / kSectorBytes);
     if (at < length)
-        ++counters_.protocol_errors;
+        counters_.note_protocol_error(ProtocolError::ShortPiece,
+                                      "batch " + std::to_string(counters_.batches) + ": " +
+                                          std::to_string(length - at) + " bytes after the last whole sector");
 }
 
 const DeviceModel::Command* DeviceModel::find_command(uint8_t group, uint8_t code) const
@@ -98,22 +118,75 @@ const DeviceModel::Command* DeviceModel::find_command(uint8_t group, uint8_t cod
     return nullptr;
 }
 
-void DeviceModel::execute_sector(const uint8_t* sector)
+// "batch 3, sector 2, command 0E05", batch and sector counted from 1, for
+// the report of the first protocol error.
+std::string DeviceModel::where(size_t sector_index, const uint8_t* sector) const
+{
+    std::string text =
+        "batch " + std::to_string(counters_.batches) + ", sector " + std::to_string(sector_index + 1);
+    if (sector)
+        text += ", command " + hex_byte(sector[1]) + hex_byte(sector[2]);
+    return text;
+}
+
+void DeviceModel::execute_sector(const uint8_t* sector, size_t index)
 {
     if (!sector_is_intact(sector)) {
-        ++counters_.protocol_errors;
+        counters_.note_protocol_error(ProtocolError::Frame, where(index) + ": " + frame_problem(sector));
         return;
     }
     ++counters_.sectors[static_cast<uint16_t>(sector[1] << 8 | sector[2])];
     const Command* command = find_command(sector[1], sector[2]);
-    if (!command || (command->application_only && firmware_.in_boot_loader())) {
-        ++counters_.protocol_errors;
+    if (!command) {
+        counters_.note_protocol_error(ProtocolError::UnknownCommand,
+                                      where(index, sector) + ": unknown command");
         return;
     }
+    if (command->application_only && firmware_.in_boot_loader()) {
+        counters_.note_protocol_error(ProtocolError::BootLoader,
+                                      where(index, sector) +
+                                          ": a cartridge command while the boot loader runs");
+        return;
+    }
+    // A sector the host would never build so still runs as the device runs
+    // it; it only counts, so that a test sees the host's mistake.
+    std::string problem;
+    const std::optional<ProtocolError> form_error = check_form(sector, problem);
     board_.tick(now_ms());
     reply_.fill(0);  // the reply area always answers the last command
-    if (!(this->*command->run)(sector))
-        ++counters_.protocol_errors;
+    const bool done = (this->*command->run)(sector);
+    if (form_error)
+        counters_.note_protocol_error(*form_error, where(index, sector) + ": " + problem);
+    else if (!done)
+        counters_.note_protocol_error(ProtocolError::Refused,
+                                      where(index, sector) +
+                                          ": refused (a length or address out of range, or not allowed now)");
+}
+
+// What only a host that builds its sectors wrongly sends: a non-zero byte
+// that the command does not use, a single-byte write whose length is not 1,
+// an old-adapter flag that is neither 0 nor 1.
+std::optional<ProtocolError> DeviceModel::check_form(const uint8_t* sector, std::string& problem) const
+{
+    SectorLayout layout;
+    if (!command_layout(sector, layout))
+        return ProtocolError::UnknownCommand;
+    if (const size_t at = first_unused_nonzero(sector, layout)) {
+        problem = "byte " + std::to_string(at) + " is 0x" + hex_byte(sector[at]) +
+                  ", but the command uses only " + layout.describe();
+        return ProtocolError::UnusedBytes;
+    }
+    const uint16_t command = static_cast<uint16_t>(sector[1] << 8 | sector[2]);
+    const bool single_byte_write = command == 0x0E05 || command == 0x0E06 || command == 0x0E08;
+    if (single_byte_write && read_le16(sector + kBusLengthField) != 1) {
+        problem = "write length " + std::to_string(read_le16(sector + kBusLengthField)) + ", not 1";
+        return ProtocolError::WriteLength;
+    }
+    if (command == 0x0E01 && sector[3] > 1) {
+        problem = "old-adapter flag " + std::to_string(sector[3]) + ", neither 0 nor 1";
+        return ProtocolError::BadValue;
+    }
+    return std::nullopt;
 }
 
 void DeviceModel::set_reply(const uint8_t* data, size_t length)

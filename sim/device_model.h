@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -54,7 +55,9 @@ public:
     // Executes the intact sectors of a batch in order; a sector with a wrong
     // marker or CRC, an unknown command, bad parameters or a command the
     // running firmware does not take is skipped and counted as a protocol
-    // error. A trailing piece shorter than a sector counts as one too.
+    // error. A trailing piece shorter than a sector counts as one too. A
+    // sector that the host would not build so (a non-zero byte the command
+    // does not use, a write length other than 1) runs, and counts as one.
     void execute_batch(const uint8_t* data, size_t length);
 
     // File contents, produced on every call. Both return how many bytes they
@@ -78,7 +81,9 @@ private:
     };
     static const Command kCommands[];
 
-    void execute_sector(const uint8_t* sector);
+    void execute_sector(const uint8_t* sector, size_t index);
+    std::optional<ProtocolError> check_form(const uint8_t* sector, std::string& problem) const;
+    std::string where(size_t sector_index, const uint8_t* sector = nullptr) const;
     const Command* find_command(uint8_t group, uint8_t code) const;
     void set_reply(const uint8_t* data, size_t length);
     void start_session();

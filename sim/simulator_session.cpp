@@ -82,10 +82,17 @@ std::string failure_note_path(pid_t pid)
     return temporary_folder() + "/kestrel-devsim-" + std::to_string(pid) + ".failed";
 }
 
+std::string protocol_note_path(pid_t pid)
+{
+    return temporary_folder() + "/kestrel-devsim-" + std::to_string(pid) + ".protocol";
+}
+
 bool SimulatorSession::open(const MountOptions& options, std::string& error)
 {
     options_ = options;
-    ::unlink(failure_note_path(::getpid()).c_str());  // a note from an earlier process of this id
+    // Notes from an earlier process of this id.
+    ::unlink(failure_note_path(::getpid()).c_str());
+    ::unlink(protocol_note_path(::getpid()).c_str());
     if (!load_cart(options.cart, image_, error))
         return false;
     board_ = make_board(image_, options.board, board_options(options), error);
@@ -140,9 +147,26 @@ void SimulatorSession::write_stats(bool final)
         std::fprintf(stderr, "kestrel-devsim: %s\n", error.c_str());
 }
 
+// A correct host causes no protocol errors, so any is worth a line where the
+// user looks: the terminal, or the log a test fixture keeps.
+void SimulatorSession::report_protocol_errors()
+{
+    const std::string summary = protocol_error_summary(volume_->counters());
+    if (summary.empty())
+        return;
+    if (options_.foreground) {
+        std::fprintf(stderr, "kestrel-devsim: %s\n", summary.c_str());
+        return;
+    }
+    const std::string note = summary + "\n";
+    std::string ignored;
+    write_file_atomically(protocol_note_path(::getpid()), note.data(), note.size(), true, ignored);
+}
+
 bool SimulatorSession::close(std::string& error)
 {
     write_stats(true);
+    report_protocol_errors();
     if (options_.sav.empty())
         return true;
     const std::vector<uint8_t>& ram = board_->save_ram();

@@ -17,6 +17,9 @@ namespace sim {
 // Where the simulator of process `pid` leaves the reason its last write-back
 // failed, for `kestrel-devsim unmount` to report and remove.
 std::string failure_note_path(pid_t pid);
+// Where the simulator of process `pid` leaves its protocol error summary
+// when it runs in the background, for `kestrel-devsim unmount` to print.
+std::string protocol_note_path(pid_t pid);
 
 class SimulatorSession {
 public:
@@ -27,7 +30,9 @@ public:
     Volume& volume() { return *volume_; }
     const std::string& board_description() const { return description_; }
 
-    // Writes the .sav file back (atomically) and the final counters. When
+    // Writes the .sav file back (atomically) and the final counters, and
+    // reports protocol errors on stderr (or, in the background, in
+    // protocol_note_path() for `unmount`). When
     // the .sav cannot be written, the RAM goes to a recovery file, named in
     // `error`, and `error` also goes to failure_note_path() for `unmount`.
     bool close(std::string& error);
@@ -35,6 +40,7 @@ public:
 private:
     bool load_save_ram(std::string& error);
     void write_stats(bool final);
+    void report_protocol_errors();
 
     MountOptions options_;
     CartImage image_;

@@ -3,6 +3,7 @@
 #include "cipher.h"
 #include "device_model.h"
 #include "sim_test_support.h"
+#include "volume.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +13,25 @@ using namespace simtest;
 
 namespace {
 
+// The same session key on every power-on, so that two fixtures can be
+// compared byte for byte.
+void fixed_key_source(uint8_t* out, size_t length)
+{
+    for (size_t i = 0; i < length; ++i)
+        out[i] = uint8_t(0xB0 + i);
+}
+
 struct ModelFixture {
-    explicit ModelFixture(bool rewritable = false, const std::string& firmware = "NES_PCB02_FW302")
-        : board(rewritable), model(board, settings(firmware))
+    explicit ModelFixture(bool rewritable = false, const std::string& firmware = "NES_PCB02_FW302",
+                          void (*keys)(uint8_t*, size_t) = counting_key_source)
+        : board(rewritable), model(board, settings(firmware, keys))
     {
     }
-    static sim::DeviceSettings settings(const std::string& firmware)
+    static sim::DeviceSettings settings(const std::string& firmware, void (*keys)(uint8_t*, size_t))
     {
         sim::DeviceSettings s;
         s.firmware = firmware;
-        s.random_fill = counting_key_source;
+        s.random_fill = keys;
         s.clock_ms = [] { return uint64_t(0); };
         return s;
     }
@@ -117,13 +127,220 @@ TEST(DeviceModel, ListWritesReachTheirBusInOrder)
 {
     ModelFixture f;
     f.run({bus_sector(0x05, 0x8000, {0x01}), bus_sector(0x06, 0xD555, {0xAA}),
-           bus_sector(0x08, 0x1FFF, {0x7E}), bus_sector(0x05, 0x6000, {0x10, 0x11})});
+           bus_sector(0x08, 0x1FFF, {0x7E})});
     const std::vector<BusCycle> expected = {
-        {BusCycle::CpuWrite, 0x8000, 0x01, false}, {BusCycle::CpuWrite, 0xD555, 0xAA, true},
-        {BusCycle::PpuWrite, 0x1FFF, 0x7E, false}, {BusCycle::CpuWrite, 0x6000, 0x10, false},
-        {BusCycle::CpuWrite, 0x6001, 0x11, false},
+        {BusCycle::CpuWrite, 0x8000, 0x01, false},
+        {BusCycle::CpuWrite, 0xD555, 0xAA, true},
+        {BusCycle::PpuWrite, 0x1FFF, 0x7E, false},
     };
     EXPECT_EQ(f.board.cycles, expected) << describe(f.board.cycles);
+    EXPECT_EQ(f.model.counters().protocol_errors, 0u);
+}
+
+Sector with_byte(Sector s, size_t at, uint8_t value)
+{
+    s[at] = value;
+    const uint16_t crc = crc16_sector(s.data());
+    s[510] = uint8_t(crc >> 8);
+    s[511] = uint8_t(crc);
+    return s;
+}
+
+Bytes filled(size_t length, uint8_t first)
+{
+    Bytes out(length);
+    for (size_t i = 0; i < length; ++i)
+        out[i] = uint8_t(first + i) | 1;  // never 0, so every used byte is used
+    return out;
+}
+
+struct FormCase {
+    const char* name;
+    const char* firmware;
+    std::vector<Sector> setup;  // run first, in both fixtures
+    Sector sector;              // as the host builds it, every field filled
+    size_t at;                  // the byte that a faulty host sets
+    uint8_t value;
+    const char* kind;
+};
+
+// A sector that the host would never build so: a non-zero byte where the
+// command uses none, or a value it never sends. The device still does what
+// it does with the well-formed sector, so a correct host sees nothing
+// change; the model only counts it. Each well-formed sector, every field
+// filled to its edge, counts nothing.
+TEST(DeviceModel, SectorsTheHostWouldNotBuildRunAsTheyWouldAndCount)
+{
+    const Sector begin_update = sector(0xF0, 0x0A);
+    const FormCase cases[] = {
+        {"init: the byte after the flag",
+         "FW302",
+         {},
+         sector(0x0E, 0x01, {{3, {1}}}),
+         4,
+         0x01,
+         "unused_bytes"},
+        {"init: a flag neither 0 nor 1", "FW302", {}, sector(0x0E, 0x01), 3, 0x02, "bad_value"},
+        {"write_cpu: the upper half of the address field",
+         "FW302",
+         {},
+         bus_sector(0x05, 0xFFFF, {0xFF}),
+         6,
+         0x01,
+         "unused_bytes"},
+        {"write_cpu_flash: the byte after the value",
+         "FW302",
+         {},
+         bus_sector(0x06, 0xD555, {0xAA}),
+         13,
+         0x7F,
+         "unused_bytes"},
+        {"write_ppu: the upper half of the length field",
+         "FW302",
+         {},
+         bus_sector(0x08, 0x1FFF, {0x7E}),
+         10,
+         0x01,
+         "unused_bytes"},
+        {"write_cpu: the last byte before the CRC",
+         "FW302",
+         {},
+         bus_sector(0x05, 0x8000, {0x01}),
+         509,
+         0x80,
+         "unused_bytes"},
+        {"program_prg: after a 3-byte chunk's cipher block",
+         "FW302",
+         {},
+         sector(0x0E, 0x09, {{4, le16(0x8000)}, {8, le16(3)}, {12, filled(8, 0x20)}}),
+         20,
+         0x01,
+         "unused_bytes"},
+        {"program_chr: after a whole chunk",
+         "FW302",
+         {},
+         sector(0x0E, 0x0A, {{4, le16(0x0000)}, {8, le16(480)}, {12, filled(480, 0)}}),
+         492,
+         0x01,
+         "unused_bytes"},
+        {"configure_flash: between two values",
+         "FW302",
+         {},
+         sector(0x0E, 0x0B, {{12, le16(0xFFFF)}, {16, le16(0xFFFF)}, {20, le16(0xFFFF)}, {24, le16(0xFFFF)}}),
+         14,
+         0x01,
+         "unused_bytes"},
+        {"read_key: a parameter it has none of", "FW302", {}, sector(0xF0, 0x04), 3, 0x01, "unused_bytes"},
+        {"write_mode: after the mode word",
+         "FW302",
+         {},
+         sector(0xF0, 0x07, {{3, filled(4, 0x40)}}),
+         7,
+         0x01,
+         "unused_bytes"},
+        {"save_version: after 16 bytes of text",
+         "FW302",
+         {},
+         sector(0xF0, 0x09, {{3, filled(16, 0x41)}}),
+         19,
+         0x01,
+         "unused_bytes"},
+        {"read_block_checksum: after the address",
+         "boot",
+         {},
+         sector(0xF0, 0xE2, {{3, le32(0x08004000)}}),
+         7,
+         0x01,
+         "unused_bytes"},
+        {"program_firmware: between length and chunk",
+         "boot",
+         {begin_update},
+         sector(0xF0, 0xE4, {{3, le32(0x08004000)}, {7, le16(472)}, {12, filled(472, 0)}}),
+         9,
+         0x01,
+         "unused_bytes"},
+        {"program_firmware: after the chunk",
+         "boot",
+         {begin_update},
+         sector(0xF0, 0xE4, {{3, le32(0x08004000)}, {7, le16(80)}, {12, filled(80, 0)}}),
+         92,
+         0x01,
+         "unused_bytes"},
+        {"restart_device: the last byte before the CRC",
+         "FW302",
+         {},
+         sector(0xF0, 0xFF),
+         509,
+         0x01,
+         "unused_bytes"},
+    };
+    for (const FormCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string firmware = sim::expand_firmware_name(c.firmware);
+        ModelFixture good(false, firmware, fixed_key_source);
+        ModelFixture bad(false, firmware, fixed_key_source);
+        good.run(c.setup);
+        bad.run(c.setup);
+        good.run({c.sector});
+        bad.run({with_byte(c.sector, c.at, c.value)});
+        EXPECT_EQ(good.model.counters().protocol_errors, 0u) << good.model.counters().first_protocol_error;
+        EXPECT_EQ(bad.model.counters().protocol_errors, 1u);
+        EXPECT_EQ(bad.model.counters().protocol_errors_by_kind,
+                  (std::map<std::string, uint64_t>{{c.kind, 1}}));
+        EXPECT_EQ(bad.board.cycles, good.board.cycles) << describe(bad.board.cycles);
+        EXPECT_EQ(bad.driver(0, 32), good.driver(0, 32));
+        EXPECT_EQ(bad.model.old_adapter(), good.model.old_adapter());
+        EXPECT_EQ(bad.model.firmware().mode_word(), good.model.firmware().mode_word());
+        EXPECT_EQ(bad.model.firmware().saved_version(), good.model.firmware().saved_version());
+        EXPECT_EQ(bad.model.firmware().flash().block_checksum(0),
+                  good.model.firmware().flash().block_checksum(0));
+        EXPECT_EQ(bad.model.counters().sectors, good.model.counters().sectors);
+    }
+}
+
+// The host writes one byte per sector. A longer run still reaches
+// consecutive addresses, and counts; a run of none does nothing.
+TEST(DeviceModel, WriteLengthOtherThanOneCounts)
+{
+    ModelFixture f;
+    f.run({bus_sector(0x05, 0x6000, {0x10, 0x11}), bus_sector(0x08, 0x0100, {}),
+           bus_sector(0x06, 0x8000, {1})});
+    const std::vector<BusCycle> expected = {
+        {BusCycle::CpuWrite, 0x6000, 0x10, false},
+        {BusCycle::CpuWrite, 0x6001, 0x11, false},
+        {BusCycle::CpuWrite, 0x8000, 0x01, true},
+    };
+    EXPECT_EQ(f.board.cycles, expected) << describe(f.board.cycles);
+    EXPECT_EQ(f.model.counters().protocol_errors, 2u);
+    EXPECT_EQ(f.model.counters().protocol_errors_by_kind,
+              (std::map<std::string, uint64_t>{{"write_length", 2}}));
+    EXPECT_EQ(f.model.counters().first_protocol_error,
+              "batch 1, sector 1, command 0E05: write length 2, not 1");
+}
+
+// The counters tell a failing test where to look: how many of each kind,
+// and the first error with its batch, sector, command and byte.
+TEST(DeviceModel, FirstProtocolErrorIsReportedWithWhereAndWhat)
+{
+    ModelFixture f;
+    f.run({bus_sector(0x05, 0x8000, {1})});
+    f.run({bus_sector(0x05, 0x8000, {1}), with_byte(bus_sector(0x05, 0x8001, {2}), 13, 0x7F),
+           corrupted(bus_sector(0x05, 0x8002, {3}), 0, 0xA5)});
+    const sim::Counters& c = f.model.counters();
+    EXPECT_EQ(
+        c.first_protocol_error,
+        "batch 2, sector 2, command 0E05: byte 13 is 0x7F, but the command uses only bytes 4-5, 8-9 and 12");
+    const std::string json = sim::counters_json(c, true);
+    EXPECT_NE(json.find("\"protocol_errors\": 2,"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"protocol_errors_by_kind\": {\"frame\": 1, \"unused_bytes\": 1},"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"first_protocol_error\": \"batch 2, sector 2, command 0E05: byte 13"),
+              std::string::npos)
+        << json;
+    EXPECT_EQ(sim::protocol_error_summary(c),
+              "2 protocol errors (frame: 1, unused_bytes: 1); the first: " + c.first_protocol_error);
+    EXPECT_EQ(sim::protocol_error_summary(ModelFixture().model.counters()), "");
 }
 
 // The host enciphers bytes 12-19 with the key read_key handed out; the board

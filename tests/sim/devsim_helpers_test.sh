@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The shell helpers: a mount that serves the cartridge's $E000 window to dd,
-# a clean stop, and no mount left behind by a shell killed outright.
+# a clean stop, no mount left behind by a shell killed outright, and a stop
+# that fails on protocol errors nobody declared.
 set -eEuo pipefail
 trap 'echo "failed at line $LINENO: $BASH_COMMAND" >&2; [ -n "${DEVSIM_DIR:-}" ] && cat "$DEVSIM_DIR/devsim.log" >&2' ERR
 helpers=$1
@@ -40,4 +41,28 @@ dir=$DEVSIM_DIR
 kill -9 "$DEVSIM_PID"
 devsim_stop
 [ ! -e "$dir" ] && [ -z "${KESTREL_DEVICE_ROOT:-}" ]
+# A sector of zeros has no marker: a protocol error. Undeclared, devsim_stop
+# reports it and fails, after cleaning up all the same; declared, it passes.
+devsim_start "$work/cart.nes"
+dir=$DEVSIM_DIR
+head -c 512 /dev/zero >"$KESTREL_DEVICE_ROOT/CMD.CMD"
+status=0
+devsim_stop 2>"$work/err" || status=$?
+[ "$status" -eq 1 ] && [ ! -e "$dir" ] && [ -z "${KESTREL_DEVICE_ROOT:-}" ]
+grep -q 'protocol errors on the simulated device: 1 seen, 0 expected' "$work/err"
+grep -q 'sector 1: marker 0x00, not 0x5A' "$work/err"
+devsim_expect_protocol_errors 1
+devsim_start "$work/cart.nes"
+head -c 512 /dev/zero >"$KESTREL_DEVICE_ROOT/CMD.CMD"
+devsim_stop
+devsim_expect_protocol_errors 0
+
+# Through the EXIT trap the error fails a script that would have succeeded,
+# and leaves the status of one that failed anyway.
+for want in 0 3; do
+  status=0
+  bash -c '. "$1"; devsim_start "$2" && head -c 512 /dev/zero >"$KESTREL_DEVICE_ROOT/CMD.CMD"; exit "$3"' \
+    _ "$helpers" "$work/cart.nes" "$want" 2>/dev/null || status=$?
+  [ "$status" -eq "$([ "$want" -eq 0 ] && echo 1 || echo "$want")" ]
+done
 echo ok

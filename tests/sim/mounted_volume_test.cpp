@@ -3,6 +3,7 @@
 // the .sav file, and fault switches as the host's system calls see them.
 #include "simulated_device.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -187,7 +188,8 @@ TEST(MountedVolume, SecondMountOnTheFolderIsRefused)
 }
 
 // Background mode returns once the volume serves; unmount returns once the
-// simulator has written its final counters and gone.
+// simulator has written its final counters and gone, and tells what the
+// daemon, with no terminal of its own, has to say about protocol errors.
 TEST(MountedVolume, BackgroundMountAndUnmountCommand)
 {
     SimulatedDevice device;  // for its folder, and to clean up if this fails
@@ -201,8 +203,13 @@ TEST(MountedVolume, BackgroundMountAndUnmountCommand)
     EXPECT_NE(output.find("Simulated Cartlink"), std::string::npos) << output;
     uint8_t id[1024];
     EXPECT_EQ(direct_read(device.root() + "/K-DRIVER.DMP", 0x8000, id, sizeof id), 1024);
+    ASSERT_EQ(write_batch(device.root(), Bytes(512, 0)), 0);
     ASSERT_EQ(run({SimulatedDevice::executable(), "unmount", device.root()}, &output), 0) << output;
     EXPECT_NE(device.stats_json().find("\"final\": true"), std::string::npos);
+    EXPECT_NE(output.find("kestrel-devsim unmount: the simulated device saw 1 protocol error (frame: 1); the "
+                          "first: batch 1, sector 1: marker 0x00, not 0x5A"),
+              std::string::npos)
+        << output;
     EXPECT_EQ(run({SimulatedDevice::executable(), "unmount", device.root()}, &output), 1);
     EXPECT_NE(output.find("nothing is mounted"), std::string::npos) << output;
 }
@@ -275,6 +282,37 @@ TEST(MountedVolume, FaultSwitchesReachTheHostsSystemCalls)
         EXPECT_TRUE(device.unmount()) << device.error();
         EXPECT_GE(device.stat("faults_injected"), 1);
     }
+}
+
+// Sends one write_cpu sector with a byte set where the command uses none,
+// with `declared` protocol errors declared, and unmounts.
+void send_a_faulty_sector(int64_t declared)
+{
+    SimulatedDevice device;
+    const std::string cart = device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K"});
+    ASSERT_TRUE(device.mount(cart)) << device.error();
+    device.expect_protocol_errors(declared);
+    Bytes faulty = sector(0x05, 0x8000, 0x01);
+    faulty[13] = 0x7F;
+    const uint16_t crc = crc16_sector(faulty.data());
+    faulty[510] = uint8_t(crc >> 8);
+    faulty[511] = uint8_t(crc);
+    ASSERT_EQ(write_batch(device.root(), faulty), 0);
+    EXPECT_TRUE(device.unmount()) << device.error();
+}
+
+// Every test through the fixture fails on a protocol error it did not
+// declare, with the simulator's report of the first one; a declared count
+// must be met exactly.
+TEST(MountedVolume, UnmountFailsTheTestOnUndeclaredProtocolErrors)
+{
+    EXPECT_NONFATAL_FAILURE(send_a_faulty_sector(0),
+                            "Protocol errors on the simulated device: 1 seen, 0 expected");
+    EXPECT_NONFATAL_FAILURE(send_a_faulty_sector(0),
+                            "1 protocol error (unused_bytes: 1); the first: batch 1, sector 1, command 0E05: "
+                            "byte 13 is 0x7F");
+    EXPECT_NONFATAL_FAILURE(send_a_faulty_sector(2), "1 seen, 2 expected");
+    send_a_faulty_sector(1);
 }
 
 TEST(MountedVolume, EraseThatNeverCompletesKeepsTheFlashBusy)

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -178,6 +179,7 @@ bool SimulatedDevice::unmount()
         if (!clean)
             error_ = "kestrel-devsim did not end cleanly: " + simulator_messages();
         pid_ = 0;
+        check_protocol_errors();
         if (had_previous_root_)
             ::setenv(kRootVariable, previous_root_.c_str(), 1);
         else
@@ -188,6 +190,26 @@ bool SimulatedDevice::unmount()
         clean = false;
     }
     return clean;
+}
+
+// A test fails here rather than in each test's own checks, so that no test
+// through the simulator can miss a faulty sector. The count is the one of
+// the stats file as the simulator left it: final after a clean end, and up
+// to its last batch when it died.
+void SimulatedDevice::check_protocol_errors()
+{
+    const int64_t seen = stat("protocol_errors");
+    if (seen < 0 || seen == expected_protocol_errors_)
+        return;
+    std::string report;
+    std::istringstream log(simulator_messages());
+    for (std::string line; std::getline(log, line);) {
+        if (line.find("protocol error") != std::string::npos)
+            report += "\n  " + line;
+    }
+    ADD_FAILURE() << "Protocol errors on the simulated device: " << seen << " seen, "
+                  << expected_protocol_errors_ << " expected (see Sectors in docs/simulator.md)"
+                  << (report.empty() ? "\n" + stats_json() : report);
 }
 
 void SimulatedDevice::remove_folder()

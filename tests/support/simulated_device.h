@@ -3,6 +3,11 @@
 // destructor unmounts, and the simulator runs with --exit-with-parent, so
 // even a test process that crashes takes its mount with it.
 //
+// Every unmount checks the simulator's protocol error count, and the test
+// fails when it is not what the test declared with expect_protocol_errors()
+// (none unless declared): whatever a test does through the device, the host
+// must have framed and filled every sector as the device expects.
+//
 //   SimulatedDevice device;
 //   ASSERT_TRUE(device.mount(device.make_cart({"--mapper", "0", "--prg", "32K",
 //                                              "--chr", "8K"}))) << device.error();
@@ -36,6 +41,10 @@ public:
     // final counters. Restores KESTREL_DEVICE_ROOT. Safe to call twice.
     bool unmount();
 
+    // The test sends this many faulty sectors on purpose: from now on, each
+    // mount must end with exactly this many protocol errors instead of none.
+    void expect_protocol_errors(int64_t count) { expected_protocol_errors_ = count; }
+
     bool mounted() const { return pid_ > 0; }
     const std::string& root() const { return root_; }
     // A folder of the test's own, removed with the fixture.
@@ -53,6 +62,7 @@ public:
 
 private:
     bool wait_until_served();
+    void check_protocol_errors();
     std::string simulator_messages() const;
     void remove_folder();
 
@@ -64,6 +74,7 @@ private:
     std::string previous_root_;
     bool had_previous_root_ = false;
     pid_t pid_ = 0;
+    int64_t expected_protocol_errors_ = 0;
 };
 
 }  // namespace kestrel_test
