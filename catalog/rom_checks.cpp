@@ -101,7 +101,10 @@ QVector<SmallerRom> smallerRoms(const QByteArray& prg, const QByteArray& chr)
     QVector<SmallerRom> roms;
     const std::pair<qint64, qint64> sizes[] = {
         {prgPeriod, chrPeriod}, {prgPeriod, chr.size()}, {prg.size(), chrPeriod}};
-    for (const auto& [prgSize, chrSize] : sizes) {
+    for (const auto& size : sizes) {
+        // Not a structured binding: clang before 16 cannot capture one in a lambda.
+        const qint64 prgSize = size.first;
+        const qint64 chrSize = size.second;
         if ((prgSize == prg.size() && chrSize == chr.size()) ||
             std::any_of(roms.begin(), roms.end(),
                         [&](const SmallerRom& r) { return r.prgSize == prgSize && r.chrSize == chrSize; }))
