@@ -19,6 +19,11 @@
 #   - the VM's fast integer division raises "integer overflow" for the one
 #     quotient that does not fit, INT_MIN / -1, as its general path already
 #     does; a 32-bit machine would otherwise trap and end the program;
+#   - a function prototype keeps its literals, parameters and inner functions
+#     (8-byte aligned objects) right behind its instructions in one block;
+#     with a 4-byte SQInteger before them the instructions, and so all of
+#     these, would start 4 bytes off, so the instructions are aligned as the
+#     objects that follow them;
 #   - -fwrapv makes the wrap-around of 32-bit arithmetic defined, as the
 #     32-bit builds of the language have always behaved.
 #
@@ -38,7 +43,7 @@ set(_sq32 "${CMAKE_BINARY_DIR}/squirrel32")
 file(GLOB_RECURSE _sq_sources RELATIVE "${KESTREL_SQUIRREL_DIR}"
      "${KESTREL_SQUIRREL_DIR}/include/*" "${KESTREL_SQUIRREL_DIR}/squirrel/*"
      "${KESTREL_SQUIRREL_DIR}/sqstdlib/*")
-set(_sq_edited include/squirrel.h squirrel/sqtable.h squirrel/sqvm.cpp)
+set(_sq_edited include/squirrel.h squirrel/sqtable.h squirrel/sqvm.cpp squirrel/sqfuncproto.h)
 foreach(file ${_sq_sources})
   if(NOT file IN_LIST _sq_edited)
     configure_file("${KESTREL_SQUIRREL_DIR}/${file}" "${_sq32}/${file}" COPYONLY)
@@ -74,6 +79,9 @@ _kestrel_squirrel_edited(include/squirrel.h
 _kestrel_squirrel_edited(squirrel/sqtable.h
   "#define hashptr(p)  ((SQHash)(((SQInteger)p) >> 3))"
   "#define hashptr(p)  ((SQHash)(((size_t)(p)) >> 3))")
+_kestrel_squirrel_edited(squirrel/sqfuncproto.h
+  "    SQInteger _ninstructions;\n    SQInstruction _instructions[1];"
+  "    SQInteger _ninstructions;\n    alignas(SQObjectPtr) SQInstruction _instructions[1];")
 _kestrel_squirrel_edited(squirrel/sqvm.cpp
   "|| (((type(o) != OT_FLOAT)"
   "|| (((sq_type(o) != OT_FLOAT)"
