@@ -19,6 +19,9 @@
 #   - the VM's fast integer division raises "integer overflow" for the one
 #     quotient that does not fit, INT_MIN / -1, as its general path already
 #     does; a 32-bit machine would otherwise trap and end the program;
+#   - shift counts are taken modulo 32, as the x86 machine does for a 32-bit
+#     shift, so that 1 << 32 is 1 on every host instead of whatever the
+#     compiler makes of a shift as wide as its operand;
 #   - a function prototype keeps its literals, parameters and inner functions
 #     (8-byte aligned objects) right behind its instructions in one block;
 #     with a 4-byte SQInteger before them the instructions, and so all of
@@ -86,7 +89,13 @@ _kestrel_squirrel_edited(squirrel/sqvm.cpp
   "|| (((type(o) != OT_FLOAT)"
   "|| (((sq_type(o) != OT_FLOAT)"
   "case OT_INTEGER: { SQInteger i2 = _integer(o2); if(i2 == 0) { Raise_Error(err); SQ_THROW(); } trg"
-  "case OT_INTEGER: { SQInteger i2 = _integer(o2); if(i2 == 0) { Raise_Error(err); SQ_THROW(); } if(i2 == -1 && _integer(o1) == INT_MIN) { Raise_Error(_SC(\"integer overflow\")); SQ_THROW(); } trg")
+  "case OT_INTEGER: { SQInteger i2 = _integer(o2); if(i2 == 0) { Raise_Error(err); SQ_THROW(); } if(i2 == -1 && _integer(o1) == INT_MIN) { Raise_Error(_SC(\"integer overflow\")); SQ_THROW(); } trg"
+  "case BW_SHIFTL: res = i1 << i2; break;"
+  "case BW_SHIFTL: res = i1 << (i2 & 31); break;"
+  "case BW_SHIFTR: res = i1 >> i2; break;"
+  "case BW_SHIFTR: res = i1 >> (i2 & 31); break;"
+  "case BW_USHIFTR:res = (SQInteger)(*((SQUnsignedInteger*)&i1) >> i2); break;"
+  "case BW_USHIFTR:res = (SQInteger)(*((SQUnsignedInteger*)&i1) >> (i2 & 31)); break;")
 
 file(GLOB _sq_core "${_sq32}/squirrel/*.cpp")
 file(GLOB _sq_std "${_sq32}/sqstdlib/*.cpp")
