@@ -96,7 +96,7 @@ TEST(DeviceLink, EveryCommandStaysWithinItsFields)
     ASSERT_NE(device_ops.write_cpu(addresses, values, 4), 0);
     ASSERT_NE(device_ops.write_cpu_flash(addresses, values, 4), 0);
     ASSERT_NE(device_ops.write_ppu(addresses, values, 4), 0);
-    Bytes data(1000);
+    Bytes data(1024);  // the largest transfer below, a whole firmware block
     for (size_t i = 0; i < data.size(); ++i)
         data[i] = uint8_t(0xFF - i);
     ASSERT_NE(device_ops.write_cpu_block(0xFFFE, data.data(), 3), 0);
