@@ -62,7 +62,14 @@ expect 1 "not a folder" "$work/plain" --cart "$work/cart.nes"
 # reading it first fails.
 head -c 16 "$work/cart.nes" >"$work/huge.nes"
 truncate -s 4G "$work/huge.nes"
-(ulimit -v 1000000 && expect 1 "does not match its header" "$work/volume" --cart "$work/huge.nes")
+# AddressSanitizer (the sanitizer build) cannot run with its address space
+# limited; its allocator's own limit does the same job there.
+if grep -q __asan_init "$devsim"; then
+  (export ASAN_OPTIONS="${ASAN_OPTIONS:-}:max_allocation_size_mb=1000" &&
+    expect 1 "does not match its header" "$work/volume" --cart "$work/huge.nes")
+else
+  (ulimit -v 1000000 && expect 1 "does not match its header" "$work/volume" --cart "$work/huge.nes")
+fi
 
 # Numbers that do not fit are wrong usage, not a wrapped or saturated value
 # (a size that wraps to 32K once multiplied too).
