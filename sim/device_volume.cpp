@@ -150,6 +150,9 @@ int64_t Volume::write_batch(uint64_t handle, uint64_t offset, const uint8_t* dat
         return -EIO;
     if (offset > kMaxBatchBytes || length > kMaxBatchBytes - offset)
         return -EFBIG;
+    // Writing nothing changes nothing, also past the end: a file does not grow.
+    if (length == 0)
+        return 0;
     Batch& batch = it->second;
     if (batch.bytes.size() < offset + length)
         batch.bytes.resize(offset + length);

@@ -175,6 +175,20 @@ TEST(Volume, BatchesRunWholeAtCommit)
     EXPECT_EQ(f.board.cycles.size(), 2u);
 }
 
+// A write of nothing neither grows the batch nor makes one to run, wherever
+// it is aimed.
+TEST(Volume, AnEmptyWriteChangesNothing)
+{
+    VolumeFixture f({});
+    uint64_t handle = 0;
+    ASSERT_EQ(f.volume.open_batch(handle, false), 0);
+    EXPECT_EQ(f.volume.write_batch(handle, 1000, nullptr, 0), 0);
+    EXPECT_EQ(f.volume.commit_batch(handle), 0);
+    f.volume.close_batch(handle);
+    EXPECT_EQ(f.volume.counters().batches, 0u);
+    EXPECT_EQ(f.volume.counters().protocol_errors, 0u);
+}
+
 // A stray write far past any batch the host sends must fail, not take the
 // simulator down (and the .sav file with it) asking for the memory.
 TEST(Volume, BatchesBeyondTheLargestOneAreRefused)
