@@ -167,7 +167,15 @@ bool readDatFile(const QString& path, QVector<DatGame>& games, QString& error)
         return false;
     }
     // Read with a cap rather than trusting size(): devices and pipes have none.
-    const QByteArray content = file.read(maxDatFileSize + 1);
+    // In pieces, since QIODevice::read(n) sets aside n bytes whatever the
+    // file holds.
+    QByteArray content;
+    while (content.size() <= maxDatFileSize) {
+        const QByteArray piece = file.read(64 * 1024);
+        if (piece.isEmpty())
+            break;
+        content += piece;
+    }
     if (content.size() > maxDatFileSize) {
         error = QCoreApplication::translate("MainTab", "%1: larger than %2 MiB, too large for a DAT file")
                     .arg(path, QString::number(maxDatFileSize / (1024 * 1024)));
