@@ -9,12 +9,17 @@ export KESTREL_DEVSIM=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/devsim-helpers-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 . "$helpers"
+# devsim_start puts its own EXIT trap in place of ours: this one stops the
+# simulator as well and removes the work folder.
+start() {
+  devsim_start "$@"
+  trap 'devsim_stop; rm -rf "$work"' EXIT
+}
 
 mounted() { awk -v p="$1" '$5 == p { found = 1 } END { exit !found }' /proc/self/mountinfo; }
 
 devsim_make_cart "$work/cart.nes" --mapper 0 --prg 32K --chr 8K
-devsim_start "$work/cart.nes"
-trap 'devsim_stop; rm -rf "$work"' EXIT  # devsim_start replaced ours
+start "$work/cart.nes"
 root=$KESTREL_DEVICE_ROOT
 dd if="$root/DUMP.ROM" iflag=direct bs=8192 skip=7 count=1 status=none >"$work/window"
 [ "$(stat -c %s "$work/window")" -eq 8192 ]
@@ -36,14 +41,14 @@ fi
 rm -rf "$(dirname "$root")"
 
 # A simulator that died on its own: devsim_stop still cleans up under set -e.
-devsim_start "$work/cart.nes"
+start "$work/cart.nes"
 dir=$DEVSIM_DIR
 kill -9 "$DEVSIM_PID"
 devsim_stop
 [ ! -e "$dir" ] && [ -z "${KESTREL_DEVICE_ROOT:-}" ]
 # A sector of zeros has no marker: a protocol error. Undeclared, devsim_stop
 # reports it and fails, after cleaning up all the same; declared, it passes.
-devsim_start "$work/cart.nes"
+start "$work/cart.nes"
 dir=$DEVSIM_DIR
 head -c 512 /dev/zero >"$KESTREL_DEVICE_ROOT/CMD.CMD"
 status=0
@@ -52,7 +57,7 @@ devsim_stop 2>"$work/err" || status=$?
 grep -q 'protocol errors on the simulated device: 1 seen, 0 expected' "$work/err"
 grep -q 'sector 1: marker 0x00, not 0x5A' "$work/err"
 devsim_expect_protocol_errors 1
-devsim_start "$work/cart.nes"
+start "$work/cart.nes"
 head -c 512 /dev/zero >"$KESTREL_DEVICE_ROOT/CMD.CMD"
 devsim_stop
 devsim_expect_protocol_errors 0

@@ -8,13 +8,19 @@
 namespace sim::test {
 namespace {
 
-std::string write_temp(const std::string& name, const std::vector<uint8_t>& bytes)
-{
-    const std::string path = ::testing::TempDir() + "/" + name;
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return path;
-}
+// A file in the test's temporary folder, removed again when it goes out of
+// scope (TempDir is the shared /tmp unless TEST_TMPDIR says otherwise).
+struct TempFile {
+    std::string path;
+    TempFile(const std::string& name, const std::vector<uint8_t>& bytes) : path(::testing::TempDir() + "/" + name)
+    {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    ~TempFile() { std::remove(path.c_str()); }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+};
 
 std::vector<uint8_t> nrom_file()
 {
@@ -42,7 +48,8 @@ TEST(LoadCart, RefusesBrokenFilesWithAReason)
         c.damage(file);
         CartImage image;
         std::string error;
-        EXPECT_FALSE(load_cart(write_temp(c.name, file), image, error)) << c.name;
+        const TempFile temp(c.name, file);
+        EXPECT_FALSE(load_cart(temp.path, image, error)) << c.name;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
         EXPECT_NE(error.find(c.name), std::string::npos) << "the message names the file: " << error;
     }
@@ -86,7 +93,8 @@ TEST(LoadCart, SkipsTheTrainer)
     file.insert(file.begin() + 16, 512, 0xEE);
     CartImage image;
     std::string error;
-    ASSERT_TRUE(load_cart(write_temp("trainer.nes", file), image, error)) << error;
+    const TempFile temp("trainer.nes", file);
+    ASSERT_TRUE(load_cart(temp.path, image, error)) << error;
     ASSERT_EQ(image.prg.size(), 0x4000u);
     ASSERT_EQ(image.chr.size(), 0x2000u);
     BlockSignature sig;
@@ -123,7 +131,8 @@ TEST(LoadCart, ReadsMapperFlagsAndIgnoresOldToolNamesInTheHeader)
         std::copy(c.tail, c.tail + 4, file.begin() + 12);
         CartImage image;
         std::string error;
-        ASSERT_TRUE(load_cart(write_temp("flags.nes", file), image, error)) << error;
+        const TempFile temp("flags.nes", file);
+        ASSERT_TRUE(load_cart(temp.path, image, error)) << error;
         EXPECT_EQ(image.mapper, c.mapper);
         EXPECT_EQ(image.battery, c.battery);
         EXPECT_EQ(image.mirroring, c.mirroring);
