@@ -32,10 +32,13 @@ configure_and_build() {
 
 # The fuzz runs come last and on their own: each keeps a core busy for its
 # whole time, which would slow the tests that wait for a simulator.
+# Most tests wait on a simulated device rather than a core: twice as many run
+# at once as there are cores (the fuzz runs, which keep their core busy, are
+# started with -j "$jobs").
 run_tests() {
-  (cd "$build" && ctest --output-on-failure -j "$jobs" "$@")
+  (cd "$build" && ctest --output-on-failure "$@")
 }
 
 stage "sanitizer build" configure_and_build
-stage "sanitizer test suite" run_tests -LE fuzz
-stage "fuzz targets" run_tests -L fuzz
+stage "sanitizer test suite" run_tests -j "$((2 * jobs))" -LE fuzz
+stage "fuzz targets" run_tests -j "$jobs" -L fuzz
