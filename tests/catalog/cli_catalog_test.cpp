@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+
+#include "stream_contents.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST(CliCatalog, NamesThatAreNotUtf8AreOpenedAsTheyCame)
 {
     TempDir dir;
     std::ifstream in(rom("homebrew/falling.nes"), std::ios::binary);
-    const std::string image{std::istreambuf_iterator<char>(in), {}};
+    const std::string image = kestrel_test::stream_contents<std::string>(in);
     ASSERT_FALSE(image.empty());
     std::filesystem::create_directory(dir.file("\xc0lbum"));
     const std::string latin1 = dir.write("\xc0lbum/caf\xe9.nes", image);

@@ -11,9 +11,10 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "stream_contents.h"
 
 namespace {
 
@@ -232,7 +233,7 @@ TEST_F(CliJobs, ScriptsListsEachScriptWithItsJobsAndBoards)
 std::string documentedExample()
 {
     std::ifstream in(KESTREL_DOCS_DIR "/mapper-scripts.md");
-    const std::string page{std::istreambuf_iterator<char>(in), {}};
+    const std::string page = kestrel_test::stream_contents<std::string>(in);
     const std::string open = "```squirrel\n";
     const size_t start = page.find(open);
     const size_t end = page.find("```", start + open.size());

@@ -8,9 +8,10 @@
 
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "stream_contents.h"
 
 namespace cli_test {
 
@@ -38,7 +39,7 @@ inline CliRun runCli(const QStringList& args)
 inline Bytes readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
+    return kestrel_test::stream_contents<Bytes>(in);
 }
 
 inline void writeFile(const std::string& path, const std::string& text)

@@ -3,8 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
+
+#include "stream_contents.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +38,7 @@ void TempDir::write(const std::string& name, const Bytes& data) const
 Bytes TempDir::read(const std::string& name) const
 {
     std::ifstream in(file(name), std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return kestrel_test::stream_contents<Bytes>(in);
 }
 
 bool TempDir::exists(const std::string& name) const

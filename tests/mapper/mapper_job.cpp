@@ -4,10 +4,10 @@
 #include <QString>
 
 #include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 
 #include "jobs/famicom_thread.h"
+#include "stream_contents.h"
 
 namespace mapper_test {
 
@@ -41,7 +41,7 @@ JobResult run_job(const Job& job)
 Bytes read_file(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return kestrel_test::stream_contents<Bytes>(in);
 }
 
 void write_file(const std::string& path, const Bytes& bytes)

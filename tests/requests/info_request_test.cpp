@@ -22,8 +22,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
+
+#include "stream_contents.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ const char* const kHeader =
 uint32_t keyOf(const std::string& nesPath)
 {
     std::ifstream in(nesPath, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::vector<char> bytes = kestrel_test::stream_contents<std::vector<char>>(in);
     const size_t prg = static_cast<size_t>(static_cast<uint8_t>(bytes.at(4))) * 16384;
     return crc32(bytes.data() + 16 + prg - 8192, 8192);
 }

@@ -19,8 +19,9 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "stream_contents.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ constexpr int kJobDeadlineMs = 120000;
 Bytes readBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return Bytes{std::istreambuf_iterator<char>(in), {}};
+    return kestrel_test::stream_contents<Bytes>(in);
 }
 
 class JobChecksTest : public ::testing::Test {

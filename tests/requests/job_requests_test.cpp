@@ -20,9 +20,10 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <ostream>
 #include <vector>
+
+#include "stream_contents.h"
 
 // Readable failure messages for console lines and paths (found by argument
 // lookup, so it lives in QString's namespace).
@@ -93,7 +94,7 @@ using Bytes = std::vector<uint8_t>;
 Bytes readBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return Bytes{std::istreambuf_iterator<char>(in), {}};
+    return kestrel_test::stream_contents<Bytes>(in);
 }
 
 void writeBytes(const std::string& path, const Bytes& bytes)

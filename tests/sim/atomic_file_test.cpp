@@ -8,10 +8,11 @@
 #include <dirent.h>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "stream_contents.h"
 
 namespace sim {
 namespace {
@@ -31,7 +32,7 @@ protected:
     static std::string contents(const std::string& file)
     {
         std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return kestrel_test::stream_contents<std::string>(in);
     }
 
     static mode_t type_of(const std::string& file)

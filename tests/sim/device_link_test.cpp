@@ -9,7 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
+
+#include "stream_contents.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using kestrel_test::SimulatedDevice;
 Bytes read_file(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return kestrel_test::stream_contents<Bytes>(in);
 }
 
 TEST(DeviceLink, FindsTheSimulatorAndReadsVersionAndWindow)

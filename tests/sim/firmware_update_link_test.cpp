@@ -9,7 +9,8 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
+
+#include "stream_contents.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ const char kReadError[] = "Read device error,Please check device.";
 Bytes read_file(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return kestrel_test::stream_contents<Bytes>(in);
 }
 
 bool starts_with(const uint8_t* bytes, const char* text)

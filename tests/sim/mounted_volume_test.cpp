@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "volume.h"
+#include "stream_contents.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ using kestrel_test::SimulatedDevice;
 Bytes read_file(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return kestrel_test::stream_contents<Bytes>(in);
 }
 
 // What the host's read_at does: O_DIRECT, positioned, the caller's buffer as

@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+
+#include "stream_contents.h"
 
 namespace update_test {
 
@@ -20,7 +21,7 @@ const char kNoImage[] =
 Bytes readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
+    return kestrel_test::stream_contents<Bytes>(in);
 }
 
 void writeFile(const std::string& path, const Bytes& bytes)
