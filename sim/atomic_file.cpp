@@ -9,38 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "fd_io.h"
+
 namespace sim {
 
 namespace {
-
-bool write_all(int fd, const uint8_t* data, size_t length)
-{
-    while (length > 0) {
-        const ssize_t n = ::write(fd, data, length);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        length -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Exactly `length` bytes: a file that shrank while it was read is an error.
-bool read_all(int fd, uint8_t* data, size_t length)
-{
-    while (length > 0) {
-        const ssize_t n = ::read(fd, data, length);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        length -= static_cast<size_t>(n);
-    }
-    return true;
-}
 
 std::string parent_folder(const std::string& path)
 {
@@ -101,7 +74,7 @@ bool write_file_atomically(const std::string& requested, const void* data, size_
         error = "cannot create " + temporary + ": " + std::strerror(errno);
         return false;
     }
-    bool ok = write_all(fd, static_cast<const uint8_t*>(data), length);
+    bool ok = write_exactly(fd, static_cast<const uint8_t*>(data), length);
     if (ok && durable)
         ok = ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
@@ -131,7 +104,7 @@ bool read_whole_file(const std::string& path, std::vector<uint8_t>& out, std::st
         error = path + " is not a regular file";
     } else {
         out.resize(static_cast<size_t>(st.st_size));
-        ok = read_all(fd, out.data(), out.size());
+        ok = read_exactly(fd, out.data(), out.size());
         if (!ok)
             error = "cannot read " + path;
     }

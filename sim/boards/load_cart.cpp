@@ -8,6 +8,7 @@
 
 #include "board.h"
 #include "cart_file.h"
+#include "fd_io.h"
 
 namespace sim {
 
@@ -74,20 +75,6 @@ bool check_layout(const uint8_t* header, size_t size, const std::string& path, L
                 (out.trainer ? ", 512 trainer" : "") + ", 16 header) but the file holds " +
                 std::to_string(size);
         return false;
-    }
-    return true;
-}
-
-bool read_exactly(int fd, uint8_t* data, size_t length)
-{
-    while (length > 0) {
-        const ssize_t n = ::read(fd, data, length);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        length -= static_cast<size_t>(n);
     }
     return true;
 }
