@@ -27,7 +27,7 @@ configure_and_build() {
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
     -DKESTREL_SANITIZE=ON -DKESTREL_FUZZ=ON -DKESTREL_BENCH=OFF \
     -DKESTREL_FUZZ_SECONDS="${KESTREL_FUZZ_SECONDS:-25}" >/dev/null
-  cmake --build "$build" -j "$jobs"
+  cmake --build "$build" -j "$((jobs + 1))"  # one more: a job waiting on the disk or linker
 }
 
 # Most tests wait on a simulated device rather than a core: twice as many run
