@@ -14,8 +14,11 @@
 #
 # The simulator runs in the foreground of a background job with
 # --exit-with-parent: if this shell dies, even by SIGKILL, the simulator gets
-# SIGTERM and unmounts. devsim_start sets an EXIT trap that calls devsim_stop;
-# a caller with its own EXIT trap must call devsim_stop from it.
+# SIGTERM and unmounts. devsim_start sets an EXIT trap that calls devsim_stop
+# and then the EXIT trap the caller had set before it (from a function: the
+# command sees the script's variables, not its positional parameters); a trap
+# the caller sets after devsim_start replaces both and must call devsim_stop
+# itself.
 #
 # KESTREL_DEVSIM names the kestrel-devsim executable; by default the one in
 # ${KESTREL_BUILD_DIR:-<project>/build}/sim.
@@ -24,6 +27,7 @@ _devsim_top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 DEVSIM_PID=
 DEVSIM_DIR=
 _devsim_expected_errors=0
+_devsim_caller_exit_trap=
 
 devsim_bin() {
   echo "${KESTREL_DEVSIM:-${KESTREL_BUILD_DIR:-$_devsim_top/build}/sim/kestrel-devsim}"
@@ -71,6 +75,7 @@ devsim_start() {
   DEVSIM_DIR=$(mktemp -d "${TMPDIR:-/tmp}/kestrel-devsim.XXXXXX") || return 1
   DEVSIM_DIR=$(cd "$DEVSIM_DIR" && pwd -P)
   mkdir "$DEVSIM_DIR/volume"
+  _devsim_keep_caller_exit_trap
   trap _devsim_on_exit EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM
@@ -96,7 +101,24 @@ devsim_start() {
 _devsim_on_exit() {
   local status=$?
   devsim_stop || { [ "$status" -ne 0 ] || status=1; }
+  [ -z "$_devsim_caller_exit_trap" ] || eval "$_devsim_caller_exit_trap"
   exit "$status"
+}
+
+# The command of the EXIT trap in place before ours (`trap -p` prints it as
+# trap -- 'COMMAND' EXIT). A second start finds its own trap and keeps the
+# command it found the first time.
+_devsim_keep_caller_exit_trap() {
+  local current
+  current=$(trap -p EXIT)
+  case "$current" in
+    *_devsim_on_exit*) ;;
+    "") _devsim_caller_exit_trap= ;;
+    *)
+      eval "set -- $current"
+      _devsim_caller_exit_trap=$3
+      ;;
+  esac
 }
 
 # Unmounts, waits until the simulator has written its files, removes the

@@ -7,17 +7,8 @@ build=$1
 top=$2
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kestrel-install.XXXXXX")
-# devsim_stop is defined once the helpers are sourced below; its status
-# (protocol errors the simulator saw) decides ours.
-cleanup() {
-  local status=$?
-  if declare -F devsim_stop >/dev/null; then
-    devsim_stop || { [ "$status" -ne 0 ] || status=1; }
-  fi
-  rm -rf "$work"
-  exit "$status"
-}
-trap cleanup EXIT
+# devsim_start keeps this trap and runs it after stopping the simulator.
+trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
 
 fail() {
@@ -62,12 +53,7 @@ export KESTREL_DEVSIM="$prefix/bin/kestrel-devsim"
 . "$top/scripts/devsim-helpers.sh"
 cart="$work/cart.nes"
 devsim_make_cart "$cart" --mapper 4 --prg 128K --chr 128K >/dev/null
-started=0
-devsim_start "$cart" && started=1
-# devsim_start puts its own EXIT trap in place of ours; ours stops the
-# simulator too and also removes the installed prefix.
-trap cleanup EXIT
-[ "$started" -eq 1 ] || fail "the installed simulator did not mount"
+devsim_start "$cart" || fail "the installed simulator did not mount"
 "$cli" probe | grep -q '^Simulated: yes' || fail "probe does not say the device is simulated"
 "$cli" dump --mapper 4 --prg 128K --chr 128K "$work/dump.nes" >"$work/dump.log" 2>&1 \
   || { cat "$work/dump.log" >&2; fail "the installed kestrel-cli could not dump"; }
