@@ -1,0 +1,124 @@
+// The 8025 enhanced MMC3 (iNES mapper 176): Waixing FS005/FS006 games and
+// multicarts, BMC-FK23C multicarts, LP-8002KB and similar boards.
+//
+// Written from the public wiki page on iNES Mapper 176 and MMC3.
+//
+// Four outer registers sit in $5000-$5FFF, their index on A1-A0. Which other
+// address lines must be set depends on a solder pad (A4 ... A11), so the
+// script writes them at $5FF0-$5FF3, where all of them are:
+//   $5FF0 mode: bits 0-2 PRG mode (4: 32 KiB at $8000-$FFFF, no MMC3),
+//         bit 6 CHR A10-A12 from the PPU (one 8 KiB CHR bank), bit 5 clear
+//         (on boards with both, CHR ROM rather than RAM; on the FK23C the
+//         CNROM latch on), bit 4 clear (that latch gives CHR A13-A14)
+//   $5FF1 PRG base: PRG A20-A14, so bits 1-6 pick the 32 KiB bank
+//   $5FF2 CHR base: CHR A20-A13, the 8 KiB bank
+//   $5FF3 extended MMC3 mode off (it would override the PRG mode)
+// With the CNROM latch of the FK23C on, CHR A13-A14 come from a write to
+// $8000-$FFFF instead of the base register, so a CHR switch writes the bank
+// to both: $8000 is the MMC3's bank select as well, which the NROM modes
+// leave unused. The FS005's RAM configuration at $A001 can hide the outer
+// registers; $A001 = 0 brings them back and leaves the RAM off.
+//
+// Save RAM: 8 KiB enabled as on the MMC3 ($A001 = $80); the FS005's 32 KiB
+// through its RAM configuration, $A001 = $E0 + bank (enable, outer
+// registers kept, configuration on).
+
+const MODE = 0x5FF0;
+const PRG_BASE = 0x5FF1;
+const CHR_BASE = 0x5FF2;
+const EXTENDED = 0x5FF3;
+const LATCH = 0x8000;
+const RAM_CONTROL = 0xA001;
+
+const NROM_256_PPU_CHR = 0x44;
+const RAM_OFF = 0x00;
+const RAM_ON = 0x80;
+const RAM_CONFIG_ON = 0xE0;
+
+function require_size(what, size, allowed)
+{
+    foreach (ok in allowed)
+        if (size == ok)
+            return;
+    local text = "";
+    foreach (ok in allowed)
+        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
+    throw "8025 MMC3 (mapper 176) " + what + " is " + text + "; " + size + " bytes was asked for";
+}
+
+// Sizes from `smallest` up to `largest`, doubling.
+function sizes(smallest, largest)
+{
+    local list = [];
+    for (local size = smallest; size <= largest; size *= 2)
+        list.push(size);
+    return list;
+}
+
+// The writes that put the board in NROM-256 PRG and 8 KiB CHR mode,
+// whatever the last job left.
+function setup_writes()
+{
+    return [RAM_CONTROL, RAM_OFF, EXTENDED, 0, MODE, NROM_256_PPU_CHR];
+}
+
+function chr_bank_writes(bank)
+{
+    return [CHR_BASE, bank, LATCH, bank & 3];
+}
+
+// Set by cpu_dump, which always runs first in a dump: the mode, and CHR
+// bank 0 selected along with the last PRG bank.
+set_up <- false;
+chr_zero_selected <- false;
+
+function cpu_dump(d, prg_size, unused)
+{
+    require_size("PRG", prg_size, sizes(0x8000, 0x200000));
+    local banks = prg_size / 0x8000;
+    for (local bank = 0; bank < banks; bank++) {
+        local writes = [this, d];
+        if (!set_up)
+            writes.extend(setup_writes());
+        writes.extend([PRG_BASE, bank << 1]);
+        if (bank == banks - 1)
+            writes.extend(chr_bank_writes(0));
+        cpu_write.acall(writes);
+        set_up = true;
+        cpu_read(d, 0x8000, 0x8000);
+    }
+    chr_zero_selected = true;
+}
+
+function ppu_dump(d, chr_size, unused)
+{
+    require_size("CHR", chr_size, sizes(0x2000, 0x200000));
+    for (local bank = 0; bank < chr_size / 0x2000; bank++) {
+        if (bank != 0 || !chr_zero_selected) {
+            local writes = [this, d];
+            if (!set_up)
+                writes.extend(setup_writes());
+            writes.extend(chr_bank_writes(bank));
+            cpu_write.acall(writes);
+            set_up = true;
+        }
+        ppu_read(d, 0x0000, 0x2000);
+    }
+}
+
+// 8 KiB as on the MMC3; 32 KiB through the FS005's RAM configuration, one
+// 8 KiB bank at a time. Switched off afterwards, outer registers shown.
+function ram_dump(d, ram_size, unused)
+{
+    require_size("save RAM", ram_size, [0x2000, 0x8000]);
+    if (ram_size == 0x2000) {
+        cpu_write(d, RAM_CONTROL, RAM_ON);
+        ram_read_write(d, 0x6000, 0x2000);
+    } else {
+        for (local bank = 0; bank < 4; bank++) {
+            cpu_write(d, RAM_CONTROL, RAM_CONFIG_ON | bank);
+            ram_read_write(d, 0x6000, 0x2000);
+        }
+    }
+    cpu_write(d, RAM_CONTROL, RAM_OFF);
+}
