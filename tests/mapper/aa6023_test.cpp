@@ -1,0 +1,22 @@
+// The AA6023 (mapper 224, registers at $5000): every PRG size up to 2 MiB,
+// every CHR size up to 1 MiB, CHR RAM, and the 8 KiB save RAM.
+#include "proven_cases.h"
+
+namespace mapper_test {
+namespace {
+
+const DumpCase kAa6023Dumps[] = {
+    {224, 32, 8},     {224, 64, 16},  {224, 128, 32},  {224, 256, 64},  {224, 512, 128},
+    {224, 1024, 256}, {224, 2048, 0}, {224, 128, 512}, {224, 64, 1024},
+};
+
+KESTREL_MAPPER_DUMPS(Aa6023, kAa6023Dumps);
+
+const RamCase kAa6023Ram[] = {
+    {224, "", 8, true, 1024, 0},
+};
+
+KESTREL_MAPPER_RAM(Aa6023, kAa6023Ram);
+
+}  // namespace
+}  // namespace mapper_test
