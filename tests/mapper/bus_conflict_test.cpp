@@ -1,4 +1,4 @@
-// The latch boards (UxROM, CNROM, AxROM, Color Dreams, GxROM) on cartridges
+// The latch boards (UxROM, CNROM, AxROM, Color Dreams, GxROM, BNROM) on cartridges
 // whose ROM is not the synthetic one. The simulator ANDs every latch write
 // with the PRG byte under it, as the real boards do; a synthetic cartridge
 // holds 0xFF at byte 7 of every 256-byte block, so a script that writes at
@@ -115,6 +115,7 @@ const ReshapedCart kReshapedCarts[] = {
     {"axrom_without_ff", 7, 256, 0, {true, 0x00, 0}},
     {"colordreams_without_ff", 11, 64, 128, {true, 0x00, 0}},
     {"gxrom_without_ff", 66, 128, 32, {true, 0x00, 0}},
+    {"bnrom_without_ff", 34, 256, 8, {true, 0x00, 0}},
     // Bits that bank numbers need taken out of every PRG byte but one in
     // each window; the planted byte is no 0xFF either.
     {"uxrom_one_byte_in_the_fixed_bank", 2, 128, 0, {false, 0x06, 0x07}},
@@ -122,6 +123,7 @@ const ReshapedCart kReshapedCarts[] = {
     {"axrom_one_byte_per_bank", 7, 128, 0, {false, 0x03, 0x03}},
     {"colordreams_one_byte_per_bank", 11, 128, 64, {false, 0x71, 0x73}},
     {"gxrom_one_byte_per_bank", 66, 128, 32, {false, 0x13, 0x33}},
+    {"bnrom_one_byte_per_bank", 34, 256, 8, {false, 0x07, 0x07}},
 };
 
 INSTANTIATE_TEST_SUITE_P(LatchBoards, ReshapedDump, ::testing::ValuesIn(kReshapedCarts),
@@ -162,6 +164,8 @@ const UnusableCart kUnusableCarts[] = {
      "AxROM PRG bank 1: no byte of PRG bank 0 at $8000-$FFFF has every bit of 0x01 set"},
     {"gxrom_chr", 66, 32, 16, 0x01,
      "GxROM CHR bank 1: no byte of PRG bank 0 at $8000-$FFFF has every bit of 0x01 set"},
+    {"bnrom", 34, 64, 8, 0x01,
+     "BNROM/NINA-001 PRG bank 1: no byte of PRG bank 0 at $8000-$FFFF has every bit of 0x01 set"},
 };
 
 INSTANTIATE_TEST_SUITE_P(LatchBoards, UnusableDump, ::testing::ValuesIn(kUnusableCarts),

@@ -1,0 +1,152 @@
+// Mapper 34: BNROM (and Irem's I-IM), and AVE's NINA-001/NINA-002.
+//
+// Written from the public wiki pages on iNES Mapper 034 and on bus
+// conflicts.
+//
+// Two unrelated boards share the number. BNROM: a latch anywhere in
+// $8000-$FFFF selects the 32 KiB PRG bank (two bits on the board, eight in
+// the oversize definition), CHR is 8 KiB unbanked, and writes have bus
+// conflicts. NINA-001: $7FFD selects the 32 KiB PRG bank, $7FFE and $7FFF
+// the 4 KiB CHR banks at PPU $0000 and $1000, on top of 8 KiB of RAM, with
+// no bus conflicts (one bit of PRG and four of CHR each on the board, eight
+// in the oversize definition). Images with more than 8 KiB of CHR are
+// NINA-001.
+//
+// A PRG switch writes both registers in one batch: $7FFD first, which the
+// BNROM does not decode, then the latch, which the NINA-001's ROM ignores.
+// On both the bank at $8000-$FFFF is the one last selected, so the search
+// for a place to write the latch (see 7.nut) serves both. The last PRG
+// switch also sets the NINA-001's CHR banks 0 and 1, for the first CHR read.
+
+const BOARD = "BNROM/NINA-001";
+const NINA_PRG = 0x7FFD;
+const NINA_CHR_0 = 0x7FFE;
+const NINA_CHR_1 = 0x7FFF;
+
+function require_size(what, size, allowed)
+{
+    foreach (ok in allowed)
+        if (size == ok)
+            return;
+    local text = "";
+    foreach (ok in allowed)
+        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
+    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
+}
+
+// Sizes from `smallest` up to `largest`, doubling.
+function sizes(smallest, largest)
+{
+    local list = [];
+    for (local size = smallest; size <= largest; size *= 2)
+        list.push(size);
+    return list;
+}
+
+// ---- finding where to write the latch ----------------------------------
+
+const PIECE = 0x200;  // looked at per cpu_peek: one sector of the device's window
+
+// One stretch of the PRG ROM under the latch, learnt a piece at a time and
+// only as far as a search needs: at[b] is the first address seen holding
+// byte b.
+class RomUnderLatch
+{
+    constructor(first, limit)
+    {
+        next = first;
+        end = limit;
+        at = array(256, null);
+    }
+
+    // An address whose byte has every bit of `value` set, where writing
+    // `value` leaves exactly `value` in the latch; null when the stretch has
+    // none.
+    function spot_for(d, value)
+    {
+        while (true) {
+            local found = seen(value);
+            if (found != null || next >= end)
+                return found;
+            local bytes = cpu_peek(d, next, PIECE);
+            foreach (i, byte in bytes)
+                if (at[byte] == null)
+                    at[byte] = next + i;
+            next += PIECE;
+        }
+    }
+
+    // The value itself first, as in a game's table of bank numbers, then
+    // the bytes with more bits set, 0xFF first.
+    function seen(value)
+    {
+        if (at[value] != null)
+            return at[value];
+        for (local byte = 0xFF; byte > value; byte--)
+            if ((byte & value) == value && at[byte] != null)
+                return at[byte];
+        return null;
+    }
+
+    next = 0;
+    end = 0;
+    at = null;
+}
+
+function hex(value)
+{
+    local digits = "0123456789ABCDEF";
+    return "0x" + digits[(value >> 4) & 0x0F].tochar() + digits[value & 0x0F].tochar();
+}
+
+mapped <- null;  // the PRG bank at $8000-$FFFF; null while unknown
+learnt <- {};    // a RomUnderLatch for each PRG bank written from, by bank
+
+function rom_mapped()
+{
+    if (mapped == null)
+        return RomUnderLatch(0x8000, 0x10000);  // good for one write only
+    if (!(mapped in learnt))
+        learnt[mapped] <- RomUnderLatch(0x8000, 0x10000);
+    return learnt[mapped];
+}
+
+// The writes of a PRG switch to `bank`.
+function prg_switch(d, bank)
+{
+    local at = rom_mapped().spot_for(d, bank & 0xFF);
+    if (at == null)
+        throw BOARD + " PRG bank " + bank + ": no byte of " +
+            (mapped == null ? "the PRG bank mapped" : "PRG bank " + mapped) + " at $8000-$FFFF has every bit of " +
+            hex(bank & 0xFF) + " set, so a write of it there would select another bank";
+    return [NINA_PRG, bank, at, bank];
+}
+
+chr_window_zero_set <- false;
+
+function cpu_dump(d, prg_size, unused)
+{
+    require_size("PRG", prg_size, sizes(0x8000, 0x200000));
+    local banks = prg_size / 0x8000;
+    for (local bank = 0; bank < banks; bank++) {
+        local writes = [this, d];
+        writes.extend(prg_switch(d, bank));
+        if (bank == banks - 1)
+            writes.extend([NINA_CHR_0, 0, NINA_CHR_1, 1]);
+        mapped = null;  // until the device has taken the writes
+        cpu_write.acall(writes);
+        mapped = bank;
+        cpu_read(d, 0x8000, 0x8000);
+    }
+    chr_window_zero_set = true;
+}
+
+function ppu_dump(d, chr_size, unused)
+{
+    require_size("CHR", chr_size, sizes(0x2000, 0x100000));
+    for (local bank = 0; bank < chr_size / 0x2000; bank++) {
+        if (bank != 0 || !chr_window_zero_set)
+            cpu_write(d, NINA_CHR_0, bank * 2, NINA_CHR_1, bank * 2 + 1);
+        ppu_read(d, 0x0000, 0x2000);
+    }
+}

@@ -1,0 +1,85 @@
+// Mapper 178: Waixing FS305, Nanjing NJ0430 and similar boards, with banked
+// PRG RAM at $6000 and 8 KiB of CHR RAM.
+//
+//   $4800  bit 0 mirroring (0 vertical, 1 horizontal); bits 1-2 PRG mode:
+//          0 NROM-256 (PRG A14 = CPU A14), 1 UNROM (A16-A14 = 111 at $C000),
+//          2 NROM-128, 3 UNROM with bit 0 of the fixed bank selectable
+//   $4801  PRG A16-A14 (bits 0-2)
+//   $4802  PRG A24-A17
+//   $4803  8 KiB PRG RAM bank at $6000-$7FFF
+// The documentation gives the addresses only, so the model answers at
+// exactly these. The bank takes effect on any of the writes. The RAM (8 KiB
+// here, so the bank wraps) is always enabled. Registers power on as 0. The
+// infrared sensor, speech chip and solder pad of the other submappers are
+// not modelled.
+#include <array>
+
+#include "board_registry.h"
+#include "cart_board.h"
+
+namespace sim {
+
+namespace {
+
+class Fs305 : public CartBoard {
+public:
+    explicit Fs305(const CartImage& image) : CartBoard(image, 0x2000) {}
+
+protected:
+    void reset_registers() override { regs_ = {}; }
+
+    void write_low_register(uint16_t addr, uint8_t value) override
+    {
+        if (addr >= 0x4800 && addr <= 0x4803)
+            regs_[addr & 3] = value;
+    }
+
+    uint32_t prg_offset(uint16_t addr) const override
+    {
+        const uint32_t outer = uint32_t{regs_[2]} << 3;
+        const uint32_t inner = regs_[1] & 7u;
+        const bool upper = addr >= 0xC000;
+        uint32_t bank = 0;
+        switch ((regs_[0] >> 1) & 3) {
+        case 0:
+            bank = (inner & 6) | (upper ? 1 : 0);
+            break;
+        case 1:
+            bank = upper ? 7 : inner;
+            break;
+        case 2:
+            bank = inner;
+            break;
+        default:
+            bank = upper ? (6 | (inner & 1)) : inner;
+            break;
+        }
+        return (outer | bank) * 0x4000 + (addr & 0x3FFF);
+    }
+
+    uint32_t chr_offset(uint16_t addr) const override { return addr & 0x1FFF; }
+
+    NametableLayout nametable_layout() const override
+    {
+        return (regs_[0] & 1) ? NametableLayout::Horizontal : NametableLayout::Vertical;
+    }
+
+    std::optional<uint32_t> ram_offset(uint16_t addr) const override
+    {
+        return regs_[3] * 0x2000u + (addr & 0x1FFF);
+    }
+
+private:
+    std::array<uint8_t, 4> regs_{};
+};
+
+std::unique_ptr<Board> make_fs305(const CartImage& image, const BoardOptions&)
+{
+    return std::make_unique<Fs305>(image);
+}
+
+const BoardRegistration kFs305{"fs305", &make_fs305, {178}};
+
+}  // namespace
+
+}  // namespace sim
