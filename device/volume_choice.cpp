@@ -43,11 +43,6 @@ bool volume_has_marker(const std::string& root)
 
 std::vector<VolumeCandidate> environment_candidates()
 {
-#ifdef _WIN32
-    const char separator = ';';
-#else
-    const char separator = ':';
-#endif
     std::vector<VolumeCandidate> result;
     const char* value = std::getenv("KESTREL_DEVICE_ROOT");
     if (!value)
@@ -55,7 +50,7 @@ std::vector<VolumeCandidate> environment_candidates()
     const std::string roots = value;
     size_t begin = 0;
     while (begin <= roots.size()) {
-        size_t end = roots.find(separator, begin);
+        size_t end = roots.find(kRootListSeparator, begin);
         if (end == std::string::npos)
             end = roots.size();
         const std::string root = roots.substr(begin, end - begin);

@@ -31,9 +31,16 @@ int choose_volume(const std::vector<VolumeCandidate>& candidates, const char* hi
 // K-DRIVER.DMP under `root` into bounce_buffer; true when that yields data.
 bool volume_has_marker(const std::string& root);
 
-// Roots named in KESTREL_DEVICE_ROOT (':'-separated, ';' on Windows), all
+// Roots named in KESTREL_DEVICE_ROOT, separated by kRootListSeparator, all
 // treated as removable. They are tried before the system's own volumes.
 std::vector<VolumeCandidate> environment_candidates();
+
+// ':' as in PATH; ';' on Windows, where ':' follows every drive letter.
+#ifdef _WIN32
+constexpr char kRootListSeparator = ';';
+#else
+constexpr char kRootListSeparator = ':';
+#endif
 
 // The system's own candidate volumes in scan order (platform code).
 std::vector<VolumeCandidate> system_candidates();

@@ -24,10 +24,11 @@ packages=(
   # Chinese and Japanese glyphs for the translated window (1.8 MB).
   fonts-droid-fallback
 )
-# Only the test run uses these: the Windows cross-compile of the device core,
-# and clang for the sanitizer and fuzzing runs.
+# Only the test run uses these: the Windows cross-compile of the device core
+# and Wine to run it (64-bit console programs only: no display, no 32-bit
+# half), and clang for the sanitizer and fuzzing runs.
 test_packages=(
-  g++-mingw-w64-x86-64
+  g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64
   clang libclang-rt-14-dev
 )
 [ "$for_run" -eq 1 ] || packages+=("${test_packages[@]}")

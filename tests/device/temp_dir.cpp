@@ -1,20 +1,30 @@
 #include "temp_dir.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 
 #include "stream_contents.h"
 
 namespace fs = std::filesystem;
 
+// A fresh folder under the system's temporary folder. Made by name rather
+// than with mkdtemp, which Windows lacks: create_directory fails on a name
+// that exists, so a folder is never shared.
 TempDir::TempDir()
 {
-    std::string pattern = (fs::temp_directory_path() / "kestrel-device-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path candidate = fs::temp_directory_path() / ("kestrel-device-" + std::to_string(random()));
+        std::error_code ec;
+        if (fs::create_directory(candidate, ec)) {
+            path_ = candidate.string();
+            return;
+        }
+    }
+    throw std::runtime_error("no temporary folder could be made");
 }
 
 TempDir::~TempDir()

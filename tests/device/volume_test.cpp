@@ -1,5 +1,6 @@
 #include "fake_volume.h"
 #include "volume.h"
+#include "volume_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,19 @@
 #include <string>
 
 namespace {
+
+// Sets a variable, or removes it when `value` is null. Windows has no setenv.
+void set_environment(const char* name, const char* value)
+{
+#ifdef _WIN32
+    _putenv_s(name, value ? value : "");
+#else
+    if (value)
+        setenv(name, value, 1);
+    else
+        unsetenv(name);
+#endif
+}
 
 // A bitwise CRC-16/XMODEM, independent of the table-driven one under test.
 uint16_t reference_crc(const uint8_t* data, size_t length)
@@ -157,10 +171,11 @@ TEST(FindDevice, EnvironmentRootsComeFirstAndMustCarryTheMarker)
     const Bytes marker_file = patterned(0x8400);
     dir.write("device/K-DRIVER.DMP", marker_file);
 
-    const std::string roots = missing + ":" + short_marker + "::" + device;
-    setenv("KESTREL_DEVICE_ROOT", roots.c_str(), 1);
+    const std::string separator(1, kRootListSeparator);
+    const std::string roots = missing + separator + short_marker + separator + separator + device;
+    set_environment("KESTREL_DEVICE_ROOT", roots.c_str());
     const bool found = find_device("NES");
-    unsetenv("KESTREL_DEVICE_ROOT");
+    set_environment("KESTREL_DEVICE_ROOT", nullptr);
 
     ASSERT_TRUE(found);
     EXPECT_EQ(std::string(device_root), device);
