@@ -70,11 +70,13 @@ static_volume() {
 # taken off) in $out, its exit status in $status. The Linux environment
 # reaches Windows programs under Wine, so KESTREL_DEVICE_ROOT is taken out:
 # the device must be found by its drive letter.
+# The program runs in the folder $windows_folder (by default this test's).
 run_windows() {
   status=0
-  env -u KESTREL_DEVICE_ROOT "$wine_loader" "$windows_linkcheck" --hint "$@" </dev/null >windows.out 2>&1 ||
+  (cd "${windows_folder:-$work}" &&
+    env -u KESTREL_DEVICE_ROOT "$wine_loader" "$windows_linkcheck" --hint "$@") </dev/null >"$work/windows.out" 2>&1 ||
     status=$?
-  out=$(tr -d '\r' <windows.out)
+  out=$(tr -d '\r' <"$work/windows.out")
 }
 
 expect_line() {
@@ -85,6 +87,7 @@ devsim_make_cart static-b.nes --mapper 0 --prg 32K --chr 8K --seed 71
 devsim_make_cart static-e.nes --mapper 0 --prg 32K --chr 8K --seed 72
 static_volume "$wine_drives/b" NES_PCB02_FW301 static-b.nes
 static_volume "$wine_drives/e" NES_PCB02_FW300 static-e.nes
+mkdir "$wine_drives/b/empty"
 rm -rf "${wine_drives:?}/f"/*
 truncate -s $((0x8000)) "$wine_drives/f/K-DRIVER.DMP"  # ends where the marker block would start
 
@@ -104,8 +107,9 @@ for layout in "${layouts[@]}"; do
   if [ "$prg" = 32K ]; then
     # The scan, hint by hint. B: is the first removable drive with a
     # marker; E: is fixed and F:'s marker is too short, so from E on the
-    # simulator on G: is the device.
-    run_windows NES
+    # simulator on G: is the device. The first run starts in B:\empty, where
+    # a file name without the backslash after "B:" would be looked for.
+    windows_folder="$wine_drives/b/empty" run_windows NES
     [ "$status" -eq 0 ] || fail "hint NES: exit status $status: $out"
     expect_line "Device: B:"
     expect_line "Version: NES_PCB02_FW301"
