@@ -4,6 +4,11 @@
 // process, interleaved round by round, and the medians are compared. The
 // simulator's counters give what crossed the bus, from which the run time on
 // a real USB full-speed device is projected.
+//
+// Then every shipped script with a floor entry (tests/mapper/dump_floor.cpp),
+// at each of its sizes: the command sectors and batches it sent against its
+// board's floor. Scripts without an entry are named at the end.
+#include "dump_floor.h"
 #include "simulated_device.h"
 
 #include "jobs/famicom_thread.h"
@@ -110,6 +115,50 @@ double projectedSeconds(int64_t bytes, int64_t operations)
     return bytes * kUsPerByte / 1e6 + operations * kMsPerOperation / 1e3;
 }
 
+double ratio(int64_t sent, int64_t floor)
+{
+    return floor > 0 ? double(sent) / floor : (sent == 0 ? 1.0 : 0.0);
+}
+
+// Returns false when a script is more than the margin above its floor.
+bool printFloors()
+{
+    namespace mt = mapper_test;
+    std::printf("\nCommand traffic of each script's dump against its board's floor (within %d %% passes)\n",
+                mt::kFloorMarginPercent);
+    std::printf("  %-7s %-28s %9s %17s %17s\n", "script", "board", "PRG+CHR", "sectors / floor",
+                "batches / floor");
+    bool all = true;
+    for (const mt::BoardFloor& board : mt::board_floors()) {
+        for (const auto& [prg, chr] : board.sizes_kib) {
+            const mt::Measured measured = mt::measure_dump(board.mapper, prg, chr);
+            char size[32];
+            std::snprintf(size, sizeof size, "%d+%dK", prg, chr);
+            if (!measured.error.empty()) {
+                std::printf("  %4d.nut %-28s %9s  dump failed: %s\n", board.mapper, board.why, size,
+                            measured.error.c_str());
+                all = false;
+                continue;
+            }
+            const mt::Traffic floor = mt::dump_floor(board, prg * 1024, chr * 1024);
+            const bool ok = mt::within_floor(measured.sent, floor);
+            all = all && ok;
+            std::printf("  %4d.nut %-28.28s %9s %5lld / %-5lld %4.2f %5lld / %-5lld %4.2f%s\n", board.mapper,
+                        board.why, size, static_cast<long long>(measured.sent.sectors),
+                        static_cast<long long>(floor.sectors), ratio(measured.sent.sectors, floor.sectors),
+                        static_cast<long long>(measured.sent.batches), static_cast<long long>(floor.batches),
+                        ratio(measured.sent.batches, floor.batches), ok ? "" : "  over");
+        }
+    }
+    std::string missing;
+    for (const int mapper : mt::shipped_mappers())
+        if (mt::board_floor(mapper) == nullptr)
+            missing += " " + std::to_string(mapper) + ".nut";
+    if (!missing.empty())
+        std::printf("Scripts without a floor entry (not measured):%s\n", missing.c_str());
+    return all;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -165,5 +214,7 @@ int main(int argc, char** argv)
     const double projectedFloor = projectedSeconds(kImage, floorReads);
     std::printf("  raw floor %.2f s, dump job %.2f s, ratio %.2f\n", projectedFloor, projectedJob,
                 projectedJob / projectedFloor);
+    device.unmount();
+    printFloors();
     return 0;
 }

@@ -29,7 +29,7 @@ const CHR_BANK_1 = 0xC000;
 const PRG_BANK = 0xE000;
 const RAM_DISABLE = 0x10;  // in the PRG bank register
 
-// PRG mode 3, one 8 KiB CHR bank, vertical mirroring.
+// PRG mode 3, one 8 KiB CHR bank, vertical mirroring: the RAM jobs' control.
 const DUMP_CONTROL = 0x0E;
 
 // Whether setting RAM_DISABLE turns the RAM off on this board's MMC1.
@@ -86,27 +86,41 @@ function load_one(d, register, value)
     send(d, pairs);
 }
 
-const PRG_BANK_SIZE = 0x4000;
-const BANKS_PER_HALF = 16;  // 256 KiB reachable through PRG bank bits 0-3
+// The dump runs in 32 KiB PRG mode: five writes reach 32 KiB, where the
+// 16 KiB mode would need them for every 16 KiB. CHR in one 8 KiB bank.
+const DUMP_CONTROL_32K = 0x02;
+const PRG_32K_SIZE = 0x8000;
+const PRG_32K_PER_HALF = 8;  // 256 KiB reachable through PRG bank bits 1-3
+
+// The control register, loaded by cpu_dump; nothing writes it again during
+// the dump, so ppu_dump needs no batch for it. Globals live for one job only.
+dump_control_loaded <- false;
 
 function cpu_dump(d, prg_size, unused)
 {
     require_size("PRG", prg_size, [0x8000, 0x10000, 0x20000, 0x40000, 0x80000]);
-    reset_and_load_control(d, DUMP_CONTROL);
-    for (local bank = 0; bank < prg_size / PRG_BANK_SIZE; bank++) {
-        if (bank % BANKS_PER_HALF == 0)
-            load_chr_pair(d, (bank / BANKS_PER_HALF) << 4);
-        // RAM_DISABLE stays clear: on the MMC1A (mapper 155) that bit also
-        // reroutes PRG A17.
-        load_one(d, PRG_BANK, bank % BANKS_PER_HALF);
-        cpu_read(d, 0x8000, PRG_BANK_SIZE);
+    reset_and_load_control(d, DUMP_CONTROL_32K);
+    dump_control_loaded = true;
+    for (local bank = 0; bank < prg_size / PRG_32K_SIZE; bank++) {
+        local pairs = [];
+        // PRG A18 of the 512 KiB boards is CHR bank 0 bit 4, the only CHR
+        // register an 8 KiB CHR bank uses; smaller boards do not look at it.
+        if (prg_size > 0x40000 && bank % PRG_32K_PER_HALF == 0)
+            add_load(pairs, CHR_BANK_0, (bank / PRG_32K_PER_HALF) << 4);
+        // Bit 4 stays clear: on the MMC1A it reroutes PRG A17, and on the
+        // MMC1B it would only switch the RAM off. Bit 0 means nothing in
+        // 32 KiB mode.
+        add_load(pairs, PRG_BANK, (bank % PRG_32K_PER_HALF) << 1);
+        send(d, pairs);
+        cpu_read(d, 0x8000, PRG_32K_SIZE);
     }
 }
 
 function ppu_dump(d, chr_size, unused)
 {
     require_size("CHR", chr_size, [0x2000, 0x4000, 0x8000, 0x10000, 0x20000]);
-    reset_and_load_control(d, DUMP_CONTROL);
+    if (!dump_control_loaded)
+        reset_and_load_control(d, DUMP_CONTROL_32K);
     for (local bank = 0; bank < chr_size / 0x2000; bank++) {
         load_one(d, CHR_BANK_0, bank << 1);
         ppu_read(d, 0x0000, 0x2000);

@@ -42,23 +42,34 @@ function sizes(smallest, largest)
     return list;
 }
 
+// Simple mode off, set by the first PRG switch, whose batch has room for
+// it: that saves ppu_dump a batch. Globals live for one job only.
+simple_mode_off <- false;
+
 function cpu_dump(d, prg_size, unused)
 {
     require_size("PRG", prg_size, sizes(0x8000, 0x40000));
     for (local bank = 0; bank < prg_size / 0x8000; bank++) {
-        cpu_write(d, INDEX, 5, DATA, bank);
+        if (bank == 0) {
+            cpu_write(d, INDEX, 7, DATA, 0, INDEX, 5, DATA, bank);
+            simple_mode_off = true;
+        } else {
+            cpu_write(d, INDEX, 5, DATA, bank);
+        }
         cpu_read(d, 0x8000, 0x8000);
     }
 }
 
-// Simple mode off first, so that each window shows its own register. Then
-// per 8 KiB: each 2 KiB window gets the bank number of the CHR it must show
-// there (the PPU's address lines pick the part of a larger unit), and all of
-// those share their high bits in R4: ten writes, one batch.
+// Simple mode off first (unless the PRG dump did it), so that each window
+// shows its own register. Then per 8 KiB: each 2 KiB window gets the bank
+// number of the CHR it must show there (the PPU's address lines pick the
+// part of a larger unit), and all of those share their high bits in R4: ten
+// writes, one batch.
 function ppu_dump(d, chr_size, unused)
 {
     require_size("CHR", chr_size, sizes(0x2000, 0x80000));
-    cpu_write(d, INDEX, 7, DATA, 0);
+    if (!simple_mode_off)
+        cpu_write(d, INDEX, 7, DATA, 0);
     for (local start = 0; start < chr_size; start += 0x2000) {
         local unit = [];
         foreach (window in [0x0000, 0x0800, 0x1000, 0x1800])

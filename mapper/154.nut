@@ -50,26 +50,21 @@ function cpu_dump(d, prg_size, unused)
 }
 
 // Up to 64 KiB, CHR A16 is not there and both pattern tables see the whole
-// ROM: R0/R1 (2 KiB at $0000 and $0800, in 1 KiB units) and R2-R5 (1 KiB at
-// $1000-$1C00) give 8 KiB per read, in two batches of writes. A 128 KiB ROM
-// shows its first half only at $0000-$0FFF and its second half only at
-// $1000-$1FFF, so it is read 4 KiB at a time, each half through its own
-// registers.
+// ROM: R0/R1 (2 KiB at $0000 and $0800, in 1 KiB units) give 4 KiB per read
+// for four writes, where R2-R5 (1 KiB at $1000-$1C00) would cost twice as
+// many writes per byte. A 128 KiB ROM shows its first half only at
+// $0000-$0FFF and its second half only at $1000-$1FFF, so its second half
+// is read 4 KiB at a time through R2-R5.
 function ppu_dump(d, chr_size, unused)
 {
     require_size("CHR", chr_size, sizes(0x2000, 0x20000));
-    if (chr_size <= 0x10000) {
-        for (local kib = 0; kib < chr_size / 0x400; kib += 8) {
-            cpu_write(d, SELECT, 0, DATA, kib, SELECT, 1, DATA, kib + 2, SELECT, 2, DATA, kib + 4);
-            cpu_write(d, SELECT, 3, DATA, kib + 5, SELECT, 4, DATA, kib + 6, SELECT, 5, DATA, kib + 7);
-            ppu_read(d, 0x0000, 0x2000);
-        }
-        return;
-    }
-    for (local kib = 0; kib < 64; kib += 4) {
+    local low_kib = chr_size < 0x10000 ? chr_size / 0x400 : 64;
+    for (local kib = 0; kib < low_kib; kib += 4) {
         cpu_write(d, SELECT, 0, DATA, kib, SELECT, 1, DATA, kib + 2);
         ppu_read(d, 0x0000, 0x1000);
     }
+    if (chr_size <= 0x10000)
+        return;
     for (local kib = 0; kib < 64; kib += 4) {
         cpu_write(d, SELECT, 2, DATA, kib, SELECT, 3, DATA, kib + 1, SELECT, 4, DATA, kib + 2,
                   SELECT, 5, DATA, kib + 3);

@@ -78,18 +78,19 @@ function chr_register(k)
     return 0xA000 + (k >> 1) * 0x1000 + (k & 1) * 2;
 }
 
-// Eight banks are sixteen writes: two batches per 8 KiB.
+// Five banks are ten writes, one batch: registers 0-4 put 5 KiB at PPU
+// $0000-$13FF per read (eight banks would be sixteen writes, two batches).
 function ppu_dump(d, chr_size, unused)
 {
     require_size("CHR", chr_size, sizes(0x2000, 0x40000));
-    for (local kib = 0; kib < chr_size / 0x400; kib += 8) {
-        foreach (half in [0, 4]) {
-            local pairs = [this, d];
-            for (local k = half; k < half + 4; k++)
-                add_bank(pairs, chr_register(k), kib + k);
-            cpu_write.acall(pairs);
-        }
-        ppu_read(d, 0x0000, 0x2000);
+    local banks = chr_size / 0x400;
+    for (local first = 0; first < banks; first += 5) {
+        local count = banks - first < 5 ? banks - first : 5;
+        local pairs = [this, d];
+        for (local k = 0; k < count; k++)
+            add_bank(pairs, chr_register(k), first + k);
+        cpu_write.acall(pairs);
+        ppu_read(d, 0x0000, count * 0x400);
     }
 }
 

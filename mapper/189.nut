@@ -27,18 +27,16 @@ function require_size(what, size, allowed)
     throw "TXC TW " + what + " is " + text + "; " + size + " bytes was asked for";
 }
 
-// The first half of CHR window 0 (R0-R3), set by the last PRG switch: the
-// CHR registers do not affect PRG reads and the batch has room for them,
-// which saves ppu_dump one batch. Globals live for one job only.
-chr_window_zero_half_set <- false;
+// CHR window 0 (R0/R1), set by the last PRG switch: the CHR registers do
+// not affect PRG reads and the batch has room for them, which saves
+// ppu_dump one batch. Globals live for one job only.
+chr_window_zero_set <- false;
 
-function chr_registers(kib, first, last)
+// R0 and R1, the two 2 KiB registers: 4 KiB at PPU $0000 for four writes,
+// where the 1 KiB registers would cost twice as many writes per byte.
+function chr_window(kib)
 {
-    local banks = [kib, kib + 2, kib + 4, kib + 5, kib + 6, kib + 7];
-    local writes = [];
-    for (local r = first; r <= last; r++)
-        writes.extend([SELECT, r, DATA, banks[r]]);
-    return writes;
+    return [SELECT, 0, DATA, kib, SELECT, 1, DATA, kib + 2];
 }
 
 function cpu_dump(d, prg_size, unused)
@@ -48,30 +46,24 @@ function cpu_dump(d, prg_size, unused)
     for (local bank = 0; bank < banks; bank++) {
         local writes = [this, d, PRG_BANK, bank | (bank << 4)];
         if (bank + 1 == banks) {
-            writes.extend(chr_registers(0, 0, 3));
-            chr_window_zero_half_set = true;
+            writes.extend(chr_window(0));
+            chr_window_zero_set = true;
         }
         cpu_write.acall(writes);
         cpu_read(d, 0x8000, 0x8000);
     }
 }
 
-// An 8 KiB CHR window takes six registers, twelve writes: two batches (one
-// for window 0 when the PRG dump already set R0-R3).
+// 4 KiB per batch through R0/R1 (the first window set by the PRG dump).
 function ppu_dump(d, chr_size, unused)
 {
     require_size("CHR", chr_size, [0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000]);
-    for (local kib = 0; kib < chr_size / 0x400; kib += 8) {
-        local writes = [this, d];
-        if (kib != 0 || !chr_window_zero_half_set) {
-            writes.extend(chr_registers(kib, 0, 2));
+    for (local kib = 0; kib < chr_size / 0x400; kib += 4) {
+        if (kib != 0 || !chr_window_zero_set) {
+            local writes = [this, d];
+            writes.extend(chr_window(kib));
             cpu_write.acall(writes);
-            writes = [this, d];
-            writes.extend(chr_registers(kib, 3, 5));
-        } else {
-            writes.extend(chr_registers(kib, 4, 5));
         }
-        cpu_write.acall(writes);
-        ppu_read(d, 0x0000, 0x2000);
+        ppu_read(d, 0x0000, 0x1000);
     }
 }

@@ -74,15 +74,19 @@ function cpu_dump(d, prg_size, unused)
     cpu_read(d, 0x10000 - left * BANK, left * BANK);
 }
 
-// Eight 1 KiB registers per 8 KiB, with $E800 in the same batch so that
-// numbers $E0-$FF of a 256 KiB CHR ROM come from the ROM as well.
+// Eight 1 KiB registers per 8 KiB, with $E800 in the first batch so that
+// numbers $E0-$FF of a 256 KiB CHR ROM come from the ROM as well; nothing
+// writes $E800 again during the CHR dump.
 function ppu_dump(d, chr_size, unused)
 {
     require_size("CHR", chr_size, sizes(0x2000, 0x40000));
     for (local kib = 0; kib < chr_size / 0x400; kib += 8) {
-        cpu_write(d, PRG_A000, CHR_NUMBERS_ALL_ROM,
-                  0x8000, kib, 0x8800, kib + 1, 0x9000, kib + 2, 0x9800, kib + 3,
-                  0xA000, kib + 4, 0xA800, kib + 5, 0xB000, kib + 6, 0xB800, kib + 7);
+        local pairs = [this, d];
+        if (kib == 0)
+            pairs.extend([PRG_A000, CHR_NUMBERS_ALL_ROM]);
+        pairs.extend([0x8000, kib, 0x8800, kib + 1, 0x9000, kib + 2, 0x9800, kib + 3,
+                      0xA000, kib + 4, 0xA800, kib + 5, 0xB000, kib + 6, 0xB800, kib + 7]);
+        cpu_write.acall(pairs);
         ppu_read(d, 0x0000, 0x2000);
     }
 }

@@ -51,14 +51,13 @@ function cpu_dump(d, prg_size, unused)
 }
 
 // R0 and R1 are 2 KiB banks at $0000 and $0800 (in 1 KiB units, bit 0
-// ignored), R2-R5 1 KiB banks at $1000-$1C00. Six registers are twelve
-// writes: two batches per 8 KiB.
+// ignored): 4 KiB for four writes, one batch. The 1 KiB registers R2-R5
+// would cost twice as many writes per byte.
 function ppu_dump(d, chr_size, unused)
 {
     require_size("CHR", chr_size, sizes(0x2000, CHR_LARGEST));
-    for (local kib = 0; kib < chr_size / 0x400; kib += 8) {
-        cpu_write(d, SELECT, 0, DATA, kib, SELECT, 1, DATA, kib + 2, SELECT, 2, DATA, kib + 4);
-        cpu_write(d, SELECT, 3, DATA, kib + 5, SELECT, 4, DATA, kib + 6, SELECT, 5, DATA, kib + 7);
-        ppu_read(d, 0x0000, 0x2000);
+    for (local kib = 0; kib < chr_size / 0x400; kib += 4) {
+        cpu_write(d, SELECT, 0, DATA, kib, SELECT, 1, DATA, kib + 2);
+        ppu_read(d, 0x0000, 0x1000);
     }
 }

@@ -93,27 +93,35 @@ function cpu_dump(d, prg_size, unused)
     cpu_read(d, 0xC000, 0x4000);
 }
 
-// Eight 1 KiB banks per 8 KiB read. The high parts of the bank numbers
-// change only every 16 KiB (every 8 KiB on VRC2a), so they are written
-// only when they change: the first window of a job writes them all.
+// As many 1 KiB banks per read as ten writes set, from register 0 on: a
+// bank costs its low part, and its high part only when that register's
+// changes (the first window of a job writes them all). So a batch is never
+// sent half full: five banks at first, up to eight once the high parts stay.
 function ppu_dump(d, chr_size, unused)
 {
     require_size("CHR", chr_size, sizes(0x2000, MAX_CHR));
+    local banks = chr_size / 0x400;
     local high_parts = array(8, null);
-    for (local kib = 0; kib < chr_size / 0x400; kib += 8) {
+    for (local first = 0; first < banks;) {
         local pairs = [];
-        for (local i = 0; i < 8; i++) {
-            local value = (kib + i) * CHR_STEP;
-            local page = 0xB000 + (i >> 1) * 0x1000;
-            local number = (i & 1) * 2;
+        local count = 0;
+        while (count < 8 && first + count < banks) {
+            local value = (first + count) * CHR_STEP;
+            local high_changes = high_parts[count] != value >> 4;
+            if (pairs.len() / 2 + (high_changes ? 2 : 1) > 10)
+                break;
+            local page = 0xB000 + (count >> 1) * 0x1000;
+            local number = (count & 1) * 2;
             pairs.extend([register(page, number), value & 0x0F]);
-            if (high_parts[i] != value >> 4) {
+            if (high_changes) {
                 pairs.extend([register(page, number + 1), value >> 4]);
-                high_parts[i] = value >> 4;
+                high_parts[count] = value >> 4;
             }
+            count++;
         }
         send(d, pairs);
-        ppu_read(d, 0x0000, 0x2000);
+        ppu_read(d, 0x0000, count * 0x400);
+        first += count;
     }
 }
 

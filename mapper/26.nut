@@ -51,25 +51,43 @@ BANKING <- register(0xB000, 3);
 const MODE_0_RAM_OFF = 0x00;
 const MODE_0_RAM_ON = 0x80;
 
-// 16 KiB per read through $8000; the last 32 KiB in one read, with the
-// second-last 16 KiB at $8000 and the second-last 8 KiB bank at $C000 in
-// front of the fixed last bank. A 16 KiB board has only the fixed bank and
-// the one before it, read at $C000-$FFFF.
+// Both PRG registers in every batch: 24 KiB for two writes. From an even
+// 8 KiB bank the 16 KiB bank at $8000 and the next 8 KiB bank at $C000 are
+// in order, one read (with the fixed last bank when it follows them); from
+// an odd one the 8 KiB bank at $C000 comes first, then the 16 KiB bank at
+// $8000, two reads. A 16 KiB board has only the fixed bank and the one
+// before it, read at $C000-$FFFF.
 function cpu_dump(d, prg_size, unused)
 {
     require_size("PRG", prg_size, sizes(0x4000, 0x40000));
-    local banks = prg_size / 0x4000;
-    if (banks == 1) {
+    local last = prg_size / 0x2000 - 1;  // fixed at $E000
+    if (last == 1) {
         cpu_write(d, PRG_8K, 0);
         cpu_read(d, 0xC000, 0x4000);
         return;
     }
-    for (local bank = 0; bank < banks - 2; bank++) {
-        cpu_write(d, PRG_16K, bank);
-        cpu_read(d, 0x8000, 0x4000);
+    local bank = 0;
+    while (bank < last) {
+        if (bank % 2 == 1) {
+            cpu_write(d, PRG_8K, bank, PRG_16K, (bank + 1) / 2);
+            cpu_read(d, 0xC000, 0x2000);
+            cpu_read(d, 0x8000, 0x4000);
+        } else if (bank + 1 == last) {
+            cpu_write(d, PRG_16K, bank / 2);
+            cpu_read(d, 0x8000, 0x4000);
+            return;
+        } else if (bank + 3 == last) {
+            cpu_write(d, PRG_16K, bank / 2, PRG_8K, bank + 2);
+            cpu_read(d, 0x8000, 0x8000);
+            return;
+        } else {
+            cpu_write(d, PRG_16K, bank / 2, PRG_8K, bank + 2);
+            cpu_read(d, 0x8000, 0x6000);
+        }
+        bank += 3;
     }
-    cpu_write(d, PRG_16K, banks - 2, PRG_8K, (banks - 1) * 2);
-    cpu_read(d, 0x8000, 0x8000);
+    if (bank == last)
+        cpu_read(d, 0xE000, 0x2000);
 }
 
 // Eight 1 KiB banks per 8 KiB read, in banking mode 0, set with the first

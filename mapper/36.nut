@@ -13,10 +13,10 @@
 //   $8000  any write: the PRG lines take the inner register
 // 128 KiB of PRG at most. Mirroring is soldered; no save RAM.
 //
-// A PRG switch is the four writes in that order, in one batch, with $4103
+// A PRG switch is the writes in that order, in one batch, with $4103
 // written 0 first so that $4100 copies whatever a game or the last job left
-// the mode at. The chip ignores the value written to $8000, so a bus
-// conflict with the ROM there cannot change the bank: any byte does, and
+// the mode at; nothing else writes $4103, so later switches leave it out.
+// The chip ignores the value written to $8000, so a bus conflict with the ROM there cannot change the bank: any byte does, and
 // no ROM byte needs to be looked for.
 
 const BOARD = "TXC 01-22000";
@@ -50,7 +50,10 @@ function cpu_dump(d, prg_size, unused)
 {
     require_size("PRG", prg_size, sizes(0x8000, 0x20000));
     for (local bank = 0; bank < prg_size / 0x8000; bank++) {
-        cpu_write(d, MODE, 0x00, ASK, bank << 4, TAKE, 0x00, PRG_LINES, 0x00);
+        if (bank == 0)
+            cpu_write(d, MODE, 0x00, ASK, bank << 4, TAKE, 0x00, PRG_LINES, 0x00);
+        else
+            cpu_write(d, ASK, bank << 4, TAKE, 0x00, PRG_LINES, 0x00);
         cpu_read(d, 0x8000, 0x8000);
     }
 }

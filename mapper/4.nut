@@ -49,17 +49,22 @@ function require_chr(size)
 
 // ---- dump -------------------------------------------------------------
 
-// The first half of CHR window 0 (R0-R2), set by the last PRG switch: the
-// CHR registers do not affect PRG reads, and the PRG switch has room left in
-// its batch, which saves ppu_dump one batch. Globals live for one job only.
-chr_window_zero_half_set <- false;
+// CHR window 0 (R0/R1), set by the last PRG switch: the CHR registers do not
+// affect PRG reads, and the PRG switch has room left in its batch, which
+// saves ppu_dump one batch. Globals live for one job only.
+chr_window_zero_set <- false;
 
-function chr_first_half(kib)
+// R0 and R1, the two 2 KiB registers: 4 KiB at PPU $0000 for four writes,
+// where the 1 KiB registers would cost twice as many writes per byte.
+function chr_window(kib)
 {
-    return [SELECT, MODE_0 | 0, DATA, kib, SELECT, MODE_0 | 1, DATA, kib + 2, SELECT, MODE_0 | 2, DATA, kib + 4];
+    return [SELECT, MODE_0 | 0, DATA, kib, SELECT, MODE_0 | 1, DATA, kib + 2];
 }
 
-// Two consecutive 8 KiB banks at $8000-$BFFF per batch and read.
+// Two consecutive 8 KiB banks at $8000-$BFFF per batch and read. The banks
+// fixed at $C000-$FFFF are switched like the others: on a rewritable board
+// the chip is often larger than the image, which fills its first banks, and
+// the fixed banks are then the chip's last, not the image's.
 function cpu_dump(d, prg_size, unused)
 {
     require_prg(prg_size);
@@ -67,28 +72,25 @@ function cpu_dump(d, prg_size, unused)
     for (local bank = 0; bank < banks; bank += 2) {
         local writes = [this, d, SELECT, MODE_0 | 6, DATA, bank, SELECT, MODE_0 | 7, DATA, bank + 1];
         if (bank + 2 >= banks) {
-            writes.extend(chr_first_half(0));
-            chr_window_zero_half_set = true;
+            writes.extend(chr_window(0));
+            chr_window_zero_set = true;
         }
         cpu_write.acall(writes);
         cpu_read(d, 0x8000, 0x4000);
     }
 }
 
-// An 8 KiB CHR window takes six registers, twelve writes: two batches (one
-// for window 0 when the PRG dump already set its first half).
+// 4 KiB per batch through R0/R1 (the first window set by the PRG dump).
 function ppu_dump(d, chr_size, unused)
 {
     require_chr(chr_size);
-    for (local kib = 0; kib < chr_size / 0x400; kib += 8) {
-        if (kib != 0 || !chr_window_zero_half_set) {
+    for (local kib = 0; kib < chr_size / 0x400; kib += 4) {
+        if (kib != 0 || !chr_window_zero_set) {
             local writes = [this, d];
-            writes.extend(chr_first_half(kib));
+            writes.extend(chr_window(kib));
             cpu_write.acall(writes);
         }
-        cpu_write(d, SELECT, MODE_0 | 3, DATA, kib + 5, SELECT, MODE_0 | 4, DATA, kib + 6,
-                  SELECT, MODE_0 | 5, DATA, kib + 7);
-        ppu_read(d, 0x0000, 0x2000);
+        ppu_read(d, 0x0000, 0x1000);
     }
 }
 

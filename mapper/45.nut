@@ -47,9 +47,13 @@ function powers_of_two(from, to)
 function cpu_dump(d, prg_size, unused)
 {
     require_size("PRG", prg_size, powers_of_two(0x8000, 0x200000));
+    // R6 = 0, R7 = 1 with the first switch: nothing writes them again, and
+    // every later switch is the outer registers alone.
     for (local bank = 0; bank < prg_size / 0x2000; bank += 4) {
-        cpu_write(d, OUTER_RESET, 0, OUTER, 0, OUTER, bank, OUTER, CHR_ALL, OUTER, PRG_32K,
-                  SELECT, 6, DATA, 0, SELECT, 7, DATA, 1);
+        local writes = [this, d, OUTER_RESET, 0, OUTER, 0, OUTER, bank, OUTER, CHR_ALL, OUTER, PRG_32K];
+        if (bank == 0)
+            writes.extend([SELECT, 6, DATA, 0, SELECT, 7, DATA, 1]);
+        cpu_write.acall(writes);
         cpu_read(d, 0x8000, 0x8000);
     }
 }

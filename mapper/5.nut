@@ -57,12 +57,17 @@ function powers_of_two(from, to)
 
 // ---- dump -------------------------------------------------------------
 
+// The modes (and the upper CHR bits) go with the first switch only: nothing
+// else writes them during the dump, so every later switch is one write.
 function cpu_dump(d, prg_size, unused)
 {
     require_size("PRG", prg_size, powers_of_two(0x4000, 0x100000));
     local window = prg_size < 0x8000 ? prg_size : 0x8000;
     for (local bank = 0; bank < prg_size / 0x2000; bank += 4) {
-        cpu_write(d, PRG_MODE, 0, PRG_BANK_E000, ROM | bank);
+        if (bank == 0)
+            cpu_write(d, PRG_MODE, 0, PRG_BANK_E000, ROM | bank);
+        else
+            cpu_write(d, PRG_BANK_E000, ROM | bank);
         cpu_read(d, 0x10000 - window, window);
     }
 }
@@ -71,7 +76,10 @@ function ppu_dump(d, chr_size, unused)
 {
     require_size("CHR", chr_size, powers_of_two(0x2000, 0x100000));
     for (local bank = 0; bank < chr_size / 0x2000; bank++) {
-        cpu_write(d, CHR_MODE, 0, CHR_UPPER, 0, CHR_BANK_A7, bank);
+        if (bank == 0)
+            cpu_write(d, CHR_MODE, 0, CHR_UPPER, 0, CHR_BANK_A7, bank);
+        else
+            cpu_write(d, CHR_BANK_A7, bank);
         ppu_read(d, 0x0000, 0x2000);
     }
 }

@@ -71,14 +71,18 @@ function cpu_dump(d, prg_size, unused)
     }
 }
 
-// Eight registers are sixteen writes: two batches per 8 KiB.
+// Five registers are ten writes, one batch: registers 0-4 put 5 KiB at PPU
+// $0000-$13FF per read (eight would be sixteen writes, two batches).
 function ppu_dump(d, chr_size, unused)
 {
     require_size("CHR", chr_size, sizes(0x2000, 0x40000));
-    for (local kib = 0; kib < chr_size / 0x400; kib += 8) {
-        load(d, 0, [kib, kib + 1, kib + 2, kib + 3]);
-        load(d, 4, [kib + 4, kib + 5, kib + 6, kib + 7]);
-        ppu_read(d, 0x0000, 0x2000);
+    local banks = chr_size / 0x400;
+    for (local first = 0; first < banks; first += 5) {
+        local values = [];
+        for (local bank = first; bank < banks && bank < first + 5; bank++)
+            values.push(bank);
+        load(d, 0, values);
+        ppu_read(d, 0x0000, values.len() * 0x400);
     }
 }
 

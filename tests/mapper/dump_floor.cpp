@@ -1,0 +1,327 @@
+#include "dump_floor.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+#include "mapper_job.h"
+#include "simulated_device.h"
+
+namespace mapper_test {
+
+namespace {
+
+constexpr int K = 1024;
+constexpr int kWritesPerBatch = 10;
+
+int64_t ceil_div(int64_t a, int64_t b)
+{
+    return (a + b - 1) / b;
+}
+
+// The shapes that recur. A latch: one write reaches the whole bank.
+constexpr BusFloor latch(int bank)
+{
+    return {bank, 1, 1, 0, 0, 0, 0, false};
+}
+
+// MMC3 and Namco 108: R6/R7 reach 8 KiB each with a select and a data
+// write, the last 16 KiB is fixed; the two 2 KiB CHR registers R0/R1 are
+// the cheapest (four writes for 4 KiB, where the 1 KiB ones cost twice that
+// per byte).
+constexpr BusFloor kR6R7 = {8 * K, 2, 2, 16 * K, 0, 0, 0, false};
+constexpr BusFloor kR0R1 = {2 * K, 2, 2, 0, 0, 0, 0, false};
+
+// VRC2/VRC4: two 8 KiB PRG registers of one write, the last 16 KiB fixed;
+// the VRC4's swap mode cleared once. CHR: 1 KiB registers written in two
+// nibbles, five to a batch.
+constexpr BusFloor kVrcPrg = {8 * K, 1, 2, 16 * K, 1, 0, 0, false};
+constexpr BusFloor kVrcChr = {1 * K, 2, 5, 0, 0, 0, 0, false};
+
+// MMC1: every register takes five serial writes. 32 KiB PRG mode reaches
+// 32 KiB per PRG register; a reset write and the control register (PRG and
+// CHR modes) once; SUROM's 256 KiB outer bank is in CHR register 0. 8 KiB
+// CHR mode reaches 8 KiB per CHR register.
+constexpr BusFloor kMmc1Prg = {32 * K, 5, 1, 0, 6, 256 * K, 5, true};
+constexpr BusFloor kMmc1Chr = {8 * K, 5, 1, 0, 0, 0, 0, false};
+
+// J.Y. Company ASIC: 32 KiB PRG mode, one write per bank, the mode and the
+// 512 KiB outer bank ($D000, $D003) once, the outer bank again per 512 KiB;
+// 8 KiB CHR mode, the bank in two bytes ($9000, $A000), the outer CHR bank
+// and its mask ($D003) once and again per 512 KiB.
+constexpr BusFloor kJyPrg = {32 * K, 1, 1, 0, 2, 512 * K, 1, false};
+constexpr BusFloor kJyChr = {8 * K, 2, 1, 0, 1, 512 * K, 1, false};
+
+// Sachen 8259: each register is a select and a data write. The 32 KiB PRG
+// bank (R5) with simple mode cleared once (R7); per 8 KiB of CHR the four
+// 2 KiB windows R0-R3 and their shared high bits R4: ten writes.
+constexpr BusFloor kSachenPrg = {32 * K, 2, 1, 0, 2, 0, 0, false};
+constexpr BusFloor kSachenChr = {8 * K, 10, 1, 0, 0, 0, 0, false};
+
+// Namco 3433/3453: CHR A16 follows PPU A12, so up to 64 KiB R0/R1 reach all
+// of it; above, the low half only through R0/R1 and the high half only
+// through the four 1 KiB registers R2-R5.
+Traffic namco_chr_a16(int chr)
+{
+    if (chr <= 64 * K)
+        return bus_floor(chr, kR0R1);
+    const Traffic low = bus_floor(chr / 2, kR0R1);
+    const Traffic high = bus_floor(chr / 2, {1 * K, 2, 4, 0, 0, 0, 0, false});
+    return {low.sectors + high.sectors, low.batches + high.batches};
+}
+
+using Sizes = std::vector<std::pair<int, int>>;
+
+}  // namespace
+
+Traffic bus_floor(int size, const BusFloor& bus)
+{
+    if (bus.bank == 0)
+        return {};
+    const int64_t switched = std::max(0, size - bus.fixed);
+    const int64_t settings = ceil_div(switched, bus.bank);
+    if (settings == 0)
+        return {};
+    int64_t outer_changes = bus.outer > 0 ? ceil_div(size, bus.outer) - 1 : 0;
+    if (bus.outer_first && outer_changes > 0)
+        ++outer_changes;
+    Traffic floor;
+    floor.sectors = settings * bus.writes + bus.setup + outer_changes * bus.outer_writes;
+    floor.batches = ceil_div(settings, bus.per_batch);
+    // Once-per-dump writes that do not fit beside the first settings.
+    const int64_t first = bus.setup + std::min<int64_t>(settings, bus.per_batch) * bus.writes;
+    floor.batches += ceil_div(first, kWritesPerBatch) - 1;
+    return floor;
+}
+
+Traffic dump_floor(const BoardFloor& board, int prg, int chr)
+{
+    const Traffic p = bus_floor(prg, board.prg);
+    const Traffic c = board.chr_by_halves ? board.chr_by_halves(chr) : bus_floor(chr, board.chr);
+    return {p.sectors + c.sectors, p.batches + c.batches};
+}
+
+const std::vector<BoardFloor>& board_floors()
+{
+    static const std::vector<BoardFloor> boards = {
+        {0, "NROM: no registers", {}, {}, Sizes{{32, 8}, {16, 8}}, nullptr},
+        {1, "MMC1: five serial writes per register", kMmc1Prg, kMmc1Chr,
+         Sizes{{512, 0}, {256, 64}, {128, 128}}, nullptr},
+        {2,
+         "UxROM: a 16 KiB latch, the last 16 KiB fixed",
+         {16 * K, 1, 1, 16 * K, 0, 0, 0, false},
+         {},
+         Sizes{{512, 0}, {128, 8}},
+         nullptr},
+        {3, "CNROM: an 8 KiB CHR latch", {}, latch(8 * K), Sizes{{16, 64}, {32, 32}}, nullptr},
+        // 4.nut also dumps rewritable MMC3 boards, whose 512 KiB chip holds a
+        // smaller image from its first bank on: the fixed banks are the
+        // chip's last, so every PRG bank goes through R6/R7.
+        {4, "MMC3", {8 * K, 2, 2, 0, 0, 0, 0, false}, kR0R1, Sizes{{512, 128}, {128, 256}}, nullptr},
+        // $5100 = 0 once, then $5117 reaches 32 KiB; $5101 = 0 and $5130 = 0
+        // once, then $5127 reaches 8 KiB.
+        {5,
+         "MMC5: one-write 32 KiB PRG and 8 KiB CHR modes",
+         {32 * K, 1, 1, 0, 1, 0, 0, false},
+         {8 * K, 1, 1, 0, 2, 0, 0, false},
+         Sizes{{64, 1024}, {512, 256}},
+         nullptr},
+        {7, "AxROM: a 32 KiB latch", latch(32 * K), {}, Sizes{{512, 0}, {256, 8}}, nullptr},
+        {11, "Color Dreams: one latch, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K),
+         Sizes{{128, 64}, {64, 128}}, nullptr},
+        // Every register in two nibble writes: three 8 KiB PRG windows below
+        // the fixed last bank, 1 KiB CHR registers five to a batch.
+        {18,
+         "Jaleco SS 88006: nibble registers",
+         {8 * K, 2, 3, 8 * K, 0, 0, 0, false},
+         {1 * K, 2, 5, 0, 0, 0, 0, false},
+         Sizes{{512, 256}, {128, 128}},
+         nullptr},
+        // One write per register: three 8 KiB PRG windows below the fixed
+        // last bank; eight 1 KiB CHR registers, and $E800 once so that CHR
+        // numbers $E0-$FF read ROM.
+        {19,
+         "Namco 129/163: one-write registers",
+         {8 * K, 1, 3, 8 * K, 0, 0, 0, false},
+         {1 * K, 1, 8, 0, 1, 0, 0, false},
+         Sizes{{512, 128}, {128, 256}},
+         nullptr},
+        {21, "VRC4a/c", kVrcPrg, kVrcChr, Sizes{{128, 512}, {256, 256}}, nullptr},
+        {22,
+         "VRC2a (no swap mode)",
+         {8 * K, 1, 2, 16 * K, 0, 0, 0, false},
+         kVrcChr,
+         Sizes{{256, 128}},
+         nullptr},
+        {23, "VRC2b/VRC4e/f", kVrcPrg, kVrcChr, Sizes{{256, 256}}, nullptr},
+        // VRC6: the 16 KiB ($8000) and 8 KiB ($C000) PRG registers together,
+        // 24 KiB for two writes, below the fixed last bank; eight one-write
+        // 1 KiB CHR registers, banking mode once.
+        {24,
+         "VRC6a",
+         {24 * K, 2, 1, 8 * K, 0, 0, 0, false},
+         {1 * K, 1, 8, 0, 1, 0, 0, false},
+         Sizes{{128, 256}, {256, 128}},
+         nullptr},
+        {25, "VRC2c/VRC4b/d", kVrcPrg, kVrcChr, Sizes{{256, 512}}, nullptr},
+        {26,
+         "VRC6b",
+         {24 * K, 2, 1, 8 * K, 0, 0, 0, false},
+         {1 * K, 1, 8, 0, 1, 0, 0, false},
+         Sizes{{256, 256}},
+         nullptr},
+        // One write per register: $8000/$8001 8 KiB PRG below the fixed last
+        // 16 KiB; for CHR all six registers at once ($8002/$8003 2 KiB,
+        // $A000-$A003 1 KiB): six writes for 8 KiB cost less per byte, with
+        // the batch, than the two 2 KiB registers alone.
+        {33,
+         "Taito TC0190FMC",
+         {8 * K, 1, 2, 16 * K, 0, 0, 0, false},
+         {8 * K, 6, 1, 0, 0, 0, 0, false},
+         Sizes{{512, 128}, {128, 256}},
+         nullptr},
+        {35, "J.Y. Company ASIC", kJyPrg, kJyChr, Sizes{{256, 128}}, nullptr},
+        // $4103 (copy mode) once, then $4102, $4100, $8000 per 32 KiB; an
+        // 8 KiB CHR latch at $4200.
+        {36, "TXC 01-22000-400", {32 * K, 3, 1, 0, 1, 0, 0, false}, latch(8 * K), Sizes{{128, 128}}, nullptr},
+        // $6001 and the four outer registers per switch; MMC3 R6/R7 (PRG)
+        // and R0-R5 (CHR) once.
+        {45,
+         "GA23C multicart",
+         {32 * K, 5, 1, 0, 4, 0, 0, false},
+         {8 * K, 5, 1, 0, 12, 0, 0, false},
+         Sizes{{2048, 0}, {128, 1024}},
+         nullptr},
+        {48,
+         "Taito TC0190FMC+PAL16R4",
+         {8 * K, 1, 2, 16 * K, 0, 0, 0, false},
+         {8 * K, 6, 1, 0, 0, 0, 0, false},
+         Sizes{{256, 256}},
+         nullptr},
+        {66, "GxROM: one latch, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K), Sizes{{128, 32}},
+         nullptr},
+        // Select and data per register: four 8 KiB PRG windows ($6000-$DFFF)
+        // below the fixed last bank; 1 KiB CHR registers, five to a batch.
+        {69,
+         "Sunsoft FME-7",
+         {8 * K, 2, 4, 8 * K, 0, 0, 0, false},
+         {1 * K, 2, 5, 0, 0, 0, 0, false},
+         Sizes{{512, 128}, {128, 256}},
+         nullptr},
+        {71,
+         "BF9093: a 16 KiB latch, the last 16 KiB fixed",
+         {16 * K, 1, 1, 16 * K, 0, 0, 0, false},
+         {},
+         Sizes{{256, 0}, {128, 8}},
+         nullptr},
+        // Three one-write 8 KiB PRG registers below the fixed last bank; two
+        // 4 KiB CHR registers and $9000 with their high bits: three writes
+        // per 8 KiB.
+        {75,
+         "VRC1",
+         {8 * K, 1, 3, 8 * K, 0, 0, 0, false},
+         {8 * K, 3, 1, 0, 0, 0, 0, false},
+         Sizes{{64, 128}, {128, 64}},
+         nullptr},
+        // Namco 3446: R2-R5 are 2 KiB CHR banks, four to a batch.
+        {76, "Namco 3446", kR6R7, {2 * K, 2, 4, 0, 0, 0, 0, false}, Sizes{{128, 128}}, nullptr},
+        {79, "NINA-03/06: one latch, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K), Sizes{{64, 64}},
+         nullptr},
+        // Three one-write 8 KiB PRG registers below the fixed last bank,
+        // eight one-write 1 KiB CHR registers.
+        {85,
+         "VRC7",
+         {8 * K, 1, 3, 8 * K, 0, 0, 0, false},
+         {1 * K, 1, 8, 0, 0, 0, 0, false},
+         Sizes{{512, 256}},
+         nullptr},
+        {87, "74x139/74: an 8 KiB CHR latch", {}, latch(8 * K), Sizes{{32, 32}}, nullptr},
+        {88, "Namco 3433", kR6R7, {}, Sizes{{128, 128}, {128, 64}}, namco_chr_a16},
+        {90, "J.Y. Company ASIC", kJyPrg, kJyChr, Sizes{{1024, 1024}}, nullptr},
+        {95, "Namco 3425", kR6R7, kR0R1, Sizes{{128, 32}}, nullptr},
+        {113, "NINA-06 multicart: one latch", latch(32 * K), latch(8 * K), Sizes{{256, 64}, {64, 128}},
+         nullptr},
+        {138, "Sachen 8259B", kSachenPrg, kSachenChr, Sizes{{64, 128}, {256, 8}}, nullptr},
+        {139, "Sachen 8259C", kSachenPrg, kSachenChr, Sizes{{128, 512}}, nullptr},
+        {141, "Sachen 8259A", kSachenPrg, kSachenChr, Sizes{{32, 256}, {256, 64}}, nullptr},
+        // Select and data per register: R5 for 32 KiB PRG; R4 and R6 for an
+        // 8 KiB CHR bank.
+        {150,
+         "Sachen SA-015",
+         {32 * K, 2, 1, 0, 0, 0, 0, false},
+         {8 * K, 4, 1, 0, 0, 0, 0, false},
+         Sizes{{64, 64}, {128, 32}},
+         nullptr},
+        {154, "Namco 3453", kR6R7, {}, Sizes{{128, 128}, {64, 64}}, namco_chr_a16},
+        {155, "MMC1A", kMmc1Prg, kMmc1Chr, Sizes{{128, 128}, {256, 0}}, nullptr},
+        // A one-write 32 KiB PRG latch at $4120; the MMC3's R0/R1 for CHR.
+        {189, "TXC TW", latch(32 * K), kR0R1, Sizes{{128, 256}, {512, 128}}, nullptr},
+        {206, "Namco 108", kR6R7, kR0R1, Sizes{{128, 64}}, nullptr},
+        {209, "J.Y. Company ASIC", kJyPrg, kJyChr, Sizes{{2048, 8}, {128, 1024}}, nullptr},
+        {211, "J.Y. Company ASIC", kJyPrg, kJyChr, Sizes{{512, 512}}, nullptr},
+        // Select and data per register: R5 for 32 KiB PRG; R2, R4 and R6
+        // hold the 8 KiB CHR bank's bits.
+        {243,
+         "Sachen SA-020A",
+         {32 * K, 2, 1, 0, 0, 0, 0, false},
+         {8 * K, 6, 1, 0, 0, 0, 0, false},
+         Sizes{{128, 128}},
+         nullptr},
+    };
+    return boards;
+}
+
+const BoardFloor* board_floor(int mapper)
+{
+    for (const BoardFloor& board : board_floors())
+        if (board.mapper == mapper)
+            return &board;
+    return nullptr;
+}
+
+bool within_floor(const Traffic& sent, const Traffic& floor)
+{
+    return sent.sectors * 100 <= floor.sectors * (100 + kFloorMarginPercent) &&
+           sent.batches * 100 <= floor.batches * (100 + kFloorMarginPercent);
+}
+
+std::vector<int> shipped_mappers()
+{
+    std::vector<int> mappers;
+    const QRegularExpression name("^(\\d+)\\.nut$");
+    for (const QString& file : QDir(KESTREL_MAPPER_DIR).entryList({"*.nut"}, QDir::Files)) {
+        const auto match = name.match(file);
+        if (match.hasMatch())
+            mappers.push_back(match.captured(1).toInt());
+    }
+    std::sort(mappers.begin(), mappers.end());
+    return mappers;
+}
+
+Measured measure_dump(int mapper, int prg_kib, int chr_kib)
+{
+    Measured measured;
+    kestrel_test::SimulatedDevice device;
+    const std::string cart =
+        device.make_cart({"--mapper", std::to_string(mapper), "--prg", std::to_string(prg_kib) + "K", "--chr",
+                          std::to_string(chr_kib) + "K", "--seed", "7"});
+    if (cart.empty() || !device.mount(cart)) {
+        measured.error = device.error();
+        return measured;
+    }
+    const int64_t batches = device.stat("batches");
+    const int64_t sectors = device.stat("sectors/0E05");
+    const JobResult result =
+        run_job({JobKind::DumpRom, mapper, device.folder() + "/dump.nes", prg_kib * K, chr_kib * K});
+    if (!result.ok) {
+        measured.error = result.log;
+        return measured;
+    }
+    // The job's initialisation command is a batch of its own.
+    measured.sent = {std::max<int64_t>(0, device.stat("sectors/0E05")) - std::max<int64_t>(0, sectors),
+                     device.stat("batches") - batches - 1};
+    return measured;
+}
+
+}  // namespace mapper_test
