@@ -44,15 +44,19 @@ function powers_of_two(from, to)
     return sizes;
 }
 
+// Set by the first PRG switch; globals live for one job only.
+dump_mode_set <- false;
+
 // The mode goes with the first switch, the outer bank with the first and
 // then once per 512 KiB; nothing else writes them during the dump.
 function cpu_dump(d, prg_size, unused)
 {
     require_size("PRG", prg_size, powers_of_two(0x8000, 0x200000));
     for (local bank = 0; bank < prg_size / 0x8000; bank++) {
-        if (bank == 0)
+        if (bank == 0) {
             cpu_write(d, MODE, MODE_32K_8K, OUTER, 0, PRG_LAST, 0);
-        else if ((bank & 0x0F) == 0)
+            dump_mode_set = true;
+        } else if ((bank & 0x0F) == 0)
             cpu_write(d, OUTER, (bank >> 4) << 1, PRG_LAST, 0);
         else
             cpu_write(d, PRG_LAST, bank & 0x0F);
@@ -60,14 +64,17 @@ function cpu_dump(d, prg_size, unused)
     }
 }
 
-// The mode and the high byte (always 0) go with the first switch, the outer
-// bank with the first and then once per 512 KiB.
+// The high byte (always 0 below the 512 KiB mask) goes with the first
+// switch, the outer bank with the first and then once per 512 KiB; the mode
+// too, unless the PRG dump set it.
 function ppu_dump(d, chr_size, unused)
 {
     require_size("CHR", chr_size, powers_of_two(0x2000, 0x200000));
     for (local bank = 0; bank < chr_size / 0x2000; bank++) {
-        if (bank == 0)
+        if (bank == 0 && !dump_mode_set)
             cpu_write(d, MODE, MODE_32K_8K, OUTER, CHR_512K, CHR_LOW, 0, CHR_HIGH, 0);
+        else if (bank == 0)
+            cpu_write(d, OUTER, CHR_512K, CHR_LOW, 0, CHR_HIGH, 0);
         else if ((bank & 0x3F) == 0)
             cpu_write(d, OUTER, CHR_512K | (bank >> 6) << 3, CHR_LOW, 0);
         else

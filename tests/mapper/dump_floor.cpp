@@ -47,11 +47,12 @@ constexpr BusFloor kMmc1Prg = {32 * K, 5, 1, 0, 6, 256 * K, 5, true};
 constexpr BusFloor kMmc1Chr = {8 * K, 5, 1, 0, 0, 0, 0, false};
 
 // J.Y. Company ASIC: 32 KiB PRG mode, one write per bank, the mode and the
-// 512 KiB outer bank ($D000, $D003) once, the outer bank again per 512 KiB;
-// 8 KiB CHR mode, the bank in two bytes ($9000, $A000), the outer CHR bank
-// and its mask ($D003) once and again per 512 KiB.
+// 512 KiB outer bank ($D000, $D003) once, the outer bank again per 512 KiB.
+// 8 KiB CHR mode with the bank number masked to 512 KiB ($D003 bit 5): one
+// write per bank ($9000), the high byte ($A000) and the outer CHR bank once,
+// the outer bank again per 512 KiB.
 constexpr BusFloor kJyPrg = {32 * K, 1, 1, 0, 2, 512 * K, 1, false};
-constexpr BusFloor kJyChr = {8 * K, 2, 1, 0, 1, 512 * K, 1, false};
+constexpr BusFloor kJyChr = {8 * K, 1, 1, 0, 2, 512 * K, 1, false};
 
 // Sachen 8259: each register is a select and a data write. The 32 KiB PRG
 // bank (R5) with simple mode cleared once (R7); per 8 KiB of CHR the four
