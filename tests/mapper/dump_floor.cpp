@@ -172,6 +172,16 @@ const std::vector<BoardFloor>& board_floors()
          {1 * K, 1, 8, 0, 1, 0, 0, false},
          Sizes{{256, 256}},
          nullptr},
+        // Action 53: $5000 selects a register, $8000 loads it. The mode ($80)
+        // once and the outer bank register ($81) selected once; in 32 KiB
+        // mode the outer bank alone then reaches 32 KiB per write. CHR bank
+        // register $00 selected once, then one write per 8 KiB.
+        {28,
+         "Action 53: one write per 32 KiB PRG and 8 KiB CHR bank",
+         {32 * K, 1, 1, 0, 3, 0, 0, false},
+         {8 * K, 1, 1, 0, 1, 0, 0, false},
+         Sizes{{2048, 0}, {512, 32}},
+         nullptr},
         // One write per register: $8000/$8001 8 KiB PRG below the fixed last
         // 16 KiB; for CHR all six registers at once ($8002/$8003 2 KiB,
         // $A000-$A003 1 KiB): six writes for 8 KiB cost less per byte, with
@@ -181,6 +191,16 @@ const std::vector<BoardFloor>& board_floors()
          {8 * K, 1, 2, 16 * K, 0, 0, 0, false},
          {8 * K, 6, 1, 0, 0, 0, 0, false},
          Sizes{{512, 128}, {128, 256}},
+         nullptr},
+        // Two boards share the number and nothing a dump may read tells them
+        // apart (the NINA-001's registers sit on its RAM): a PRG switch
+        // writes the BNROM latch and the NINA-001's $7FFD. CHR is the
+        // NINA-001's two 4 KiB registers, two writes per 8 KiB.
+        {34,
+         "BNROM or NINA-001: both 32 KiB PRG registers per bank",
+         {32 * K, 2, 1, 0, 0, 0, 0, false},
+         {8 * K, 2, 1, 0, 0, 0, 0, false},
+         Sizes{{2048, 8}, {128, 128}},
          nullptr},
         {35, "J.Y. Company ASIC", kJyPrg, kJyChr, Sizes{{256, 128}}, nullptr},
         // $4103 (copy mode) once, then $4102, $4100, $8000 per 32 KiB; an
@@ -256,11 +276,51 @@ const std::vector<BoardFloor>& board_floors()
          nullptr},
         {154, "Namco 3453", kR6R7, {}, Sizes{{128, 128}, {64, 64}}, namco_chr_a16},
         {155, "MMC1A", kMmc1Prg, kMmc1Chr, Sizes{{128, 128}, {256, 0}}, nullptr},
+        // $5300 = $04 once; $5000 reaches 32 KiB per write, $5200 (PRG
+        // A20-A19) per 512 KiB on the larger boards. CHR is RAM.
+        {163,
+         "Nanjing FC-001",
+         {32 * K, 1, 1, 0, 1, 512 * K, 1, true},
+         {},
+         Sizes{{2048, 0}, {256, 0}},
+         nullptr},
+        // $A001 = 0 (the FS005 can hide the outer registers), the extended
+        // mode off and NROM-256 with 8 KiB PPU CHR mode once; the PRG base
+        // reaches 32 KiB per write. CHR: the FK23C's CNROM latch gives A13-A14
+        // and cannot be turned off without choosing CHR RAM on the SFC-12B,
+        // so every 8 KiB bank is the CHR base and the latch.
+        {176,
+         "8025 enhanced MMC3 in NROM modes",
+         {32 * K, 1, 1, 0, 3, 0, 0, false},
+         {8 * K, 2, 1, 0, 0, 0, 0, false},
+         Sizes{{2048, 0}, {1024, 256}, {128, 8}},
+         nullptr},
+        {177, "Hengge BxROM: a 32 KiB latch", latch(32 * K), {}, Sizes{{1024, 0}, {64, 8}}, nullptr},
+        // $4800 (NROM-256 mode) once; $4801 reaches 32 KiB per write, $4802
+        // (PRG A24-A17) per 128 KiB, its first value among the setup writes.
+        {178,
+         "Waixing FS305",
+         {32 * K, 1, 1, 0, 2, 128 * K, 1, false},
+         {},
+         Sizes{{2048, 0}, {128, 8}},
+         nullptr},
         // A one-write 32 KiB PRG latch at $4120; the MMC3's R0/R1 for CHR.
         {189, "TXC TW", latch(32 * K), kR0R1, Sizes{{128, 256}, {512, 128}}, nullptr},
         {206, "Namco 108", kR6R7, kR0R1, Sizes{{128, 64}}, nullptr},
         {209, "J.Y. Company ASIC", kJyPrg, kJyChr, Sizes{{2048, 8}, {128, 1024}}, nullptr},
         {211, "J.Y. Company ASIC", kJyPrg, kJyChr, Sizes{{512, 512}}, nullptr},
+        // GNROM mode: the six outer registers once; $5003 reaches 32 KiB per
+        // write within 128 KiB, $5000 changes per 128 KiB (and $5001 once
+        // more at 1 MiB, one sector left out). CHR: $5002 reaches 8 KiB per
+        // write within 128 KiB, $5000 per 128 KiB; CHR bank 0 can be the
+        // one the PRG dump left.
+        {224,
+         "AA6023 in GNROM mode",
+         {32 * K, 1, 1, 0, 5, 128 * K, 1, false},
+         {8 * K, 1, 1, 0, 0, 128 * K, 1, false},
+         Sizes{{2048, 8}, {128, 1024}},
+         nullptr},
+        {241, "BxROM with WRAM: a 32 KiB latch", latch(32 * K), {}, Sizes{{2048, 0}, {64, 8}}, nullptr},
         // Select and data per register: R5 for 32 KiB PRG; R2, R4 and R6
         // hold the 8 KiB CHR bank's bits.
         {243,
