@@ -192,15 +192,18 @@ const std::vector<BoardFloor>& board_floors()
          {8 * K, 6, 1, 0, 0, 0, 0, false},
          Sizes{{512, 128}, {128, 256}},
          nullptr},
-        // Two boards share the number and nothing a dump may read tells them
-        // apart (the NINA-001's registers sit on its RAM): a PRG switch
-        // writes the BNROM latch and the NINA-001's $7FFD. CHR is the
-        // NINA-001's two 4 KiB registers, two writes per 8 KiB.
+        // Two boards share the number, and the header does not say which: a
+        // PRG switch writes the BNROM latch and the NINA-001's $7FFD. Finding
+        // out first (one register written alone, then a peek) costs a batch
+        // and two sectors more, which pays back only past 192 KiB, on
+        // oversize images that neither board was made with: the cases are
+        // the boards' own largest. CHR is the NINA-001's two 4 KiB
+        // registers, two writes per 8 KiB.
         {34,
          "BNROM or NINA-001: both 32 KiB PRG registers per bank",
          {32 * K, 2, 1, 0, 0, 0, 0, false},
          {8 * K, 2, 1, 0, 0, 0, 0, false},
-         Sizes{{2048, 8}, {128, 128}},
+         Sizes{{128, 8}, {64, 64}},
          nullptr},
         {35, "J.Y. Company ASIC", kJyPrg, kJyChr, Sizes{{256, 128}}, nullptr},
         // $4103 (copy mode) once, then $4102, $4100, $8000 per 32 KiB; an
