@@ -17,11 +17,17 @@ namespace {
 
 // Every line is translated in the context of the main tab, which shows it.
 
-CartridgeInfo::Status readAndLookUp(bool oldAdapter, CartridgeInfo& info)
+CartridgeInfo::Status readAndLookUp(DeviceLockGuard& lock, bool oldAdapter, CartridgeInfo& info)
 {
     std::array<uint8_t, cartridgeBlockSize> block{};
-    if (!find_device("NES"))
+    switch (lock.claimDevice("NES")) {
+    case DeviceClaim::NotFound:
         return CartridgeInfo::Status::NoDevice;
+    case DeviceClaim::Busy:
+        return CartridgeInfo::Status::Busy;
+    case DeviceClaim::Claimed:
+        break;
+    }
     info.simulated = read_simulator_identity(info.simulates);
     if (device_init(oldAdapter ? 1 : 0) == 0)
         return CartridgeInfo::Status::InitFailed;
@@ -73,7 +79,7 @@ CartridgeInfo identifyCartridge(bool oldAdapter)
         info.status = CartridgeInfo::Status::Busy;
         return info;
     }
-    info.status = readAndLookUp(oldAdapter, info);
+    info.status = readAndLookUp(lock, oldAdapter, info);
     return info;
 }
 

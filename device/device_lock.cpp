@@ -1,5 +1,7 @@
 #include "device_lock.h"
 
+#include "volume.h"
+
 #include <atomic>
 
 namespace {
@@ -28,8 +30,17 @@ DeviceLockGuard::~DeviceLockGuard()
     release();
 }
 
+DeviceClaim DeviceLockGuard::claimDevice(const char* hint)
+{
+    if (!find_device(hint))
+        return DeviceClaim::NotFound;
+    return volume_.tryLock(device_root) == VolumeLock::Result::Busy ? DeviceClaim::Busy
+                                                                    : DeviceClaim::Claimed;
+}
+
 void DeviceLockGuard::release()
 {
+    volume_.unlock();
     if (owns_)
         unlock_device();
     owns_ = false;

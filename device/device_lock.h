@@ -4,9 +4,21 @@
 // the user interface then shows "The device is busy with another operation."
 // (a translatable line of the layer that owns the text, not of this one).
 //
-// The lock is a flag, not a mutex, so that it may be released on another
-// thread than the one that took it.
+// The lock has two parts. Within the process, a flag guards the device link's
+// process-wide state (device_root, bounce_buffer, DeviceOps); it is a flag,
+// not a mutex, so that it may be released on another thread than the one
+// that took it. Across processes, claimDevice() takes the lock of the device
+// volume that find_device chose (volume_lock.h), before the first command, so
+// that another Kestrel program, of this user or another, is refused too.
 #pragma once
+
+#include "volume_lock.h"
+
+enum class DeviceClaim {
+    Claimed,   // the device is found and this sequence holds it
+    NotFound,  // find_device found no device volume
+    Busy,      // another program holds the device
+};
 
 // Tries once to take the lock; never waits.
 class DeviceLockGuard {
@@ -17,12 +29,18 @@ public:
     DeviceLockGuard& operator=(const DeviceLockGuard&) = delete;
 
     bool owns() const { return owns_; }
+    // For a guard that owns(): finds the device (find_device with `hint`)
+    // and takes its volume's lock. A lock file that cannot be opened at all
+    // does not keep the user from the device: the sequence runs unguarded
+    // against other programs, as it would have without this lock.
+    DeviceClaim claimDevice(const char* hint);
     // Gives the lock up before the guard ends (for a sequence whose end is
     // not the end of a scope).
     void release();
 
 private:
     bool owns_;
+    VolumeLock volume_;
 };
 
 // For callers that cannot keep a guard object alive across their sequence

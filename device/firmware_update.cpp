@@ -83,10 +83,9 @@ public:
     {
     }
 
+    // The device is found and held (run_firmware_update) before this runs.
     FirmwareUpdateOutcome run()
     {
-        if (!find_device("NES"))
-            return FirmwareUpdateOutcome::NoDevice;
         if (!read_version(version_, kVersionLength))
             return FirmwareUpdateOutcome::ReadError;
         reportVersion();
@@ -236,5 +235,13 @@ FirmwareUpdateOutcome run_firmware_update(FirmwareImage& image, const FirmwareUp
     DeviceLockGuard lock;
     if (!lock.owns())
         return FirmwareUpdateOutcome::Busy;
+    switch (lock.claimDevice("NES")) {
+    case DeviceClaim::NotFound:
+        return FirmwareUpdateOutcome::NoDevice;
+    case DeviceClaim::Busy:
+        return FirmwareUpdateOutcome::Busy;
+    case DeviceClaim::Claimed:
+        break;
+    }
     return Update(image, events, timing).run();
 }

@@ -52,6 +52,15 @@ void FamicomThread::beginJob()
     prgDone = 0;
     chrDone = 0;
     deviceFault = false;
+    interrupted = false;
+    eraseEntryRunning = false;
+}
+
+bool FamicomThread::stopRequested()
+{
+    if (cancelRequested)
+        interrupted = true;
+    return interrupted;
 }
 
 void FamicomThread::finishJob(bool success)
@@ -62,11 +71,17 @@ void FamicomThread::finishJob(bool success)
     emit error(success ? 1 : 0);
 }
 
-bool FamicomThread::openDevice()
+bool FamicomThread::openDevice(DeviceLockGuard& lock)
 {
-    if (!find_device("NES")) {
+    switch (lock.claimDevice("NES")) {
+    case DeviceClaim::NotFound:
         emit log(tr("Can not found Cartlink."));
         return false;
+    case DeviceClaim::Busy:
+        emit log(tr("The device is busy with another operation."));
+        return false;
+    case DeviceClaim::Claimed:
+        break;
     }
     if (device_init(oldAdapter ? 1 : 0) == 0) {
         emit log(tr("Initialize device error."));
@@ -176,6 +191,8 @@ bool FamicomThread::readAgain(JobKind readKind, size_t bytes, std::vector<uint8_
     kind = jobKind;
     image.swap(buffer);
     buffer.swap(kept);
+    if (stopRequested())
+        return false;
     if (deviceFault) {
         emit log(tr("Read device error,Please check device."));
         return false;
@@ -272,7 +289,11 @@ bool FamicomThread::writeOutputFile()
 void FamicomThread::run()
 {
     beginJob();
-    const bool ok = runWithDevice();
+    bool ok = runWithDevice();
+    if (interrupted) {
+        emit log(tr("The job was interrupted."));
+        ok = false;
+    }
     finishJob(ok);
 }
 
@@ -285,14 +306,18 @@ bool FamicomThread::runWithDevice()
         emit log(tr("The device is busy with another operation."));
         return false;
     }
-    if (!openDevice() || !sizeBuffer())
+    if (stopRequested() || !openDevice(lock) || stopRequested() || !sizeBuffer())
         return false;
     const bool sends = kind == JobKind::FlashRom || kind == JobKind::WriteRam;
     if (sends && !loadInputFile())
         return false;
+    if (stopRequested())
+        return false;
     // A device fault is reported also when the script gave up because of it
     // (a refused bank switch raises in the script).
     const bool scriptDone = run_job_script(*this);
+    if (stopRequested())
+        return false;
     if (deviceFault) {
         emit log(sends ? tr("Write device error,Please check device.")
                        : tr("Read device error,Please check device."));
@@ -301,7 +326,7 @@ bool FamicomThread::runWithDevice()
     if (!scriptDone)
         return false;
     const bool verifiable = kind != JobKind::WriteRam;
-    if (verify && verifiable && !verifyJob())
+    if (verify && verifiable && (!verifyJob() || stopRequested()))
         return false;
     return sends || writeOutputFile();
 }

@@ -4,11 +4,18 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
 #include "jobs/ines_header.h"
 #include "jobs/job_types.h"
+
+class DeviceLockGuard;
+
+// How long a flash's erase wait waits at most for the chip: chip erases
+// take seconds, the slowest parts about a minute.
+constexpr int32_t kEraseWaitLimitMs = 300000;
 
 // Carries one cartridge job and runs it on a worker thread. The main tab owns
 // one of these for the whole run of the program and starts it again for every
@@ -49,6 +56,16 @@ public:
     // holes or reporting a flash that did not happen.
     bool deviceFault = false;
 
+    // Set once the job has stopped because a cancel was requested (the
+    // window's Cancel, Ctrl-C on the command line): the run then fails with
+    // a line that says so, and writes no file.
+    bool interrupted = false;
+    // The script host's erase step: while an erase entry runs, a cancel is
+    // left to the erase wait. The wait gives up after eraseWaitLimitMs.
+    bool eraseEntryRunning = false;
+    std::chrono::steady_clock::time_point eraseEntryStarted;
+    int32_t eraseWaitLimitMs = kEraseWaitLimitMs;
+
 signals:
     void log(QString text);
     void set_progress(int ile, int max);
@@ -65,10 +82,14 @@ private:
     void beginJob();
     // The last two signals of every run, in this order and exactly once.
     void finishJob(bool success);
+    // True (and the job marked interrupted) once a cancel has been requested;
+    // asked before each step that reaches the device or writes the file.
+    bool stopRequested();
 
     // The steps of run(); each returns false after logging why it stopped.
     bool runWithDevice();
-    bool openDevice();
+    // Finds the device and takes it from other programs too.
+    bool openDevice(DeviceLockGuard& lock);
     bool sizeBuffer();
     bool loadInputFile();
     bool writeOutputFile();
