@@ -14,8 +14,9 @@ TabDialog::TabDialog(QWidget* parent) : QDialog(parent)
     // The date stays as the compiler wrote it, whatever the translation.
     setWindowTitle(tr("Cartlink 3.0 build - ") + buildDate());
     tabWidget = new QTabWidget;
+    mainTab = new MainTab;
     updateTab = new FirmwareUpdateTab;
-    tabWidget->addTab(new MainTab, tr("FC"));
+    tabWidget->addTab(mainTab, tr("FC"));
     tabWidget->addTab(updateTab, tr("Update"));
     tabWidget->addTab(new TabAbout, tr("About"));
     auto* layout = new QVBoxLayout;
@@ -24,26 +25,31 @@ TabDialog::TabDialog(QWidget* parent) : QDialog(parent)
 }
 
 // A firmware update cut off half way leaves the device in its boot loader,
-// so the window does not close under one. A cartridge job is cancelled and
-// awaited by its tab as the window goes, as before.
-bool TabDialog::updateRunning()
+// and a flash cut off half way a half-erased cartridge, so the window does
+// not close under either. The page that runs the work says what to do.
+bool TabDialog::workRunning()
 {
-    if (!updateTab->keepsWindowOpen())
+    QWidget* page = nullptr;
+    if (updateTab->keepsWindowOpen())
+        page = updateTab;
+    else if (mainTab->keepsWindowOpen())
+        page = mainTab;
+    if (page == nullptr)
         return false;
-    tabWidget->setCurrentWidget(updateTab);
+    tabWidget->setCurrentWidget(page);
     return true;
 }
 
 void TabDialog::reject()
 {
-    if (updateRunning())
+    if (workRunning())
         return;
     QDialog::reject();
 }
 
 void TabDialog::closeEvent(QCloseEvent* event)
 {
-    if (updateRunning()) {
+    if (workRunning()) {
         event->ignore();
         return;
     }

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class FirmwareUpdateTab;
+class MainTab;
 class QCloseEvent;
 class QTabWidget;
 
@@ -23,9 +24,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // True when the window must stay open for now; shows the update page,
-    // which says why.
-    bool updateRunning();
+    // True when the window must stay open for now: a firmware update or a
+    // cartridge job runs. Shows the page of the one that runs, which says why.
+    bool workRunning();
 
+    MainTab* mainTab;
     FirmwareUpdateTab* updateTab;
 };

@@ -151,6 +151,6 @@ const CliCommandRegistration registration{
                "  --old-adapter      an NES cartridge in the old adapter\n"
                "  --scripts DIR      take the mapper scripts from DIR\n"
                "SIZE: bytes, or with K or M (32K, 1M).\n\n" KESTREL_DEVICE_EXIT_HELP
-               "  4  without --mapper: the cartridge is not in the catalogue\n"}};
+               "  4  without --mapper: the cartridge is not in the catalogue\n" KESTREL_INTERRUPT_EXIT_HELP}};
 
 }  // namespace

@@ -52,6 +52,6 @@ const CliCommandRegistration registration{
                "  --verify           read the cartridge back and compare it with the file\n"
                "  --old-adapter      an NES cartridge in the old adapter\n"
                "  --scripts DIR      take the mapper scripts from DIR\n"
-               "\n" KESTREL_DEVICE_EXIT_HELP}};
+               "\n" KESTREL_DEVICE_EXIT_HELP KESTREL_INTERRUPT_EXIT_HELP}};
 
 }  // namespace

@@ -26,6 +26,6 @@ const CliCommandRegistration registration{
                "  --verify           read the RAM twice; write the file only when both agree\n"
                "  --old-adapter      an NES cartridge in the old adapter\n"
                "  --scripts DIR      take the mapper scripts from DIR\n"
-               "SIZE: bytes, or with K or M (8K, 32K).\n\n" KESTREL_DEVICE_EXIT_HELP}};
+               "SIZE: bytes, or with K or M (8K, 32K).\n\n" KESTREL_JOB_EXIT_HELP}};
 
 }  // namespace

@@ -24,6 +24,6 @@ const CliCommandRegistration registration{
                "  --ram SIZE         save RAM size: a multiple of 512 from 8K to 1M (required)\n"
                "  --old-adapter      an NES cartridge in the old adapter\n"
                "  --scripts DIR      take the mapper scripts from DIR\n"
-               "SIZE: bytes, or with K or M (8K, 32K).\n\n" KESTREL_DEVICE_EXIT_HELP}};
+               "SIZE: bytes, or with K or M (8K, 32K).\n\n" KESTREL_JOB_EXIT_HELP}};
 
 }  // namespace

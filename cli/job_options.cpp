@@ -226,23 +226,25 @@ QString scriptPathFor(const JobOptions& options, int mapper)
 
 namespace {
 
-// The job thread that Ctrl-C reaches. Only an atomic store happens in the
-// handler.
+// The job thread that Ctrl-C reaches. Only atomic loads and stores happen in
+// the handler.
 std::atomic<FamicomThread*> interruptible{nullptr};
-std::atomic<int> interrupts{0};
 
+// The first Ctrl-C asks the job to stop at its next device operation or
+// script instruction; a second one, while that request is still pending,
+// ends the program at once.
 void onInterrupt(int)
 {
-    if (interrupts.fetch_add(1) > 0) {
+    FamicomThread* job = interruptible.load();
+    if (job == nullptr || job->cancelRequested.load()) {
         std::signal(SIGINT, SIG_DFL);
         std::raise(SIGINT);
         return;
     }
-    if (FamicomThread* job = interruptible.load())
-        job->cancelRequested = true;
+    job->cancelRequested = true;
     static const char note[] =
-        "\nkestrel-cli: cancel requested; it takes effect while a flash erase is awaited. "
-        "Press Ctrl-C again to stop at once.\n";
+        "\nkestrel-cli: stopping the job at its next step. Press Ctrl-C again to stop at "
+        "once.\n";
     ssize_t ignored = ::write(STDERR_FILENO, note, sizeof note - 1);
     (void)ignored;
 }
@@ -292,7 +294,6 @@ int runJobInTerminal(const CartridgeJob& job)
 
     report.line(jobStartLine(job.kind, job.filePath));
     interruptible = &thread;
-    interrupts = 0;
     auto previous = std::signal(SIGINT, onInterrupt);
     startJob(thread, job);
     thread.wait();
@@ -301,5 +302,7 @@ int runJobInTerminal(const CartridgeJob& job)
     report.finish();
     report.line(result == 1 ? QCoreApplication::translate("MainTab", ">Success!")
                             : QCoreApplication::translate("MainTab", ">Operation failure."));
+    if (thread.interrupted)
+        return kExitInterrupted;
     return result == 1 ? kExitSuccess : kExitJobFailed;
 }

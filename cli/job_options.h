@@ -18,12 +18,18 @@ constexpr int kExitJobFailed = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitNoDevice = 3;
 constexpr int kExitNotInCatalogue = 4;
+// A job stopped by Ctrl-C: 128 + SIGINT, as the shell reports a program
+// that the signal ended.
+constexpr int kExitInterrupted = 130;
 
 // The "Exit status" part of a command's --help, for commands that use the
 // device; `notInCatalogue` adds status 4.
 #define KESTREL_DEVICE_EXIT_HELP                                                                             \
     "exit status:\n  0  success\n  1  the operation failed\n  2  wrong usage\n  3  no device found\n"
 #define KESTREL_CATALOGUE_EXIT_HELP "  4  the cartridge is not in the catalogue\n"
+// The job commands add status 130.
+#define KESTREL_INTERRUPT_EXIT_HELP "  130  stopped by Ctrl-C (no file is written)\n"
+#define KESTREL_JOB_EXIT_HELP KESTREL_DEVICE_EXIT_HELP KESTREL_INTERRUPT_EXIT_HELP
 
 // Says on stderr, after the window's line, where the device was looked for
 // and how to point Kestrel at it.
@@ -81,6 +87,7 @@ QString scriptPathFor(const JobOptions& options, int mapper);
 // Runs the job as the window would after its checks: refuses a missing
 // script with the window's lines, prints the start line, the job's console
 // lines on stdout and, when stderr is a terminal, a progress bar there.
-// Ctrl-C asks the job to cancel (it takes effect while a flash erase is
-// awaited); a second Ctrl-C ends the program. Returns the exit status.
+// Ctrl-C stops the job at its next device operation or script instruction
+// (kExitInterrupted, no output file); a second Ctrl-C ends the program at
+// once. Returns the exit status.
 int runJobInTerminal(const CartridgeJob& job);

@@ -28,7 +28,12 @@
 #     these, would start 4 bytes off, so the instructions are aligned as the
 #     objects that follow them;
 #   - -fwrapv makes the wrap-around of 32-bit arithmetic defined, as the
-#     32-bit builds of the language have always behaved.
+#     32-bit builds of the language have always behaved;
+#   - a machine can be given an interrupt check (sq_setinterruptcheck), asked
+#     before every instruction of it and of its coroutines; a true answer
+#     raises the error "interrupted" there. A debug hook cannot do this: its
+#     errors are dropped, and a loop written on one line (`while (true) {}`)
+#     runs no line event at all. Without a check nothing changes.
 #
 # Each edit is checked: if the sources ever differ from what is expected, the
 # configuration stops instead of building something else.
@@ -46,7 +51,8 @@ set(_sq32 "${CMAKE_BINARY_DIR}/squirrel32")
 file(GLOB_RECURSE _sq_sources RELATIVE "${KESTREL_SQUIRREL_DIR}"
      "${KESTREL_SQUIRREL_DIR}/include/*" "${KESTREL_SQUIRREL_DIR}/squirrel/*"
      "${KESTREL_SQUIRREL_DIR}/sqstdlib/*")
-set(_sq_edited include/squirrel.h squirrel/sqtable.h squirrel/sqvm.cpp squirrel/sqfuncproto.h)
+set(_sq_edited include/squirrel.h squirrel/sqtable.h squirrel/sqvm.cpp squirrel/sqfuncproto.h
+  squirrel/sqstate.h squirrel/sqstate.cpp squirrel/sqapi.cpp)
 foreach(file ${_sq_sources})
   if(NOT file IN_LIST _sq_edited)
     configure_file("${KESTREL_SQUIRREL_DIR}/${file}" "${_sq32}/${file}" COPYONLY)
@@ -78,7 +84,18 @@ endfunction()
 
 _kestrel_squirrel_edited(include/squirrel.h
   "#if (defined(_WIN64) || defined(_LP64))\n#ifndef _SQ64\n#define _SQ64\n#endif\n#endif"
-  "/* Kestrel: 32-bit script integers on every host (cmake/Squirrel.cmake). */")
+  "/* Kestrel: 32-bit script integers on every host (cmake/Squirrel.cmake). */"
+  "SQUIRREL_API void sq_setnativedebughook(HSQUIRRELVM v,SQDEBUGHOOK hook);"
+  "SQUIRREL_API void sq_setnativedebughook(HSQUIRRELVM v,SQDEBUGHOOK hook);\n/* Kestrel: see cmake/Squirrel.cmake. */\ntypedef SQBool (*SQINTERRUPTCHECK)(HSQUIRRELVM);\nSQUIRREL_API void sq_setinterruptcheck(HSQUIRRELVM v,SQINTERRUPTCHECK check);")
+_kestrel_squirrel_edited(squirrel/sqstate.h
+  "    SQRELEASEHOOK _releasehook;"
+  "    SQRELEASEHOOK _releasehook;\n    SQINTERRUPTCHECK _interruptcheck;")
+_kestrel_squirrel_edited(squirrel/sqstate.cpp
+  "    _releasehook = NULL;\n}"
+  "    _releasehook = NULL;\n    _interruptcheck = NULL;\n}")
+_kestrel_squirrel_edited(squirrel/sqapi.cpp
+  "void sq_setdebughook(HSQUIRRELVM v)"
+  "void sq_setinterruptcheck(HSQUIRRELVM v,SQINTERRUPTCHECK check)\n{\n    _ss(v)->_interruptcheck = check;\n}\n\nvoid sq_setdebughook(HSQUIRRELVM v)")
 _kestrel_squirrel_edited(squirrel/sqtable.h
   "#define hashptr(p)  ((SQHash)(((SQInteger)p) >> 3))"
   "#define hashptr(p)  ((SQHash)(((size_t)(p)) >> 3))")
@@ -95,7 +112,9 @@ _kestrel_squirrel_edited(squirrel/sqvm.cpp
   "case BW_SHIFTR: res = i1 >> i2; break;"
   "case BW_SHIFTR: res = i1 >> (i2 & 31); break;"
   "case BW_USHIFTR:res = (SQInteger)(*((SQUnsignedInteger*)&i1) >> i2); break;"
-  "case BW_USHIFTR:res = (SQInteger)(*((SQUnsignedInteger*)&i1) >> (i2 & 31)); break;")
+  "case BW_USHIFTR:res = (SQInteger)(*((SQUnsignedInteger*)&i1) >> (i2 & 31)); break;"
+  "            const SQInstruction &_i_ = *ci->_ip++;"
+  "            if(_ss(this)->_interruptcheck && _ss(this)->_interruptcheck(this)) { Raise_Error(_SC(\"interrupted\")); SQ_THROW(); }\n            const SQInstruction &_i_ = *ci->_ip++;")
 
 file(GLOB _sq_core "${_sq32}/squirrel/*.cpp")
 file(GLOB _sq_std "${_sq32}/sqstdlib/*.cpp")

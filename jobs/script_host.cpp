@@ -20,6 +20,7 @@ namespace {
 
 constexpr SQInteger kInitialStack = 1024;
 constexpr int kCancelSliceMs = 50;
+constexpr int kEraseEntryGraceMs = 5000;
 constexpr size_t kPrintArea = 1024;
 
 QString hostText(const char* text)
@@ -38,7 +39,9 @@ void logLine(FamicomThread& job, const char* text)
 void print_to_log(HSQUIRRELVM v, const SQChar* format, ...)
 {
     FamicomThread* job = script_job(v);
-    if (job == nullptr)
+    // The error that an interrupt raises is no fault of the script's: its
+    // report would only bury the line that says the job was interrupted.
+    if (job == nullptr || job->interrupted)
         return;
     char text[kPrintArea] = {};
     va_list values;
@@ -50,44 +53,78 @@ void print_to_log(HSQUIRRELVM v, const SQChar* format, ...)
 
 enum class EraseSide { Cpu, Ppu };
 
-// Sleeps one interval in short slices; false as soon as a cancel arrives.
-bool sleepUnlessCancelled(const FamicomThread& job)
+// Sleeps one interval in short slices, and no longer once a cancel arrives:
+// the chip's status is then read at once.
+void sleepOneInterval(const FamicomThread& job)
 {
-    for (int slept = 0; slept < kEraseWaitIntervalMs; slept += kCancelSliceMs) {
-        if (job.cancelRequested)
-            return false;
+    for (int slept = 0; slept < kEraseWaitIntervalMs && !job.cancelRequested; slept += kCancelSliceMs)
         std::this_thread::sleep_for(std::chrono::milliseconds(kCancelSliceMs));
-    }
-    return !job.cancelRequested;
 }
 
+enum class EraseEnd { Complete, Cancelled, DeviceFailed, TimedOut };
+
 // An erasing flash chip answers reads with its status; it reads 0xFF once
-// the erase is done. There is no time limit: only the user ends a wait for a
-// chip that never finishes. False when cancelled.
-bool waitForErase(FamicomThread& job, EraseSide side)
+// the erase is done. The status is read before the cancel request is looked
+// at, so a cancel never fails an erase that has completed. The wait also
+// ends when the device stops answering, when the job has already failed (a
+// refused erase command never starts an erase), and after a limit far beyond
+// any chip's erase time, which is all that stands between a chip that never
+// finishes and a program that waits for ever.
+EraseEnd waitForErase(FamicomThread& job, EraseSide side)
 {
+    if (job.deviceFault)
+        return EraseEnd::DeviceFailed;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(job.eraseWaitLimitMs);
     for (;;) {
-        if (!sleepUnlessCancelled(job))
-            return false;
+        sleepOneInterval(job);
         uint8_t status = 0;
-        if (side == EraseSide::Cpu)
-            device_ops.read_cpu(0xE000, &status, 1);
-        else
-            device_ops.read_ppu(0x0000, &status, 1);
+        const int32_t got = side == EraseSide::Cpu ? device_ops.read_cpu(0xE000, &status, 1)
+                                                   : device_ops.read_ppu(0x0000, &status, 1);
+        if (got != 1) {
+            job.deviceFault = true;
+            return EraseEnd::DeviceFailed;
+        }
         if (status == 0xFF)
-            return true;
-        if (job.cancelRequested)
-            return false;
+            return EraseEnd::Complete;
+        if (job.cancelRequested) {
+            job.interrupted = true;
+            return EraseEnd::Cancelled;
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            return EraseEnd::TimedOut;
     }
+}
+
+// Asked by the machine before every instruction. A cancel takes effect at
+// once, except while an erase entry sends its command sequence: a sequence
+// cut half way leaves the chip in a state no script expects, and the erase
+// wait that follows looks at the cancel itself. An erase entry that runs on
+// far longer than any sequence takes is a runaway script and is stopped.
+SQBool interruptRequested(HSQUIRRELVM v)
+{
+    FamicomThread* job = script_job(v);
+    if (job == nullptr || !job->cancelRequested.load(std::memory_order_relaxed))
+        return SQFalse;
+    if (job->eraseEntryRunning && std::chrono::steady_clock::now() - job->eraseEntryStarted <
+                                      std::chrono::milliseconds(kEraseEntryGraceMs))
+        return SQFalse;
+    job->interrupted = true;
+    return SQTrue;
 }
 
 // One framed entry call; true when it succeeded.
 bool framedCall(HSQUIRRELVM v, FamicomThread& job, const char* start, const SQChar* entry, int32_t size,
                 const char* finish)
 {
+    // Once interrupted, nothing more of the script runs, and no entry that
+    // was cut short claims to have finished.
+    if (job.interrupted)
+        return false;
     logLine(job, start);
     const SQInteger sizes[2] = {size, size};
     const bool ok = call_entry(v, entry, job, 2, sizes) >= 0;
+    if (job.interrupted)
+        return false;
     logLine(job, finish);
     return ok;
 }
@@ -99,9 +136,31 @@ bool framedErase(HSQUIRRELVM v, FamicomThread& job, const char* start, const SQC
 {
     logLine(job, start);
     const SQInteger sizes[2] = {size, size};
+    job.eraseEntryRunning = true;
+    job.eraseEntryStarted = std::chrono::steady_clock::now();
     call_entry(v, entry, job, 2, sizes);
-    if (!waitForErase(job, side))
+    job.eraseEntryRunning = false;
+    if (job.interrupted)
         return false;
+    switch (waitForErase(job, side)) {
+    case EraseEnd::Complete:
+        break;
+    case EraseEnd::TimedOut:
+        emit job.log(hostText(QT_TRANSLATE_NOOP("QObject", "The erase has not ended after %1 seconds: the "
+                                                           "chip does not answer as a flash chip that has "
+                                                           "finished erasing. The job stops."))
+                         .arg(job.eraseWaitLimitMs / 1000));
+        return false;
+    case EraseEnd::Cancelled:
+    case EraseEnd::DeviceFailed:
+        return false;
+    }
+    // A cancel that came while the chip was erasing and found the erase done
+    // is withdrawn: it must not fail a job whose erase has completed.
+    if (job.cancelRequested.exchange(false))
+        logLine(job,
+                QT_TRANSLATE_NOOP("QObject", "The erase had already ended when Cancel came; the job goes "
+                                             "on. Cancel again to stop it."));
     logLine(job, finish);
     return true;
 }
@@ -136,6 +195,7 @@ HSQUIRRELVM open_script_vm(FamicomThread& job)
     sq_setforeignptr(v, &job);
     sq_setsharedforeignptr(v, &job);
     sq_setprintfunc(v, print_to_log, print_to_log);
+    sq_setinterruptcheck(v, interruptRequested);
     sq_pushroottable(v);
     sqstd_seterrorhandlers(v);
     sqstd_register_iolib(v);
@@ -174,7 +234,8 @@ bool run_script_steps(HSQUIRRELVM v, FamicomThread& job)
 {
     const QByteArray path = QFile::encodeName(job.scriptPath);
     if (SQ_FAILED(sqstd_dofile(v, path.constData(), SQFalse, SQTrue))) {
-        logLine(job, QT_TRANSLATE_NOOP("QObject", "dump core script error\n"));
+        if (!job.interrupted)
+            logLine(job, QT_TRANSLATE_NOOP("QObject", "dump core script error\n"));
         return false;
     }
     bool failed = false;

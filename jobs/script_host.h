@@ -28,6 +28,6 @@ SQInteger call_entry(HSQUIRRELVM v, const SQChar* name, FamicomThread& job, int 
                      const SQInteger* values);
 void close_script_vm(HSQUIRRELVM v);
 
-// How long the erase wait sleeps between two looks at the chip. A cancel is
-// honoured within a small slice of it, not only once per interval.
+// How long the erase wait sleeps between two looks at the chip. A cancel
+// cuts the sleep short; the chip's status is then read at once.
 constexpr int kEraseWaitIntervalMs = 1000;

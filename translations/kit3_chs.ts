@@ -75,6 +75,10 @@
         <source>Reading again to compare...</source>
         <translation>正在再次读取以进行比较……</translation>
     </message>
+    <message>
+        <source>The job was interrupted.</source>
+        <translation>作业已中断。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -451,6 +455,10 @@
         <source>Simulated device: %1</source>
         <translation>模拟设备：%1</translation>
     </message>
+    <message>
+        <source>A cartridge job is running. Closing now would cut it off half way, so the window stays open: wait for the job to end, or press Cancel and then close the window.</source>
+        <translation>卡带作业正在运行。现在关闭会使其中途中断，因此窗口不会关闭：请等待作业结束，或按“取消”后再关闭窗口。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -527,6 +535,14 @@
     <message>
         <source>Unknow operate!</source>
         <translation>未知的操作！</translation>
+    </message>
+    <message>
+        <source>The erase has not ended after %1 seconds: the chip does not answer as a flash chip that has finished erasing. The job stops.</source>
+        <translation>擦除在 %1 秒后仍未结束：芯片没有像已完成擦除的闪存芯片那样应答。作业停止。</translation>
+    </message>
+    <message>
+        <source>The erase had already ended when Cancel came; the job goes on. Cancel again to stop it.</source>
+        <translation>按下“取消”时擦除已经结束，作业继续进行。若要停止，请再次取消。</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,10 @@
         <source>Reading again to compare...</source>
         <translation>比較のためもう一度読み込んでいます…</translation>
     </message>
+    <message>
+        <source>The job was interrupted.</source>
+        <translation>ジョブは中断されました。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -451,6 +455,10 @@
         <source>Simulated device: %1</source>
         <translation>シミュレートされたデバイス：%1</translation>
     </message>
+    <message>
+        <source>A cartridge job is running. Closing now would cut it off half way, so the window stays open: wait for the job to end, or press Cancel and then close the window.</source>
+        <translation>カートリッジのジョブを実行中です。今閉じると途中で止まってしまうため、ウィンドウは閉じられません。ジョブが終わるのを待つか、キャンセルを押してからウィンドウを閉じてください。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -527,6 +535,14 @@
     <message>
         <source>Unknow operate!</source>
         <translation>不明な操作です！</translation>
+    </message>
+    <message>
+        <source>The erase has not ended after %1 seconds: the chip does not answer as a flash chip that has finished erasing. The job stops.</source>
+        <translation>%1秒経っても消去が終わりません。チップが消去を終えたフラッシュチップとして応答しません。ジョブを中止します。</translation>
+    </message>
+    <message>
+        <source>The erase had already ended when Cancel came; the job goes on. Cancel again to stop it.</source>
+        <translation>キャンセルの時点で消去は終わっていたため、ジョブを続けます。止めるにはもう一度キャンセルしてください。</translation>
     </message>
 </context>
 <context>

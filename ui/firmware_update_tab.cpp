@@ -46,9 +46,12 @@ bool FirmwareUpdateTab::keepsWindowOpen()
     return true;
 }
 
+// The end report comes just before the previous run returns; starting the
+// thread before that return would do nothing and leave the button disabled.
 void FirmwareUpdateTab::push_update()
 {
     setEnabledButtons(false);
+    thread->wait();
     thread->start(QThread::NormalPriority);
     info(tr("Starting update firmware , pelase wait..."));
 }

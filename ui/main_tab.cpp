@@ -49,6 +49,15 @@ MainTab::~MainTab()
     }
 }
 
+bool MainTab::keepsWindowOpen()
+{
+    if (!thread->isRunning())
+        return false;
+    info(tr("A cartridge job is running. Closing now would cut it off half way, so the window stays open: "
+            "wait for the job to end, or press Cancel and then close the window."));
+    return true;
+}
+
 void MainTab::createWidgets()
 {
     console = new Console(this);

@@ -27,6 +27,10 @@ public:
     // output file is left half-written.
     ~MainTab() override;
 
+    // For the window's close: while a cartridge job runs, says in the log how
+    // to end it and returns true (the window then stays open).
+    bool keepsWindowOpen();
+
     Settings* settings;
     Console* console;
     QProgressBar* progressBar;

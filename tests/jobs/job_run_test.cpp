@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -395,15 +396,18 @@ TEST_F(JobRun, DeviceFaultsLeaveNoOutput)
     }
 }
 
-TEST_F(JobRun, CancelEndsAnEraseThatNeverCompletes)
+// An erase that never completes ends with a Cancel, or else at the wait's
+// limit; neither programs anything.
+TEST_F(JobRun, CancelOrTheLimitEndsAnEraseThatNeverCompletes)
 {
     const std::string image = device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K"}, "image.nes");
     ASSERT_FALSE(image.empty()) << device.error();
     ASSERT_TRUE(device.mount(image, {"--board", "flash-nrom", "--erase-never-completes"})) << device.error();
+    bool cancel = true;
     QObject::connect(
         &job, &FamicomThread::log, &job,
-        [this](const QString& line) {
-            if (line == "Start erase PRG...")
+        [&](const QString& line) {
+            if (cancel && line == "Start erase PRG...")
                 job.canceled();
         },
         Qt::DirectConnection);
@@ -411,9 +415,20 @@ TEST_F(JobRun, CancelEndsAnEraseThatNeverCompletes)
     job.filePath = QString::fromStdString(image);
     job.scriptPath = script(kFlashNromScript);
     EXPECT_EQ(run(), 0);
-    const QStringList lines = recorded.logLines();
-    EXPECT_EQ(lines.last(), "Start erase PRG...") << lines.join("|").toStdString();
-    EXPECT_FALSE(lines.contains("Erase PRG finish."));
+    QStringList lines = recorded.logLines();
+    EXPECT_EQ(lines.mid(lines.size() - 2), QStringList({"Start erase PRG...", "The job was interrupted."}))
+        << lines.join("|").toStdString();
+
+    cancel = false;
+    job.eraseWaitLimitMs = 0;
+    EXPECT_EQ(run(), 0);
+    lines = recorded.logLines();
+    EXPECT_EQ(
+        lines.mid(lines.size() - 2),
+        QStringList({"Start erase PRG...",
+                     "The erase has not ended after 0 seconds: the chip does not answer as a flash chip "
+                     "that has finished erasing. The job stops."}))
+        << lines.join("|").toStdString();
     EXPECT_EQ(device.stat("flash_bytes_programmed/prg"), 0);
 }
 
@@ -439,8 +454,8 @@ TEST_F(JobRun, OutputThatIsNotAFileIsLeftAlone)
               QStringList({"a folder.nes"}));
 }
 
-// While a job runs, "Info" and a second job are refused and send nothing;
-// once the job has reported its end, the device is free again.
+// While a job runs, "Info", a second job and another program are refused and
+// send nothing; once the job has reported its end, the device is free again.
 TEST_F(JobRun, DeviceIsHeldForTheWholeJob)
 {
     mountCart({"--mapper", "0", "--prg", "32K", "--chr", "8K"});
@@ -463,6 +478,15 @@ TEST_F(JobRun, DeviceIsHeldForTheWholeJob)
 
     const int64_t batches = device.stat("batches");
     EXPECT_EQ(identifyCartridge(false).status, CartridgeInfo::Status::Busy);
+#ifdef KESTREL_CLI
+    // Another program is refused as well, at once.
+    QProcess cli;
+    cli.start(KESTREL_CLI, {"dump", "--mapper", "0", "--prg", "32K", "--chr", "8K", path("other.nes")});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 1);
+    EXPECT_TRUE(cli.readAllStandardOutput().contains("The device is busy with another operation."));
+    EXPECT_FALSE(QFile::exists(path("other.nes")));
+#endif
     RecordedJob second;
     second.job.kind = JobKind::DumpRom;
     second.job.scriptPath = job.scriptPath;

@@ -210,31 +210,128 @@ TEST_F(ScriptHost, EraseEntriesAreNotConsulted)
     EXPECT_TRUE(recorded.logLines().contains("Erase CHR finish."));
 }
 
-// A cancel seen by the erase wait ends the job there: no finish line, no
-// further entry. A cancel at any other time changes nothing.
-TEST_F(ScriptHost, CancelCountsOnlyInTheEraseWait)
+// The cancel request meets a flash at each of its steps. While an erase
+// entry sends its commands the request waits for the erase wait, which reads
+// the chip first: an erase that has completed is not failed by it (the
+// request is withdrawn with a line), one still running ends the job there.
+// Anywhere else the job stops at the next device operation: after the
+// cancel during the first program_prg, the second one never goes out.
+struct CancelCase {
+    const char* name;
+    const char* cancelOn;  // the recorded operation after which Cancel comes
+    uint8_t status;        // what the erase wait's status read gives
+    bool result;
+    QStringList lines;
+    int programs;  // program_prg operations sent
+};
+
+TEST_F(ScriptHost, CancelDuringAFlashStep)
 {
-    script(kAllEntries);
-    {
-        RecordingBoard board(recorded.job);
-        board.statusByte = 0x00;  // still erasing
-        board.onCall = [this](const QString&) { recorded.job.canceled(); };
-        EXPECT_FALSE(run(JobKind::FlashRom, 32768, 8192, 0));
-        EXPECT_EQ(recorded.logLines(), QStringList({"Start erase PRG...", "cpu_erase userdata 32768 32768"}));
-        EXPECT_EQ(board.calls, QStringList({"read_cpu e000 1 @elsewhere"}));
-    }
-    recorded.signalsSeen.clear();
-    recorded.job.cancelRequested = false;
-    script("function cpu_flash(d, a, b) { prg_flash(d, 0x8000, 0x4000); prg_flash(d, 0xC000, 0x4000) }\n"
-           "function ppu_flash(d, a, b) { chr_flash(d, 0, 0x2000) }");
-    RecordingBoard board(recorded.job);
-    board.onCall = [this](const QString& call) {
-        if (call.startsWith("program_prg"))
-            recorded.job.canceled();
+    const CancelCase cases[] = {
+        {"during cpu_erase, erase complete",
+         "write_cpu_flash",
+         0xFF,
+         true,
+         {"Start erase PRG...",
+          "The erase had already ended when Cancel came; the job goes on. Cancel again to stop it.",
+          "Erase PRG finish.", "Start erase CHR...", "Erase CHR finish.", "Start flash PRG...",
+          "Flash PRG finish.", "Start flash CHR...", "Flash CHR finish."},
+         2},
+        {"during cpu_erase, chip still erasing", "write_cpu_flash", 0x00, false, {"Start erase PRG..."}, 0},
+        {"during cpu_flash",
+         "program_prg",
+         0xFF,
+         false,
+         {"Start erase PRG...", "Erase PRG finish.", "Start erase CHR...", "Erase CHR finish.",
+          "Start flash PRG..."},
+         1},
     };
-    EXPECT_TRUE(run(JobKind::FlashRom, 32768, 8192, 0));
-    EXPECT_EQ(board.calls.filter("program_").size(), 3);
-    EXPECT_EQ(recorded.logLines().last(), "Flash CHR finish.");
+    script("function cpu_erase(d, a, b) { cpu_write_flash(d, 0xD555, 0xAA) }\n"
+           "function cpu_flash(d, a, b) { prg_flash(d, 0x8000, 0x4000); prg_flash(d, 0xC000, 0x4000) }\n"
+           "function ppu_flash(d, a, b) { chr_flash(d, 0, 0x2000) }");
+    for (const CancelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorded.signalsSeen.clear();
+        recorded.job.cancelRequested = false;
+        recorded.job.interrupted = false;
+        RecordingBoard board(recorded.job);
+        board.statusByte = c.status;
+        board.onCall = [&](const QString& call) {
+            if (call.startsWith(c.cancelOn))
+                recorded.job.canceled();
+        };
+        EXPECT_EQ(run(JobKind::FlashRom, 32768, 8192, 0), c.result);
+        EXPECT_EQ(recorded.logLines(), c.lines);
+        EXPECT_EQ(board.calls.filter("program_prg").size(), c.programs)
+            << board.calls.join("|").toStdString();
+        EXPECT_EQ(recorded.job.interrupted, !c.result);
+    }
+}
+
+// A script that never calls a native is stopped all the same, at its next
+// instruction, with no error report of its own; nothing after it runs.
+TEST_F(ScriptHost, CancelStopsARunawayScript)
+{
+    script("function cpu_dump(d, a, b) { while (true) {} }\n"
+           "function ppu_dump(d, a, b) { print(\"ppu_dump ran\") }");
+    QObject::connect(
+        &recorded.job, &FamicomThread::log, &recorded.job,
+        [this](const QString& line) {
+            if (line == "Start dump PRG...")
+                recorded.job.canceled();
+        },
+        Qt::DirectConnection);
+    EXPECT_FALSE(run(JobKind::DumpRom, 32768, 8192, 0));
+    EXPECT_TRUE(recorded.job.interrupted);
+    EXPECT_EQ(recorded.logLines(), QStringList({"Start dump PRG..."}));
+
+    // Its top level too, before any entry point.
+    recorded.signalsSeen.clear();
+    recorded.job.interrupted = false;
+    script("while (true) {}");
+    recorded.job.canceled();
+    EXPECT_FALSE(run(JobKind::DumpRom, 32768, 8192, 0));
+    EXPECT_EQ(recorded.logLines(), QStringList());
+}
+
+// The erase wait ends when the device stops answering, when the job has
+// already failed (the erase command was refused: the chip never started),
+// and after its time limit for a chip that stays busy.
+TEST_F(ScriptHost, EraseWaitEndsWhenWaitingCannotHelp)
+{
+    script("function cpu_erase(d, a, b) { try { cpu_write_flash(d, 0xD555, 0xAA) } catch (e) {} }\n"
+           "function cpu_flash(d, a, b) {}");
+    struct {
+        const char* name;
+        Answer reads, writes;
+        uint8_t status;
+        bool fault;
+        QString lastLine;
+        int statusReads;
+    } const cases[] = {
+        {"status read fails", Answer::Nothing, Answer::Full, 0x00, true, "Start erase PRG...", 1},
+        {"erase command refused", Answer::Full, Answer::Nothing, 0x00, true, "Start erase PRG...", 0},
+        {"chip busy past the limit", Answer::Full, Answer::Full, 0x00, false,
+         "The erase has not ended after 0 seconds: the chip does not answer as a flash chip that has "
+         "finished "
+         "erasing. The job stops.",
+         1},
+    };
+    recorded.job.eraseWaitLimitMs = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorded.signalsSeen.clear();
+        recorded.job.deviceFault = false;
+        RecordingBoard board(recorded.job);
+        board.reads = c.reads;
+        board.writes = c.writes;
+        board.statusByte = c.status;
+        EXPECT_FALSE(run(JobKind::FlashRom, 32768, 0, 0));
+        EXPECT_EQ(recorded.job.deviceFault, c.fault);
+        EXPECT_EQ(recorded.logLines().last(), c.lastLine);
+        EXPECT_EQ(board.calls.filter("read_cpu e000 1").size(), c.statusReads);
+        EXPECT_FALSE(recorded.job.interrupted);
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <vector>
@@ -434,6 +435,43 @@ TEST_F(JobRequestTest, FlashedImageIsWhatTheCartridgeThenHolds)
     ASSERT_EQ(after.size(), flashed.size());
     EXPECT_TRUE(std::equal(after.begin() + 16, after.end(), flashed.begin() + 16))
         << "the cartridge does not hold the flashed image";
+}
+
+// A Cancel pressed between two jobs, and one pressed while the chip erases
+// an erase that is over at once, never fail a flash: the first is cleared
+// when the job starts, the second is withdrawn once the chip says that the
+// erase has completed. 200 flashes in a row from the button, all successful.
+TEST_F(JobRequestTest, StaleCancelsNeverFailAFlash)
+{
+    const std::string before =
+        device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K", "--seed", "3"}, "before.nes");
+    const std::string image =
+        device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K", "--seed", "4"}, "image.nes");
+    ASSERT_FALSE(before.empty() || image.empty()) << device.error();
+    ASSERT_TRUE(device.mount(before, {"--board", "flash-nrom", "--erase-ms", "0"})) << device.error();
+    setPanel(0, 32768, 8192, 0);
+    QObject::connect(
+        tab.thread.get(), &FamicomThread::log, tab.thread.get(),
+        [this](const QString& line) {
+            if (line.startsWith("Start erase"))
+                tab.thread->canceled();
+        },
+        Qt::DirectConnection);
+    const char* runs = std::getenv("KESTREL_FLASH_RUNS");
+    const int count = runs != nullptr ? std::atoi(runs) : 200;
+    for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE("flash " + std::to_string(i + 1));
+        tab.thread->canceled();
+        const QStringList lines = runToSuccess(kFlash, QString::fromStdString(image));
+        ASSERT_EQ(lines.filter("The erase had already ended").size(), 2) << lines.join('\n').toStdString();
+        if (HasFailure())
+            return;
+    }
+    runToSuccess(kDump, inFolder("after.nes"));
+    const Bytes flashed = readBytes(image);
+    const Bytes after = readBytes(device.folder() + "/after.nes");
+    ASSERT_EQ(after.size(), flashed.size());
+    EXPECT_TRUE(std::equal(after.begin() + 16, after.end(), flashed.begin() + 16));
 }
 
 TEST_F(JobRequestTest, SaveRamReadsWhatTheCartridgeHoldsAndWritesItBack)

@@ -3,11 +3,16 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "app/build_date.h"
+#include "cartridge_job_request.h"
+#include "ui/console.h"
 #include "app/tab_dialog.h"
 #include "layout_items.h"
 #include "ui/firmware_update_tab.h"
@@ -58,4 +63,76 @@ TEST(TabDialog, EscapeClosesTheWindowAndEndsTheProgram)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(lastClosed.count(), 1);
+}
+
+namespace {
+
+// A folder that answers as a device volume does: the version at 0x2000 and
+// data at the marker offset. Commands land in its CMD.CMD and go nowhere.
+bool makeDeviceFolder(const QString& folder)
+{
+    QFile driver(folder + "/K-DRIVER.DMP");
+    if (!driver.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes(33792, '\0');
+    bytes.replace(0x2000, 15, "NES_PCB02_FW302");
+    return driver.write(bytes) == bytes.size();
+}
+
+bool writeScript(const QString& path, const char* text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) > 0;
+}
+
+}  // namespace
+
+// While a cartridge job runs the window stays open and says why; the tab's
+// Cancel stops even a script that never calls the device, and then the
+// window closes.
+TEST(TabDialog, StaysOpenDuringACartridgeJobWhichCancelStops)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(makeDeviceFolder(folder.path()));
+    const QByteArray previous = qgetenv("KESTREL_DEVICE_ROOT");
+    qputenv("KESTREL_DEVICE_ROOT", folder.path().toUtf8());
+    ASSERT_TRUE(
+        writeScript(folder.filePath("runaway.nut"), "function cpu_dump(d, prg, same) { while (true) {} }"));
+
+    TabDialog dialog;
+    auto* tab = qobject_cast<MainTab*>(dialog.tabWidget->widget(0));
+    ASSERT_NE(tab, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const auto lines = [tab] { return tab->console->toPlainText().split('\n'); };
+
+    CartridgeJob job;
+    job.kind = JobKind::DumpRom;
+    job.scriptPath = folder.filePath("runaway.nut");
+    job.filePath = folder.filePath("out.nes");
+    job.prgSize = 32768;
+    tab->setEnabledButtons(false);
+    startJob(*tab->thread, job);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lines().contains("Start dump PRG..."); }, 30000));
+
+    dialog.tabWidget->setCurrentIndex(2);
+    dialog.close();
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.tabWidget->currentWidget(), tab);
+    EXPECT_TRUE(lines().last().startsWith("A cartridge job is running.")) << lines().last().toStdString();
+
+    tab->cancelButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tab->dumpButton->isEnabled(); }, 30000));
+    EXPECT_TRUE(tab->thread->wait(30000));
+    EXPECT_TRUE(lines().contains("The job was interrupted."));
+    EXPECT_TRUE(lines().contains(">Operation failure."));
+    EXPECT_FALSE(QFile::exists(job.filePath));
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    if (previous.isNull())
+        qunsetenv("KESTREL_DEVICE_ROOT");
+    else
+        qputenv("KESTREL_DEVICE_ROOT", previous);
 }

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 
@@ -145,6 +146,31 @@ TEST_F(UpdatePage, ButtonUpdatesAnOlderDeviceAndShowsEveryLine)
         (QStringList{kStarting, "Current version is: NES_PCB02_FW302", "Firmware is the latest version,",
                      "Do not need update firmware.", ">Success!", "<hr>"}));
     EXPECT_TRUE(device.unmount()) << device.error();
+}
+
+// The end report reaches the page just before the worker's run returns. A
+// second press in between must still start an update, not leave the button
+// disabled for good. Here the worker lingers after its report, as a loaded
+// machine may make it.
+TEST(FirmwareUpdateTab, PressedAgainAsTheLastRunReturnsStartsAgain)
+{
+    QTemporaryDir noDevice;
+    const QByteArray previous = qgetenv("KESTREL_DEVICE_ROOT");
+    qputenv("KESTREL_DEVICE_ROOT", noDevice.path().toUtf8());
+    FirmwareUpdateTab tab;
+    QObject::connect(
+        tab.thread.get(), &UpdateThread::error, tab.thread.get(), [](int) { QThread::msleep(300); },
+        Qt::DirectConnection);
+    tab.updateButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tab.updateButton->isEnabled(); }, 30000));
+    tab.updateButton->click();
+    EXPECT_TRUE(waitUntilIdle(tab));
+    EXPECT_EQ(entries(tab.console).filter("Can not found Cartlink.").size(), 2)
+        << entries(tab.console).join('\n').toStdString();
+    if (previous.isNull())
+        qunsetenv("KESTREL_DEVICE_ROOT");
+    else
+        qputenv("KESTREL_DEVICE_ROOT", previous);
 }
 
 // While the update runs the window neither closes nor lets the main tab's
