@@ -59,16 +59,18 @@ public:
         }
     }
 
-    // Until stdout holds `text`; false when the program ended first.
-    bool waitFor(const std::string& text)
+    // Until stdout (or stderr) holds `text`; false when the program ended
+    // first.
+    bool waitFor(const std::string& text, bool onStderr = false)
     {
         QElapsedTimer clock;
         clock.start();
-        while (!contains(out_, text)) {
+        while (!contains(onStderr ? err_ : out_, text)) {
             if (process_.state() == QProcess::NotRunning || clock.elapsed() > kDeadlineMs)
                 return false;
             process_.waitForReadyRead(100);
             out_ += process_.readAllStandardOutput().toStdString();
+            err_ += process_.readAllStandardError().toStdString();
         }
         return true;
     }
@@ -79,7 +81,7 @@ public:
         if (!process_.waitForFinished(kDeadlineMs))
             return -1;
         out_ += process_.readAllStandardOutput().toStdString();
-        err_ = process_.readAllStandardError().toStdString();
+        err_ += process_.readAllStandardError().toStdString();
         return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
     }
     bool endedBySignal() const { return process_.exitStatus() == QProcess::CrashExit; }
@@ -191,6 +193,8 @@ TEST_F(CliSharing, SecondCtrlCEndsTheProgramAtOnce)
     WatchedRun run({"flash", "--scripts", QString::fromStdString(scripts), QString::fromStdString(image)});
     ASSERT_TRUE(run.waitFor("Start erase PRG...")) << run.out();
     run.interrupt();
+    // Two signals sent at once would arrive as one.
+    ASSERT_TRUE(run.waitFor("Press Ctrl-C again", true)) << run.err();
     run.interrupt();
     EXPECT_EQ(run.finish(), -1) << run.out() << run.err();
     EXPECT_TRUE(run.endedBySignal());
@@ -242,8 +246,8 @@ TEST_F(CliSharing, FlashEndsWhenTheDeviceGoesOrRefusesTheErase)
         std::vector<std::string> options = {"--board", "flash-nrom"};
         options.insert(options.end(), fault.begin(), fault.end());
         ASSERT_TRUE(device.mount(image, options)) << device.error();
-        const CliRun run = runCli({"flash", "--scripts", QString::fromStdString(scripts),
-                                   QString::fromStdString(image)});
+        const CliRun run =
+            runCli({"flash", "--scripts", QString::fromStdString(scripts), QString::fromStdString(image)});
         const bool vanished = contains(device.stats_json(), "\"vanished\": true");
         if (vanished || fault[0] == "--fail-writes") {
             EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
