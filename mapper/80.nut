@@ -1,0 +1,65 @@
+// Taito X1-005 (iNES mapper 80): Kyonshiizu 2, Minelvaton Saga, Taito Grand
+// Prix. Written from the public wiki pages on iNES Mapper 080 and the Taito
+// X1-005 pinout.
+//
+// Registers at $7EF0-$7EFF (the chip ignores A7):
+//   $7EF0, $7EF1  2 KiB CHR banks at PPU $0000/$0800, in 1 KiB units
+//   $7EF2-$7EF5   1 KiB CHR banks at PPU $1000-$1C00
+//   $7EFA, $7EFC, $7EFE  8 KiB PRG banks at $8000, $A000, $C000
+// $E000 holds the last PRG bank. The chip drives PRG A13-A18 (512 KiB) and
+// CHR A10-A17 (256 KiB). Its 128 bytes of internal RAM at $7F00 are not
+// offered: the device reads memory only from 512-byte boundaries.
+
+const BOARD = "Taito X1-005";
+
+function require_size(what, size, allowed)
+{
+    foreach (ok in allowed)
+        if (size == ok)
+            return;
+    local text = "";
+    foreach (ok in allowed)
+        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
+    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
+}
+
+// Sizes from `smallest` up to `largest`, doubling.
+function sizes(smallest, largest)
+{
+    local list = [];
+    for (local size = smallest; size <= largest; size *= 2)
+        list.push(size);
+    return list;
+}
+
+const PRG_WINDOW = 0x2000;
+PRG_REGISTERS <- [0x7EFA, 0x7EFC, 0x7EFE];
+
+// Three switchable windows and the fixed last bank: the banks before the
+// last go through $8000-$DFFF three at a time, and the final group is put
+// right below $E000 so that it and the fixed bank come in one read.
+function cpu_dump(d, prg_size, unused)
+{
+    require_size("PRG", prg_size, sizes(0x8000, 0x80000));
+    local switchable = prg_size / PRG_WINDOW - 1;
+    for (local bank = 0; bank < switchable; bank += 3) {
+        local count = switchable - bank < 3 ? switchable - bank : 3;
+        local last_group = bank + count == switchable;
+        local first_window = last_group ? 3 - count : 0;
+        local args = [this, d];
+        for (local i = 0; i < count; i++)
+            args.extend([PRG_REGISTERS[first_window + i], bank + i]);
+        cpu_write.acall(args);
+        cpu_read(d, 0x8000 + first_window * PRG_WINDOW, (count + (last_group ? 1 : 0)) * PRG_WINDOW);
+    }
+}
+
+// The two 2 KiB registers reach 4 KiB with two writes.
+function ppu_dump(d, chr_size, unused)
+{
+    require_size("CHR", chr_size, sizes(0x2000, 0x40000));
+    for (local bank = 0; bank < chr_size / 0x400; bank += 4) {
+        cpu_write(d, 0x7EF0, bank, 0x7EF1, bank + 2);
+        ppu_read(d, 0x0000, 0x1000);
+    }
+}
