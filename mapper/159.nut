@@ -1,0 +1,105 @@
+// Bandai LZ93D50 boards with a 128-byte serial EEPROM (iNES mapper 159): the
+// same banking as mapper 16, whose script this is a copy of; boards with the
+// FCG-1/2 chips never carry the 24C01, but the script finds that out anyway.
+// Written from the public wiki pages on iNES Mapper 159, 016 and the Bandai
+// FCG board.
+//
+// Sixteen registers on A3-A0, in $6000-$7FFF on the FCG-1/2 and in
+// $8000-$FFFF on the LZ93D50: 0-7 are 1 KiB CHR banks at PPU $0000-$1C00,
+// 8 the 16 KiB PRG bank at $8000 (4 bits); $C000 holds the last bank. Up to
+// 256 KiB PRG and CHR, no bus conflicts. The EEPROM's save is not offered.
+//
+// The header does not say which chip a board has, and each chip ignores
+// the other's range, so the first bank switch finds out: bank 1 through
+// both ranges, then bank 0 through the LZ93D50's only; if $8000 changed, the
+// registers are there, else through the FCG's. Only a cartridge whose first
+// two banks begin alike leaves it open, and then both ranges are written.
+
+const BOARD = "Bandai FCG";
+
+function require_size(what, size, allowed)
+{
+    foreach (ok in allowed)
+        if (size == ok)
+            return;
+    local text = "";
+    foreach (ok in allowed)
+        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
+    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
+}
+
+// Sizes from `smallest` up to `largest`, doubling.
+function sizes(smallest, largest)
+{
+    local list = [];
+    for (local size = smallest; size <= largest; size *= 2)
+        list.push(size);
+    return list;
+}
+
+// Where the registers answer: [0x8000], [0x6000] or both. Found by the PRG
+// dump and kept for the CHR dump of the same job.
+register_bases <- null;
+
+function differ(a, b)
+{
+    foreach (i, byte in a)
+        if (byte != b[i])
+            return true;
+    return false;
+}
+
+// Leaves PRG bank 0 at $8000.
+function find_registers(d)
+{
+    cpu_write(d, 0x8008, 1, 0x6008, 1);
+    local bank_one = cpu_peek(d, 0x8000, 512);
+    cpu_write(d, 0x8008, 0);
+    if (differ(bank_one, cpu_peek(d, 0x8000, 512)))
+        return [0x8000];
+    cpu_write(d, 0x6008, 0);
+    if (differ(bank_one, cpu_peek(d, 0x8000, 512)))
+        return [0x6000];
+    return [0x8000, 0x6000];
+}
+
+function writes_to(register, value)
+{
+    local pairs = [];
+    foreach (at in register_bases)
+        pairs.extend([at + register, value]);
+    return pairs;
+}
+
+// One write per 16 KiB bank; the second-last is read together with the
+// fixed last bank.
+function cpu_dump(d, prg_size, unused)
+{
+    require_size("PRG", prg_size, sizes(0x8000, 0x40000));
+    register_bases = find_registers(d);
+    local banks = prg_size / 0x4000;
+    for (local bank = 0; bank < banks - 1; bank++) {
+        if (bank != 0) {
+            local writes = [this, d];
+            writes.extend(writes_to(8, bank));
+            cpu_write.acall(writes);
+        }
+        cpu_read(d, 0x8000, bank == banks - 2 ? 0x8000 : 0x4000);
+    }
+}
+
+// Eight 1 KiB registers: 8 KiB per batch (both ranges: 4 KiB per batch).
+function ppu_dump(d, chr_size, unused)
+{
+    require_size("CHR", chr_size, sizes(0x2000, 0x40000));
+    if (register_bases == null)
+        register_bases = [0x8000, 0x6000];
+    local per_batch = register_bases.len() == 1 ? 8 : 4;
+    for (local kib = 0; kib < chr_size / 0x400; kib += per_batch) {
+        local writes = [this, d];
+        for (local i = 0; i < per_batch; i++)
+            writes.extend(writes_to(i, kib + i));
+        cpu_write.acall(writes);
+        ppu_read(d, 0x0000, per_batch * 0x400);
+    }
+}
