@@ -41,6 +41,7 @@ enum class FirmwareUpdateOutcome {
     UnknownFirmware,  // "Unknow firmware."
     NoImage,          // an update is due but there is nothing to write
     BlocksFailed,     // "Upgrade firmware failed!"
+    NotRestarted,     // every block is right, but the device did not start the new firmware
     Updated,          // "Update firmware successful."
 };
 

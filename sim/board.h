@@ -18,6 +18,9 @@ struct CartImage {
     std::vector<uint8_t> chr;  // CHR ROM; empty means the board has CHR RAM
     bool battery = false;
     enum class Mirroring { Horizontal, Vertical, FourScreen } mirroring = Mirroring::Horizontal;
+    // Bytes of the file after the image its header declares (a title, a
+    // padding some dumps carry); not part of the cartridge.
+    size_t ignored_bytes = 0;
 };
 
 class FlashBoard;

@@ -90,6 +90,8 @@ std::string counters_json(const Counters& c, bool final)
     out << "  \"flash_bytes_programmed\": {\"prg\": " << c.prg_bytes_programmed
         << ", \"chr\": " << c.chr_bytes_programmed << "},\n";
     out << "  \"firmware_bytes_programmed\": " << c.firmware_bytes_programmed << ",\n";
+    out << "  \"firmware_running\": " << json_string(c.firmware_running) << ",\n";
+    out << "  \"firmware_checksums\": " << json_string(c.firmware_checksums) << ",\n";
     out << "  \"faults_injected\": " << c.faults_injected << ",\n";
     out << "  \"vanished\": " << (c.vanished ? "true" : "false") << ",\n";
     out << "  \"final\": " << (final ? "true" : "false") << "\n";

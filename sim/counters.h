@@ -37,6 +37,11 @@ struct Counters {
     uint64_t firmware_bytes_programmed = 0;
     uint64_t faults_injected = 0;
     bool vanished = false;
+    // What the device runs and what its firmware flash holds, so that a test
+    // can tell a finished update from one that only said so, even after the
+    // device vanished: the version text and the 48 block checksums in hex.
+    std::string firmware_running;
+    std::string firmware_checksums;
 
     void note_protocol_error(ProtocolError error, const std::string& where_and_what);
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <random>
@@ -80,6 +81,20 @@ DeviceModel::DeviceModel(Board& board, DeviceSettings settings)
     const std::string& id = settings_.identification;
     std::copy_n(id.begin(), std::min(id.size(), identification_.size()), identification_.begin());
     start_session();
+    note_firmware();
+}
+
+void DeviceModel::note_firmware()
+{
+    counters_.firmware_running = firmware_.version_text();
+    std::string sums;
+    for (size_t block = 0; block < kFirmwareBlocks; ++block) {
+        char hex[6];
+        std::snprintf(hex, sizeof hex, block == 0 ? "%04X" : " %04X",
+                      firmware_.flash().block_checksum(static_cast<int>(block)));
+        sums += hex;
+    }
+    counters_.firmware_checksums = sums;
 }
 
 // Every power-on or restart hands out fresh keys.
@@ -101,8 +116,14 @@ void DeviceModel::execute_batch(const uint8_t* data, size_t length)
 {
     ++counters_.batches;
     size_t at = 0;
-    for (; at + kSectorBytes <= length; at += kSectorBytes)
+    bool firmware_commands = false;
+    for (; at + kSectorBytes <= length; at += kSectorBytes) {
+        firmware_commands |= data[at + 1] == 0xF0;
         execute_sector(data + at, at / kSectorBytes);
+    }
+    // Only the maintenance group can change what runs or what the flash holds.
+    if (firmware_commands)
+        note_firmware();
     if (at < length)
         counters_.note_protocol_error(ProtocolError::ShortPiece,
                                       "batch " + std::to_string(counters_.batches) + ": " +

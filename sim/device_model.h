@@ -87,6 +87,8 @@ private:
     const Command* find_command(uint8_t group, uint8_t code) const;
     void set_reply(const uint8_t* data, size_t length);
     void start_session();
+    // Copies what the device runs and its flash checksums into the counters.
+    void note_firmware();
     uint64_t now_ms() const;
     uint8_t read_bus(uint16_t address);
     uint8_t unsteady(uint16_t address, uint8_t value);

@@ -95,6 +95,11 @@ bool SimulatorSession::open(const MountOptions& options, std::string& error)
     ::unlink(protocol_note_path(::getpid()).c_str());
     if (!load_cart(options.cart, image_, error))
         return false;
+    if (image_.ignored_bytes > 0)
+        std::fprintf(stderr,
+                     "kestrel-devsim mount: %s holds %zu bytes after the image its header declares; they are "
+                     "ignored\n",
+                     options.cart.c_str(), image_.ignored_bytes);
     board_ = make_board(image_, options.board, board_options(options), error);
     if (!board_)
         return false;

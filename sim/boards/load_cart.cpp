@@ -46,6 +46,7 @@ struct Layout {
     size_t prg = 0;
     size_t chr = 0;
     bool trainer = false;
+    size_t declared = 0;  // header, trainer, PRG and CHR
 };
 
 // Needs only the header and the file's size, so that a file is judged before
@@ -69,7 +70,10 @@ bool check_layout(const uint8_t* header, size_t size, const std::string& path, L
         return false;
     }
     const size_t expected = kHeaderBytes + (out.trainer ? kTrainerBytes : 0) + out.prg + out.chr;
-    if (size != expected) {
+    out.declared = expected;
+    // Bytes after the declared image are left out; a file that ends before
+    // it is broken.
+    if (size < expected) {
         error = path + " does not match its header: the header declares " + std::to_string(expected) +
                 " bytes (" + std::to_string(out.prg) + " PRG, " + std::to_string(out.chr) + " CHR" +
                 (out.trainer ? ", 512 trainer" : "") + ", 16 header) but the file holds " +
@@ -81,7 +85,7 @@ bool check_layout(const uint8_t* header, size_t size, const std::string& path, L
 
 // A folder, a device node or a pipe is refused before anything is read from
 // it (O_NONBLOCK: opening a pipe with no writer must not wait).
-bool read_cart_file(const std::string& path, std::vector<uint8_t>& data, std::string& error)
+bool read_cart_file(const std::string& path, std::vector<uint8_t>& data, size_t& file_size, std::string& error)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -100,6 +104,7 @@ bool read_cart_file(const std::string& path, std::vector<uint8_t>& data, std::st
     Layout layout;
     if (ok) {
         const size_t size = static_cast<size_t>(st.st_size);
+        file_size = size;
         uint8_t header[kHeaderBytes] = {};
         ok = read_exactly(fd, header, std::min(size, kHeaderBytes));
         if (!ok)
@@ -107,9 +112,10 @@ bool read_cart_file(const std::string& path, std::vector<uint8_t>& data, std::st
         else
             ok = check_layout(header, size, path, layout, error);
         if (ok) {
+            // Only what the header declares is read, however large the file.
             data.assign(header, header + kHeaderBytes);
-            data.resize(size);
-            ok = read_exactly(fd, data.data() + kHeaderBytes, size - kHeaderBytes);
+            data.resize(layout.declared);
+            ok = read_exactly(fd, data.data() + kHeaderBytes, layout.declared - kHeaderBytes);
             if (!ok)
                 error = "cannot read " + path;
         }
@@ -134,13 +140,18 @@ bool parse_cart(const std::vector<uint8_t>& data, const std::string& path, CartI
     out.chr.assign(chr_begin, chr_begin + static_cast<long>(layout.chr));
     out.battery = data[6] & 0x02;
     out.mirroring = mirroring_of(data[6]);
+    out.ignored_bytes = data.size() - layout.declared;
     return true;
 }
 
 bool load_cart(const std::string& path, CartImage& out, std::string& error)
 {
     std::vector<uint8_t> data;
-    return read_cart_file(path, data, error) && parse_cart(data, path, out, error);
+    size_t file_size = 0;
+    if (!read_cart_file(path, data, file_size, error) || !parse_cart(data, path, out, error))
+        return false;
+    out.ignored_bytes = file_size - data.size();
+    return true;
 }
 
 }  // namespace sim

@@ -139,16 +139,9 @@ TEST_P(RealRomDump, MatchesTheImage)
         GTEST_SKIP() << "no " << GetParam().path << " under " << KESTREL_TEST_ROMS;
     kestrel_test::SimulatedDevice device;
     const Bytes nes = read_file(rom);
-    // The simulator takes only files that hold exactly what their header
-    // declares; nes15-NTSC.nes carries 4 KiB more. The cartridge is the
-    // declared image, put together in the test's own folder.
-    std::string cart = rom;
-    const Bytes declared = rom_data(nes);
-    if (nes.size() > 16 + declared.size()) {
-        cart = device.folder() + "/declared.nes";
-        write_file(cart, Bytes(nes.begin(), nes.begin() + static_cast<std::ptrdiff_t>(16 + declared.size())));
-    }
-    ASSERT_TRUE(device.mount(cart)) << device.error();
+    // nes15-NTSC.nes carries 4 KiB after its declared image: the simulator
+    // mounts the file as it is and leaves them out, as the dump must.
+    ASSERT_TRUE(device.mount(rom)) << device.error();
     expect_dumps_match(device.folder(), nes, GetParam().mapper);
 }
 

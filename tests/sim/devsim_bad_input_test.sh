@@ -57,19 +57,30 @@ echo "keep me" >"$work/plain"
 expect 1 "not a folder" "$work/plain" --cart "$work/cart.nes"
 [ "$(cat "$work/plain")" = "keep me" ]
 
+# A file that ends before the image its header declares is refused.
+head -c 16 "$work/cart.nes" >"$work/short.nes"
+expect 1 "does not match its header" "$work/volume" --cart "$work/short.nes"
+
 # A file far larger than any header can declare is judged by its header and
-# size before its body is read: under a memory limit smaller than the file,
-# reading it first fails.
-head -c 16 "$work/cart.nes" >"$work/huge.nes"
+# size, and only the declared image is read: under a memory limit smaller
+# than the file, the mount works and says how much was left out.
+cp "$work/cart.nes" "$work/huge.nes"
 truncate -s 4G "$work/huge.nes"
+ignored=$((4 * 1024 * 1024 * 1024 - $(stat -c %s "$work/cart.nes")))
+mount_huge() {
+  timeout 60 "$devsim" mount "$work/volume" --cart "$work/huge.nes" >/dev/null 2>"$work/err"
+}
 # AddressSanitizer (the sanitizer build) cannot run with its address space
 # limited; its allocator's own limit does the same job there.
 if grep -q __asan_init "$devsim"; then
-  (export ASAN_OPTIONS="${ASAN_OPTIONS:-}:max_allocation_size_mb=1000" &&
-    expect 1 "does not match its header" "$work/volume" --cart "$work/huge.nes")
+  (export ASAN_OPTIONS="${ASAN_OPTIONS:-}:max_allocation_size_mb=1000" && mount_huge)
 else
-  (ulimit -v 1000000 && expect 1 "does not match its header" "$work/volume" --cart "$work/huge.nes")
+  (ulimit -v 1000000 && mount_huge)
 fi
+"$devsim" unmount "$work/volume"
+grep -q "holds $ignored bytes after the image its header declares; they are ignored" "$work/err" \
+  || { cat "$work/err" >&2; exit 1; }
+rm -f "$work/huge.nes"
 
 # Numbers that do not fit are wrong usage, not a wrapped or saturated value
 # (a size that wraps to 32K once multiplied too).

@@ -39,7 +39,6 @@ TEST(LoadCart, RefusesBrokenFilesWithAReason)
         {"magic.nes", [](auto& f) { f[3] = 0x1B; }, "bad magic"},
         {"noprg.nes", [](auto& f) { f[4] = 0; }, "no PRG"},
         {"truncated.nes", [](auto& f) { f.pop_back(); }, "does not match its header"},
-        {"padded.nes", [](auto& f) { f.resize(f.size() + 4096, 0); }, "does not match its header"},
         {"bigger.nes", [](auto& f) { f[5] = 2; }, "does not match its header"},
         {"notrainer.nes", [](auto& f) { f[6] |= 0x04; }, "512 trainer"},
     };
@@ -58,6 +57,22 @@ TEST(LoadCart, RefusesBrokenFilesWithAReason)
     std::string error;
     EXPECT_FALSE(load_cart(::testing::TempDir() + "/absent.nes", image, error));
     EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+}
+
+// Real dumps may carry bytes after the image (a title, padding): the
+// declared image is the cartridge, and the rest is counted, not loaded.
+TEST(LoadCart, BytesAfterTheDeclaredImageAreLeftOut)
+{
+    auto file = nrom_file();
+    const auto declared = file;
+    file.resize(file.size() + 4096, 0x5A);
+    const TempFile temp("padded.nes", file);
+    CartImage image;
+    std::string error;
+    ASSERT_TRUE(load_cart(temp.path, image, error)) << error;
+    EXPECT_EQ(image.ignored_bytes, 4096u);
+    EXPECT_EQ(image.prg, std::vector<uint8_t>(declared.begin() + 16, declared.begin() + 16 + 0x4000));
+    EXPECT_EQ(image.chr, std::vector<uint8_t>(declared.begin() + 16 + 0x4000, declared.end()));
 }
 
 // What is not a regular file is refused by name, not read: a folder used to
