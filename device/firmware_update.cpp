@@ -36,6 +36,15 @@ bool is_boot_loader(const uint8_t* version)
     return starts_with(version, "BOOT") && starts_with(version + 4, "0301");
 }
 
+bool nothing_saved(const uint8_t (&saved)[kVersionLength])
+{
+    for (const uint8_t byte : saved) {
+        if (byte != 0)
+            return false;
+    }
+    return true;
+}
+
 // An image with a short checksum table would be read past its end, so it
 // counts as none.
 bool usable(const FirmwareImage& image)
@@ -99,8 +108,10 @@ public:
         if (!usable(image_))
             return FirmwareUpdateOutcome::NoImage;
         if (application) {
-            save_version(version_, 16);
-            if (!enter_boot_mode())
+            // The boot loader only accepts an update once it knows which
+            // application it replaces; a device sent there without it
+            // would be stuck.
+            if (!save_version(version_, 16) || !enter_boot_mode())
                 return FirmwareUpdateOutcome::BootModeRefused;
             restart_device();
             pause_ms(timing_.restartWaitMs);
@@ -128,7 +139,10 @@ private:
         read_saved_version(saved, sizeof saved);
         if (!read_version(version_, kVersionLength))
             return false;
-        if (!is_boot_loader(version_) || !is_application(saved)) {
+        // An empty saved version is that of a device sent into its boot
+        // loader without one (by an earlier program that did not check the
+        // save): the image to write is known, so the update can go on.
+        if (!is_boot_loader(version_) || !(is_application(saved) || nothing_saved(saved))) {
             leave_boot_mode();
             return false;
         }
@@ -137,9 +151,15 @@ private:
 
     FirmwareUpdateOutcome program()
     {
+        // Without the key every block would be written wrong, and without
+        // begin_update the boot loader refuses to erase: either way nothing
+        // is erased. The device stays in its boot loader, where the next run
+        // resumes.
         uint8_t key[kKeyLength] = {};
-        read_key(key, sizeof key);
-        begin_update();
+        if (!read_key(key, sizeof key))
+            return FirmwareUpdateOutcome::ReadError;
+        if (!begin_update())
+            return FirmwareUpdateOutcome::BootModeRefused;
         KeyedImage keyed(image_.bytes, key);
         if (events_.programmingStarted)
             events_.programmingStarted();
@@ -155,6 +175,10 @@ private:
         leave_boot_mode();
         restart_device();
         pause_ms(timing_.restartWaitMs);
+        // Right blocks are not yet a working device: the boot request may
+        // not have been withdrawn, or the restart not have happened.
+        if (!read_version(version_, kVersionLength) || !is_application(version_))
+            return FirmwareUpdateOutcome::NotRestarted;
         return FirmwareUpdateOutcome::Updated;
     }
 

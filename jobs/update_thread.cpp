@@ -78,6 +78,9 @@ QString UpdateThread::endMessage(FirmwareUpdateOutcome outcome) const
                   "Nothing was sent to the device.");
     case FirmwareUpdateOutcome::BlocksFailed:
         return tr("Upgrade firmware failed!");
+    case FirmwareUpdateOutcome::NotRestarted:
+        return tr("The firmware was written, but the device does not report that it runs it. Unplug the "
+                  "device, plug it in again and run the update once more.");
     case FirmwareUpdateOutcome::Updated:
         return tr("Update firmware successful.");
     }
