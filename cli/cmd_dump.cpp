@@ -1,5 +1,5 @@
 // kestrel-cli dump [--mapper N --prg SIZE --chr SIZE] [--mirroring h|v|4|none]
-//                  [--verify] [--nes2 [--ram SIZE] [--battery]] [--dat FILE]...
+//                  [--verify] [--battery] [--nes2 [--ram SIZE]] [--dat FILE]...
 //                  [--old-adapter] [--scripts DIR] OUT.nes
 //
 // Backs the cartridge up into an iNES image. Without --mapper the cartridge
@@ -9,7 +9,8 @@
 // After a dump its checksums are looked up in the row, the --dat files and
 // the user's own DAT files. --nes2 writes an NES 2.0 header; the catalogue
 // rows say nothing about save RAM, so its size and battery come from --ram
-// and --battery, which only an NES 2.0 header can carry.
+// and --battery. Only an NES 2.0 header can carry the size; both headers
+// carry the battery.
 #include "cli_command.h"
 #include "job_options.h"
 
@@ -25,7 +26,7 @@ namespace {
 const char kName[] = "dump";
 const char kUsage[] =
     "[--mapper N --prg SIZE --chr SIZE] [--mirroring h|v|4|none] [--verify] "
-    "[--nes2 [--ram SIZE] [--battery]] [--dat FILE]... [--old-adapter] [--scripts DIR] OUT.nes";
+    "[--battery] [--nes2 [--ram SIZE]] [--dat FILE]... [--old-adapter] [--scripts DIR] OUT.nes";
 
 // The largest sizes an iNES 1.0 header can state.
 constexpr int64_t kMaxPrg = 255 * 16384;
@@ -61,12 +62,12 @@ int takeFromCatalogue(JobOptions& options)
 // What --nes2, --ram and --battery allow together; empty when they fit.
 QString headerOptionsMistake(const JobOptions& options)
 {
-    if (!options.nes2 && (options.ramSize >= 0 || options.battery))
-        return QStringLiteral("--ram and --battery go into an NES 2.0 header only: add --nes2");
+    if (!options.nes2 && options.ramSize >= 0)
+        return QStringLiteral("--ram goes into an NES 2.0 header only: add --nes2");
     if (options.ramSize == 0 || options.ramSize > kMaxNes2Ram)
         return QStringLiteral("--ram takes a size from 1 byte to 2M");
-    if (options.battery && options.ramSize < 0)
-        return QStringLiteral("--battery needs --ram SIZE, the size of the battery-backed RAM");
+    if (options.nes2 && options.battery && options.ramSize < 0)
+        return QStringLiteral("--battery with --nes2 needs --ram SIZE, the size of the battery-backed RAM");
     return {};
 }
 
@@ -146,7 +147,8 @@ const CliCommandRegistration registration{
                "  --verify           read the cartridge twice; write nothing unless both agree\n"
                "  --nes2             write an NES 2.0 header instead of iNES 1.0\n"
                "  --ram SIZE         save RAM size for the NES 2.0 header (needs --nes2)\n"
-               "  --battery          the save RAM is battery-backed (needs --nes2 --ram)\n"
+               "  --battery          the cartridge has battery-backed save RAM (with --nes2:\n"
+               "                     needs --ram)\n"
                "  --dat FILE         also look the dump up in this Logiqx DAT file (repeatable)\n"
                "  --old-adapter      an NES cartridge in the old adapter\n"
                "  --scripts DIR      take the mapper scripts from DIR\n"

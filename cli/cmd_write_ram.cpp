@@ -1,7 +1,8 @@
-// kestrel-cli write-ram --mapper N --ram SIZE [--old-adapter] [--scripts DIR] IN.sav
+// kestrel-cli write-ram --mapper N --ram SIZE [--force] [--old-adapter] [--scripts DIR] IN.sav
 //
-// Writes a .sav file into the cartridge's battery-backed save RAM. The file
-// must hold at least SIZE bytes; RAM byte 0 is the file's first byte.
+// Writes a .sav file into the cartridge's battery-backed save RAM; RAM byte 0
+// is the file's first byte. A file of another size than SIZE is refused
+// unless --force is given, since it replaces the save with its first bytes.
 #include "cli_command.h"
 #include "job_options.h"
 #include "ram_job.h"
@@ -9,7 +10,7 @@
 namespace {
 
 const char kName[] = "write-ram";
-const char kUsage[] = "--mapper N --ram SIZE [--old-adapter] [--scripts DIR] IN.sav";
+const char kUsage[] = "--mapper N --ram SIZE [--force] [--old-adapter] [--scripts DIR] IN.sav";
 
 int run(const QStringList& args)
 {
@@ -18,10 +19,13 @@ int run(const QStringList& args)
 
 const CliCommandRegistration registration{
     CliCommand{kName, kUsage, "write a .sav file into the save RAM", &run,
-               "The file must hold at least SIZE bytes; RAM byte 0 is its first byte.\n\n"
+               "This overwrites the save in the cartridge's battery RAM. The file must be\n"
+               "SIZE bytes (with --force: at least SIZE bytes, of which the first SIZE are\n"
+               "written); RAM byte 0 is its first byte.\n\n"
                "options:\n"
                "  --mapper N         iNES mapper number, 0-255 (required)\n"
                "  --ram SIZE         save RAM size: a multiple of 512 from 8K to 1M (required)\n"
+               "  --force            write a file of another size all the same\n"
                "  --old-adapter      an NES cartridge in the old adapter\n"
                "  --scripts DIR      take the mapper scripts from DIR\n"
                "SIZE: bytes, or with K or M (8K, 32K).\n\n" KESTREL_JOB_EXIT_HELP}};

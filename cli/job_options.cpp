@@ -176,6 +176,8 @@ bool parseJobOptions(const char* command, const char* usage, const JobOptionSet&
             out.oldAdapter = true;
         } else if (accepted.verify && name == QLatin1String("--verify") && !hasInline) {
             out.verify = true;
+        } else if (accepted.force && name == QLatin1String("--force") && !hasInline) {
+            out.force = true;
         } else if (accepted.dumpExtras && name == QLatin1String("--nes2") && !hasInline) {
             out.nes2 = true;
         } else if (accepted.dumpExtras && name == QLatin1String("--battery") && !hasInline) {

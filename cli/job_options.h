@@ -48,6 +48,7 @@ struct JobOptionSet {
     bool ram = false;
     bool verify = false;
     bool dumpExtras = false;  // --nes2, --battery, --dat FILE
+    bool force = false;
 };
 
 struct JobOptions {
@@ -60,6 +61,7 @@ struct JobOptions {
     bool verify = false;
     bool nes2 = false;
     bool battery = false;
+    bool force = false;
     QStringList datFiles;
     QString scriptFolder;  // empty: the program's own
     QString file;

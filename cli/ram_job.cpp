@@ -2,12 +2,34 @@
 
 #include "job_options.h"
 
+#include <QFileInfo>
+
+#include <cstdio>
+
 namespace {
 
 // The job reads or writes at least 8 KiB; boards with more than 1 MiB of
 // save RAM do not exist.
 constexpr int64_t kSmallestRam = 8192;
 constexpr int64_t kLargestRam = 1024 * 1024;
+
+// A file of another size than the RAM is most likely not a save of this
+// cartridge (a ROM image, a save of another game): writing it would replace
+// the cartridge's save with its first bytes. A missing file is left to the
+// job, which says so in the window's words.
+bool saveFileFits(const char* command, const JobOptions& options)
+{
+    const QFileInfo file(options.file);
+    if (!file.exists() || file.size() == options.ramSize)
+        return true;
+    std::fprintf(stderr,
+                 "kestrel-cli %s: %s is %lld bytes, but the save RAM is %lld bytes. Writing it would "
+                 "overwrite the save in the cartridge's battery RAM with the file's first bytes. If that is "
+                 "what you want, give --force.\n",
+                 command, options.file.toLocal8Bit().constData(), static_cast<long long>(file.size()),
+                 static_cast<long long>(options.ramSize));
+    return false;
+}
 
 }  // namespace
 
@@ -17,6 +39,7 @@ int runRamJob(const char* command, const char* usage, JobKind kind, const QStrin
     JobOptionSet accepted{true, false, false, true};
     // Reading twice makes sense for a read; a write has nothing to compare.
     accepted.verify = kind == JobKind::ReadRam;
+    accepted.force = kind == JobKind::WriteRam;
     if (!parseJobOptions(command, usage, accepted, args, options))
         return kExitUsage;
     if (options.mapper < 0)
@@ -26,6 +49,9 @@ int runRamJob(const char* command, const char* usage, JobKind kind, const QStrin
                           QStringLiteral("--ram is required (8K, 16K or 32K on most boards)"));
     if (options.ramSize < kSmallestRam || options.ramSize > kLargestRam || options.ramSize % 512 != 0)
         return usageError(command, usage, QStringLiteral("--ram must be a multiple of 512 from 8K to 1M"));
+
+    if (kind == JobKind::WriteRam && !options.force && !saveFileFits(command, options))
+        return kExitJobFailed;
 
     CartridgeJob job;
     job.kind = kind;

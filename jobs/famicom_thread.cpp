@@ -1,7 +1,9 @@
 #include "jobs/famicom_thread.h"
 
 #include "jobs/image_compare.h"
+#include "jobs/image_repeats.h"
 #include "jobs/ines_header.h"
+#include "jobs/output_target.h"
 #include "jobs/script_host.h"
 
 #include "cipher.h"
@@ -10,6 +12,7 @@
 #include "output_file.h"
 #include "volume.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -25,6 +28,14 @@ bool firmwareTooOld(const uint8_t (&version)[kVersionLength])
 {
     static const char kFirstGood[] = "NES_PCB02_FW302";
     return std::memcmp(version, kFirstGood, 14) == 0 && version[14] < 0x32;
+}
+
+// The boot loader of a device whose update stopped half way answers the
+// cartridge commands with nothing: a job there would read garbage or write
+// nothing and could still end as if it had worked.
+bool runsBootLoader(const uint8_t (&version)[kVersionLength])
+{
+    return std::memcmp(version, "BOOT", 4) == 0;
 }
 
 QString versionText(const uint8_t (&version)[kVersionLength])
@@ -95,6 +106,12 @@ bool FamicomThread::openDevice(DeviceLockGuard& lock)
     emit log(tr("Current version is: ") + versionText(version));
     if (firmwareTooOld(version)) {
         emit log(tr("Some function not support this version of the firmware."));
+        return false;
+    }
+    if (runsBootLoader(version)) {
+        emit log(tr("The device runs its boot loader, not its firmware, so it cannot read or write "
+                    "cartridges: a firmware update was stopped half way. Run the firmware update to "
+                    "finish it, then start the job again."));
         return false;
     }
     return true;
@@ -168,6 +185,10 @@ void FamicomThread::fillInesHeader()
         fill_nes2_header(buffer.data(), prgSize, chrSize, mapper, mirroring, nes2Extras);
     else
         fill_ines_header(buffer.data(), prgSize, chrSize, mapper, mirroring);
+    // Emulators keep a game's save only when the header announces battery
+    // RAM, which iNES 1.0 can do too.
+    if (nes2Extras.battery)
+        buffer[6] |= 0x02;
 }
 
 // Runs the script once more in a fresh machine with the natives of
@@ -306,8 +327,15 @@ bool FamicomThread::runWithDevice()
         emit log(tr("The device is busy with another operation."));
         return false;
     }
-    if (stopRequested() || !openDevice(lock) || stopRequested() || !sizeBuffer())
+    const bool writesFile = kind == JobKind::DumpRom || kind == JobKind::ReadRam;
+    if (writesFile && !outputTargetUsable())
         return false;
+    if (stopRequested() || !openDevice(lock) || stopRequested())
+        return false;
+    if (!sizeBuffer()) {
+        explainNoBuffer();
+        return false;
+    }
     const bool sends = kind == JobKind::FlashRom || kind == JobKind::WriteRam;
     if (sends && !loadInputFile())
         return false;
@@ -328,5 +356,55 @@ bool FamicomThread::runWithDevice()
     const bool verifiable = kind != JobKind::WriteRam;
     if (verify && verifiable && (!verifyJob() || stopRequested()))
         return false;
-    return sends || writeOutputFile();
+    if (sends)
+        return true;
+    if (!writeOutputFile())
+        return false;
+    if (kind == JobKind::DumpRom)
+        noteRepeats();
+    return true;
+}
+
+// A flash file too small to be an image is the user's to fix; the other
+// cases (a RAM size of 0, no memory) cannot come from the requests.
+void FamicomThread::explainNoBuffer()
+{
+    if (kind != JobKind::FlashRom)
+        return;
+    const QFileInfo file(filePath);
+    if (!file.exists())
+        emit log(tr("Opem File error."));
+    else if (file.size() < kSmallestImage)
+        emit log(tr("%1 is %2 bytes: a cartridge image is at least 8 KiB.")
+                     .arg(QDir::toNativeSeparators(filePath))
+                     .arg(file.size()));
+}
+
+bool FamicomThread::outputTargetUsable()
+{
+    const QString problem = outputTargetProblem(filePath);
+    if (problem.isEmpty())
+        return true;
+    emit log(tr("Save file error."));
+    emit log(problem);
+    return false;
+}
+
+// The smallest PRG and CHR sizes a header can state.
+void FamicomThread::noteRepeats()
+{
+    const uint8_t* prg = buffer.data() + kInesHeaderSize;
+    const struct {
+        const char* name;
+        const uint8_t* data;
+        int32_t size;
+        int32_t smallest;
+    } areas[] = {{"PRG", prg, prgSize, 16384}, {"CHR", prg + prgSize, chrSize, 8192}};
+    for (const auto& area : areas) {
+        const int32_t period = repeat_period(area.data, area.size, area.smallest);
+        if (period < area.size)
+            emit log(tr("%1 repeats every %2 KiB: the cartridge likely holds %2 KiB")
+                         .arg(QLatin1String(area.name))
+                         .arg(period / 1024));
+    }
 }

@@ -93,6 +93,12 @@ private:
     bool sizeBuffer();
     bool loadInputFile();
     bool writeOutputFile();
+    // Says why no image buffer could be made, where the user can mend it.
+    void explainNoBuffer();
+    // Before the device is touched: the output can be written where asked.
+    bool outputTargetUsable();
+    // After a dump: says when PRG or CHR repeats itself in halves.
+    void noteRepeats();
     void fillInesHeader();
 
     // The checks a job asks for with `verify`; each logs what it found.

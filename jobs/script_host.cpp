@@ -51,6 +51,37 @@ void print_to_log(HSQUIRRELVM v, const SQChar* format, ...)
     emit job->log(QString::fromUtf8(text));
 }
 
+// A script that fails says why in the user's language first; the
+// interpreter's call stack (English, for the script's author) follows.
+SQInteger reportRuntimeError(HSQUIRRELVM v)
+{
+    FamicomThread* job = script_job(v);
+    // A cancelled job stops the script on purpose; that is no failure of it.
+    if (job == nullptr || job->interrupted)
+        return 0;
+    const SQChar* reason = nullptr;
+    if (sq_gettop(v) < 2 || SQ_FAILED(sq_getstring(v, 2, &reason)))
+        reason = "?";
+    emit job->log(hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script failed: %1"))
+                      .arg(QString::fromUtf8(reason)));
+    sqstd_printcallstack(v);
+    return 0;
+}
+
+void reportCompileError(HSQUIRRELVM v, const SQChar* reason, const SQChar* source, SQInteger line,
+                        SQInteger column)
+{
+    FamicomThread* job = script_job(v);
+    if (job == nullptr)
+        return;
+    emit job->log(hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script %1 has an error at line %2, "
+                                                        "column %3: %4"))
+                      .arg(QString::fromUtf8(source))
+                      .arg(line)
+                      .arg(column)
+                      .arg(QString::fromUtf8(reason)));
+}
+
 enum class EraseSide { Cpu, Ppu };
 
 // Sleeps one interval in short slices, and no longer once a cancel arrives:
@@ -112,6 +143,32 @@ SQBool interruptRequested(HSQUIRRELVM v)
     return SQTrue;
 }
 
+bool hasEntry(HSQUIRRELVM v, const SQChar* name)
+{
+    const SQInteger top = sq_gettop(v);
+    sq_pushroottable(v);
+    sq_pushstring(v, name, -1);
+    const bool found = SQ_SUCCEEDED(sq_get(v, -2));
+    sq_settop(v, top);
+    return found;
+}
+
+// A missing entry is said by name; the RAM jobs' entry is missing from the
+// scripts of boards that have no save RAM.
+void reportMissingEntry(FamicomThread& job, const SQChar* entry)
+{
+    if (job.kind == JobKind::ReadRam || job.kind == JobKind::WriteRam)
+        emit job.log(
+            hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script has no save RAM job (no function "
+                                                  "%1): this mapper has no save RAM, or its script "
+                                                  "cannot reach it."))
+                .arg(QString::fromUtf8(entry)));
+    else
+        emit job.log(hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script has no function %1, which this "
+                                                           "job needs."))
+                         .arg(QString::fromUtf8(entry)));
+}
+
 // One framed entry call; true when it succeeded.
 bool framedCall(HSQUIRRELVM v, FamicomThread& job, const char* start, const SQChar* entry, int32_t size,
                 const char* finish)
@@ -121,6 +178,8 @@ bool framedCall(HSQUIRRELVM v, FamicomThread& job, const char* start, const SQCh
     if (job.interrupted)
         return false;
     logLine(job, start);
+    if (!hasEntry(v, entry))
+        reportMissingEntry(job, entry);
     const SQInteger sizes[2] = {size, size};
     const bool ok = call_entry(v, entry, job, 2, sizes) >= 0;
     if (job.interrupted)
@@ -197,7 +256,9 @@ HSQUIRRELVM open_script_vm(FamicomThread& job)
     sq_setprintfunc(v, print_to_log, print_to_log);
     sq_setinterruptcheck(v, interruptRequested);
     sq_pushroottable(v);
-    sqstd_seterrorhandlers(v);
+    sq_newclosure(v, reportRuntimeError, 0);
+    sq_seterrorhandler(v);
+    sq_setcompilererrorhandler(v, reportCompileError);
     sqstd_register_iolib(v);
     return v;
 }

@@ -79,6 +79,42 @@
         <source>The job was interrupted.</source>
         <translation>作业已中断。</translation>
     </message>
+    <message>
+        <source>The device runs its boot loader, not its firmware, so it cannot read or write cartridges: a firmware update was stopped half way. Run the firmware update to finish it, then start the job again.</source>
+        <translation>设备正在运行引导程序，而不是固件，因此无法读写卡带：上次固件更新中途停止了。请先运行固件更新将其完成，然后再重新开始任务。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes: a cartridge image is at least 8 KiB.</source>
+        <translation>%1 只有 %2 字节：卡带映像至少有 8 KiB。</translation>
+    </message>
+    <message>
+        <source>%1 repeats every %2 KiB: the cartridge likely holds %2 KiB</source>
+        <translation>%1 每 %2 KiB 重复一次：卡带很可能只有 %2 KiB</translation>
+    </message>
+    <message>
+        <source>No file was named to save to.</source>
+        <translation>没有指定要保存的文件。</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 是文件夹，不是文件。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it is not replaced.</source>
+        <translation>%1 不是普通文件，不会被替换。</translation>
+    </message>
+    <message>
+        <source>%1 is read-only; it is not replaced.</source>
+        <translation>%1 是只读的，不会被替换。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>文件夹 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>Files cannot be created in the folder %1.</source>
+        <translation>无法在文件夹 %1 中创建文件。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -459,6 +495,10 @@
         <source>A cartridge job is running. Closing now would cut it off half way, so the window stays open: wait for the job to end, or press Cancel and then close the window.</source>
         <translation>卡带作业正在运行。现在关闭会使其中途中断，因此窗口不会关闭：请等待作业结束，或按“取消”后再关闭窗口。</translation>
     </message>
+    <message>
+        <source>%1 is %2 bytes, but the save RAM is %3 bytes. Writing it overwrites the save in the cartridge&apos;s battery RAM with the file&apos;s first %3 bytes. Write it all the same?</source>
+        <translation>%1 有 %2 字节，但存档 RAM 是 %3 字节。写入它会用该文件的前 %3 字节覆盖卡带电池 RAM 中的存档。仍然写入吗？</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -543,6 +583,22 @@
     <message>
         <source>The erase had already ended when Cancel came; the job goes on. Cancel again to stop it.</source>
         <translation>按下“取消”时擦除已经结束，作业继续进行。若要停止，请再次取消。</translation>
+    </message>
+    <message>
+        <source>The mapper script failed: %1</source>
+        <translation>Mapper 脚本出错：%1</translation>
+    </message>
+    <message>
+        <source>The mapper script %1 has an error at line %2, column %3: %4</source>
+        <translation>Mapper 脚本 %1 第 %2 行第 %3 列有错误：%4</translation>
+    </message>
+    <message>
+        <source>The mapper script has no save RAM job (no function %1): this mapper has no save RAM, or its script cannot reach it.</source>
+        <translation>Mapper 脚本没有存档 RAM 的功能（没有函数 %1）：该 Mapper 没有存档 RAM，或其脚本无法访问它。</translation>
+    </message>
+    <message>
+        <source>The mapper script has no function %1, which this job needs.</source>
+        <translation>Mapper 脚本缺少此任务所需的函数 %1。</translation>
     </message>
 </context>
 <context>
@@ -683,6 +739,10 @@ Do not need update firmware.</source>
     <message>
         <source>updating...</source>
         <translation>正在更新……</translation>
+    </message>
+    <message>
+        <source>The firmware was written, but the device does not report that it runs it. Unplug the device, plug it in again and run the update once more.</source>
+        <translation>固件已写入，但设备没有报告正在运行它。请拔下设备，重新插入，然后再运行一次更新。</translation>
     </message>
 </context>
 </TS>

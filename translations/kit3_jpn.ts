@@ -79,6 +79,42 @@
         <source>The job was interrupted.</source>
         <translation>ジョブは中断されました。</translation>
     </message>
+    <message>
+        <source>The device runs its boot loader, not its firmware, so it cannot read or write cartridges: a firmware update was stopped half way. Run the firmware update to finish it, then start the job again.</source>
+        <translation>デバイスはファームウェアではなくブートローダーで動作しているため、カートリッジの読み書きができません。ファームウェア更新が途中で止まっています。ファームウェア更新を実行して完了させてから、もう一度ジョブを開始してください。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes: a cartridge image is at least 8 KiB.</source>
+        <translation>%1 は %2 バイトです：カートリッジイメージは最低 8 KiB あります。</translation>
+    </message>
+    <message>
+        <source>%1 repeats every %2 KiB: the cartridge likely holds %2 KiB</source>
+        <translation>%1 は %2 KiB ごとに繰り返しています：カートリッジの容量はおそらく %2 KiB です</translation>
+    </message>
+    <message>
+        <source>No file was named to save to.</source>
+        <translation>保存先のファイルが指定されていません。</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 はフォルダーで、ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it is not replaced.</source>
+        <translation>%1 は通常のファイルではないため、置き換えません。</translation>
+    </message>
+    <message>
+        <source>%1 is read-only; it is not replaced.</source>
+        <translation>%1 は読み取り専用のため、置き換えません。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>フォルダー %1 は存在しません。</translation>
+    </message>
+    <message>
+        <source>Files cannot be created in the folder %1.</source>
+        <translation>フォルダー %1 にはファイルを作成できません。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -459,6 +495,10 @@
         <source>A cartridge job is running. Closing now would cut it off half way, so the window stays open: wait for the job to end, or press Cancel and then close the window.</source>
         <translation>カートリッジのジョブを実行中です。今閉じると途中で止まってしまうため、ウィンドウは閉じられません。ジョブが終わるのを待つか、キャンセルを押してからウィンドウを閉じてください。</translation>
     </message>
+    <message>
+        <source>%1 is %2 bytes, but the save RAM is %3 bytes. Writing it overwrites the save in the cartridge&apos;s battery RAM with the file&apos;s first %3 bytes. Write it all the same?</source>
+        <translation>%1 は %2 バイトですが、セーブ RAM は %3 バイトです。書き込むと、カートリッジのバッテリー RAM のセーブがこのファイルの先頭 %3 バイトで上書きされます。それでも書き込みますか？</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -543,6 +583,22 @@
     <message>
         <source>The erase had already ended when Cancel came; the job goes on. Cancel again to stop it.</source>
         <translation>キャンセルの時点で消去は終わっていたため、ジョブを続けます。止めるにはもう一度キャンセルしてください。</translation>
+    </message>
+    <message>
+        <source>The mapper script failed: %1</source>
+        <translation>マッパースクリプトでエラーが発生しました：%1</translation>
+    </message>
+    <message>
+        <source>The mapper script %1 has an error at line %2, column %3: %4</source>
+        <translation>マッパースクリプト %1 の %2 行 %3 列にエラーがあります：%4</translation>
+    </message>
+    <message>
+        <source>The mapper script has no save RAM job (no function %1): this mapper has no save RAM, or its script cannot reach it.</source>
+        <translation>マッパースクリプトにセーブ RAM の処理がありません（関数 %1 がありません）：このマッパーにはセーブ RAM がないか、スクリプトがそれに対応していません。</translation>
+    </message>
+    <message>
+        <source>The mapper script has no function %1, which this job needs.</source>
+        <translation>マッパースクリプトに、このジョブに必要な関数 %1 がありません。</translation>
     </message>
 </context>
 <context>
@@ -683,6 +739,10 @@ Do not need update firmware.</source>
     <message>
         <source>updating...</source>
         <translation>更新中…</translation>
+    </message>
+    <message>
+        <source>The firmware was written, but the device does not report that it runs it. Unplug the device, plug it in again and run the update once more.</source>
+        <translation>ファームウェアは書き込まれましたが、デバイスがそれで動作していることを報告しません。デバイスを抜いて挿し直し、もう一度更新を実行してください。</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,10 +26,18 @@ QString toolkitOpenDialog(QWidget* parent, const QString& caption, const QString
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
+bool toolkitQuestion(QWidget* parent, const QString& question)
+{
+    return QMessageBox::question(parent, MainTab::tr("Write RAM"), question) == QMessageBox::Yes;
+}
+
 }  // namespace
 
 MainTab::MainTab(QWidget* parent)
-    : QWidget(parent), chooseSaveFile(toolkitSaveDialog), chooseOpenFile(toolkitOpenDialog)
+    : QWidget(parent),
+      chooseSaveFile(toolkitSaveDialog),
+      chooseOpenFile(toolkitOpenDialog),
+      confirm(toolkitQuestion)
 {
     settings = new Settings(this);
     createWidgets();

@@ -59,6 +59,10 @@ public:
                                               const QString& filter)>;
     FileChooser chooseSaveFile;
     FileChooser chooseOpenFile;
+    // Asks a yes-or-no question before something is overwritten; true for
+    // yes. The toolkit's message box; tests put their own in its place.
+    using Confirmation = std::function<bool(QWidget* parent, const QString& question)>;
+    Confirmation confirm;
 
 public slots:
     void push_info();
@@ -83,6 +87,8 @@ private:
     // told the user why in the console.
     bool findMapperScript(QString& scriptPath);
     bool ramSizeChosen();
+    // Asks before a file larger than the save RAM is written into it.
+    bool saveFileAccepted(const QString& file);
     void startCartridgeJob(JobKind kind, const QString& scriptPath, const QString& filePath);
     void printDumpChecks();
 

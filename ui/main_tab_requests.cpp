@@ -10,7 +10,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -140,7 +142,23 @@ void MainTab::push_write_ram()
         return;
     const QString file =
         chooseOpenFile(this, tr("Get Save File."), QStringLiteral("."), tr("FC/NES Save Files (*.sav)"));
-    if (file.isEmpty())
+    if (file.isEmpty() || !saveFileAccepted(file))
         return;
     startCartridgeJob(JobKind::WriteRam, script, file);
+}
+
+// A file larger than the RAM is most likely not a save of this cartridge (a
+// ROM image, a save of another game); its first bytes would replace the
+// save. A shorter one is refused by the job itself.
+bool MainTab::saveFileAccepted(const QString& file)
+{
+    const qint64 size = QFileInfo(file).size();
+    const int ram = settings->getRamSize();
+    if (size <= ram)
+        return true;
+    return confirm(this, tr("%1 is %2 bytes, but the save RAM is %3 bytes. Writing it overwrites the save in "
+                            "the cartridge's battery RAM with the file's first %3 bytes. Write it all the same?")
+                             .arg(QDir::toNativeSeparators(file))
+                             .arg(size)
+                             .arg(ram));
 }

@@ -214,8 +214,7 @@ TEST_F(CliVerify, HeaderOptionsThatNeedEachOtherAreRefused)
         const char* says;
     } cases[] = {
         {{"--ram", "8K"}, "add --nes2"},
-        {{"--battery"}, "add --nes2"},
-        {{"--nes2", "--battery"}, "--battery needs --ram SIZE"},
+        {{"--nes2", "--battery"}, "--battery with --nes2 needs --ram SIZE"},
         {{"--dat", "/nonexistent/no.dat"}, "--dat: no such file"},
     };
     for (const Case& c : cases) {

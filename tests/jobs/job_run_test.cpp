@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <sys/stat.h>
@@ -156,7 +157,8 @@ struct RunCase {
     // Prepares the input file (flash, RAM write) in the folder; may be empty.
     std::function<void(const QString& input)> input;
     int result;
-    const char* lastLine;
+    // The whole console log of the run, line by line.
+    QStringList log;
 };
 
 TEST_F(JobRun, EndsAndMessages)
@@ -170,6 +172,14 @@ TEST_F(JobRun, EndsAndMessages)
             writeBytes(p, bytes);
         };
     };
+    const QString fw302 = "Current version is: NES_PCB02_FW302";
+    const QString bootLoader = "Current version is: BOOT0301_DEVSIM";
+    const QString runUpdate =
+        "The device runs its boot loader, not its firmware, so it cannot read or write cartridges: a "
+        "firmware "
+        "update was stopped half way. Run the firmware update to finish it, then start the job again.";
+    const QStringList dumped = {fw302, "Start dump PRG...", "Dump PRG finish.", "Start dump CHR...",
+                                "Dump CHR finish."};
     const RunCase cases[] = {
         {"init command not written",
          {"--fail-writes", "1"},
@@ -177,81 +187,130 @@ TEST_F(JobRun, EndsAndMessages)
          kNromScript,
          {},
          0,
-         "Initialize device error."},
+         {"Initialize device error."}},
         {"version not readable",
          {"--empty-reads", "2"},
          JobKind::DumpRom,
          kNromScript,
          {},
          0,
-         "Read device error,Please check device."},
+         {"Read device error,Please check device."}},
         {"FW300 refused",
          {"--firmware", "FW300"},
          JobKind::DumpRom,
          kNromScript,
          {},
          0,
-         "Some function not support this version of the firmware."},
+         {"Current version is: NES_PCB02_FW300", "Some function not support this version of the firmware."}},
         {"FW301 refused",
          {"--firmware", "FW301"},
          JobKind::DumpRom,
          kNromScript,
          {},
          0,
-         "Some function not support this version of the firmware."},
-        {"FW302 runs", {"--firmware", "FW302"}, JobKind::DumpRom, kNromScript, {}, 1, "Dump CHR finish."},
+         {"Current version is: NES_PCB02_FW301", "Some function not support this version of the firmware."}},
+        {"FW302 runs", {"--firmware", "FW302"}, JobKind::DumpRom, kNromScript, {}, 1, dumped},
         {"FW310 runs",
          {"--firmware", "NES_PCB02_FW310"},
          JobKind::DumpRom,
          kNromScript,
          {},
          1,
-         "Dump CHR finish."},
+         QStringList{"Current version is: NES_PCB02_FW310"} + dumped.mid(1)},
         {"another board runs",
          {"--firmware", "NES_PCB03_FW100"},
          JobKind::DumpRom,
          kNromScript,
          {},
          1,
-         "Dump CHR finish."},
-        {"script missing", {}, JobKind::DumpRom, nullptr, {}, 0, "dump core script error\n"},
+         QStringList{"Current version is: NES_PCB03_FW100"} + dumped.mid(1)},
+        {"boot loader refuses a dump",
+         {"--firmware", "boot"},
+         JobKind::DumpRom,
+         kNromScript,
+         {},
+         0,
+         {bootLoader, runUpdate}},
+        {"boot loader refuses a RAM read",
+         {"--firmware", "boot"},
+         JobKind::ReadRam,
+         kTxromRamScript,
+         {},
+         0,
+         {bootLoader, runUpdate}},
+        {"boot loader refuses a RAM write",
+         {"--firmware", "boot"},
+         JobKind::WriteRam,
+         kTxromRamScript,
+         sav(8192),
+         0,
+         {bootLoader, runUpdate}},
+        {"boot loader refuses a flash",
+         {"--firmware", "boot"},
+         JobKind::FlashRom,
+         kFlashNromScript,
+         nes(2, 1, 40976),
+         0,
+         {bootLoader, runUpdate}},
+        {"script missing", {}, JobKind::DumpRom, nullptr, {}, 0, {fw302, "dump core script error\n"}},
         {"script does not compile",
          {},
          JobKind::DumpRom,
          "function cpu_dump(d, a, b) {",
          {},
          0,
-         "dump core script error\n"},
+         {fw302, "The mapper script DIR/mapper.nut has an error at line 1, column 28: expression expected",
+          "dump core script error\n"}},
         {"entry point fails",
          {},
          JobKind::DumpRom,
          "function cpu_dump(d, a, b) { throw \"no\" }",
          {},
          0,
-         "Dump CHR finish."},
-        {"save file missing", {}, JobKind::WriteRam, kTxromRamScript, {}, 0, "Opem File error."},
-        {"save file short", {}, JobKind::WriteRam, kTxromRamScript, sav(8191), 0, "Load File error."},
+         {fw302, "Start dump PRG...", "The mapper script failed: no", "\nCALLSTACK\n",
+          "*FUNCTION [cpu_dump()] DIR/mapper.nut line [1]\n", "\nLOCALS\n", "[b] 32768\n", "[a] 32768\n",
+          "[d] USERPOINTER\n", "[this] TABLE\n", "Dump PRG finish.", "Start dump CHR...",
+          "Dump CHR finish."}},
+        {"save file missing", {}, JobKind::WriteRam, kTxromRamScript, {}, 0, {fw302, "Opem File error."}},
+        {"save file short",
+         {},
+         JobKind::WriteRam,
+         kTxromRamScript,
+         sav(8191),
+         0,
+         {fw302, "Load File error."}},
+        {"save RAM write not taken",
+         {"--fail-writes", "3"},
+         JobKind::WriteRam,
+         kTxromRamScript,
+         sav(8192),
+         0,
+         {fw302, "Start write SRAM...", "SRAM write finish.", "Write device error,Please check device."}},
         {"flash file shorter than its header says",
          {},
          JobKind::FlashRom,
          kFlashNromScript,
          nes(2, 1, 40975),
          0,
-         "Load File error."},
+         {fw302, "Load File error."}},
         {"flash file below 8192 bytes",
          {},
          JobKind::FlashRom,
          kFlashNromScript,
          nes(0, 0, 8191),
          0,
-         "Current version is: NES_PCB02_FW302"},
-        {"flash file missing",
+         {fw302, "DIR/input.bin is 8191 bytes: a cartridge image is at least 8 KiB."}},
+        {"flash file missing", {}, JobKind::FlashRom, kFlashNromScript, {}, 0, {fw302, "Opem File error."}},
+        {"RAM job on a script without one",
          {},
-         JobKind::FlashRom,
-         kFlashNromScript,
+         JobKind::ReadRam,
+         kNromScript,
          {},
          0,
-         "Current version is: NES_PCB02_FW302"},
+         {fw302, "Start read SRAM...",
+          "The mapper script has no save RAM job (no function ram_dump): this mapper has no save RAM, or its "
+          "script cannot reach it.",
+          "SRAM read finish."}},
     };
     const std::string cart = device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K"});
     ASSERT_FALSE(cart.empty()) << device.error();
@@ -262,6 +321,10 @@ TEST_F(JobRun, EndsAndMessages)
             options.insert(options.end(), {"--board", "flash-nrom", "--erase-ms", "0"});
         }
         ASSERT_TRUE(device.mount(cart, options)) << device.error();
+        // The boot loader refuses the init command that every job sends
+        // before it can read the version.
+        const bool bootLoader = std::find(options.begin(), options.end(), "boot") != options.end();
+        device.expect_protocol_errors(bootLoader ? 1 : 0);
         const QString input = path("input.bin");
         QFile::remove(input);
         if (c.input)
@@ -273,8 +336,11 @@ TEST_F(JobRun, EndsAndMessages)
             job.filePath = input;
         job.scriptPath = c.script ? script(c.script) : path("absent.nut");
         EXPECT_EQ(run(), c.result);
-        EXPECT_EQ(lastLine().toStdString(), c.lastLine) << recorded.logLines().join("|").toStdString();
+        const QString log =
+            recorded.logLines().join("|").replace(QString::fromStdString(device.folder()), "DIR");
+        EXPECT_EQ(log.toStdString(), c.log.join("|").toStdString());
         ASSERT_TRUE(device.unmount());
+        EXPECT_FALSE(QFile::exists(path("out.nes")) && c.result == 0);
         QFile::remove(path("out.nes"));
     }
 }

@@ -500,4 +500,44 @@ TEST_F(JobRequestTest, SaveRamReadsWhatTheCartridgeHoldsAndWritesItBack)
     EXPECT_EQ(readBytes(sav), replacement);
 }
 
+// A file larger than the save RAM (a ROM image picked by mistake) is written
+// only when the user says yes to the question, which names the file and both
+// sizes.
+TEST_F(JobRequestTest, WriteRamAsksBeforeWritingAFileLargerThanTheRam)
+{
+    const std::string cart =
+        device.make_cart({"--mapper", "4", "--prg", "128K", "--chr", "128K", "--battery"}, "battery.nes");
+    ASSERT_FALSE(cart.empty()) << device.error();
+    const std::string sav = device.folder() + "/battery.sav";
+    const Bytes original = patternedSave(8192, 1);
+    writeBytes(sav, original);
+    ASSERT_TRUE(device.mount(cart, {"--sav", sav})) << device.error();
+    setPanel(4, 131072, 131072, 1);
+    QStringList questions;
+    bool yes = false;
+    tab.confirm = [&](QWidget*, const QString& question) {
+        questions << question;
+        return yes;
+    };
+    const QString rom = QString::fromStdString(cart);
+
+    tab.console->clear();
+    answer = rom;
+    click(kWriteRam);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions[0].toStdString(),
+              rom.toStdString() + " is 262160 bytes, but the save RAM is 8192 bytes. Writing it overwrites the "
+                                  "save in the cartridge's battery RAM with the file's first 8192 bytes. Write it "
+                                  "all the same?");
+    EXPECT_FALSE(tab.thread->isRunning());
+    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_TRUE(idle());
+
+    yes = true;
+    runToSuccess(kWriteRam, rom);
+    EXPECT_EQ(questions.size(), 2);
+    runToSuccess(kWriteRam, inFolder("battery.sav"));  // the RAM's own size: no question
+    EXPECT_EQ(questions.size(), 2);
+}
+
 }  // namespace
