@@ -1,5 +1,6 @@
 #include "job_options.h"
 #include "terminal_report.h"
+#include "termination.h"
 
 #include "volume.h"
 #include "volume_choice.h"
@@ -238,11 +239,8 @@ std::atomic<FamicomThread*> interruptible{nullptr};
 void onInterrupt(int)
 {
     FamicomThread* job = interruptible.load();
-    if (job == nullptr || job->cancelRequested.load()) {
-        std::signal(SIGINT, SIG_DFL);
-        std::raise(SIGINT);
-        return;
-    }
+    if (job == nullptr || job->cancelRequested.load())
+        endOnSignal(SIGINT);
     job->cancelRequested = true;
     static const char note[] =
         "\nkestrel-cli: stopping the job at its next step. Press Ctrl-C again to stop at "

@@ -1,6 +1,7 @@
 // kestrel-cli: the command-line front end. It links the same core libraries
 // as the window and prints what the window would show in its console.
 #include "cli_command.h"
+#include "termination.h"
 
 #include <QCoreApplication>
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
     for (int i = 2; i < argc; ++i)
         rawArguments().emplace_back(argv[i]);
     QCoreApplication app(argc, argv);
+    removeTemporaryFileOnTermination();
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == "-h" || args.first() == "--help") {
         print_usage(args.isEmpty() ? stderr : stdout);

@@ -15,3 +15,8 @@
 // bytes written, 0 on any failure, in which case `path` is as it was before
 // and no temporary file is left behind.
 int32_t write_file_replacing(const char* path, const void* data, uint32_t length);
+
+// Removes the temporary file that write_file_replacing is writing at this
+// moment, if any. Safe to call from a signal handler: a program that ends on
+// SIGTERM or SIGINT calls it so that no half-written file is left behind.
+void remove_pending_temporary_file();

@@ -2,6 +2,7 @@
 #include "mount_table.h"
 #include "output_file.h"
 #include "platform_io.h"
+#include "temporary_files.h"
 #include "volume.h"
 #include "volume_choice.h"
 
@@ -115,7 +116,7 @@ int create_temporary(const std::string& target, std::string& name)
 {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = target + ".kestrel-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        name = temporary_file_name(target, counter++);
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -175,18 +176,21 @@ int32_t write_file_replacing(const char* path, const void* data, uint32_t length
     const bool replaces = ::stat(target.c_str(), &existing) == 0;
     if (replaces && ::access(target.c_str(), W_OK) != 0)
         return 0;
+    remove_stale_temporary_files(target);
     std::string temporary;
     const int fd = create_temporary(target, temporary);
     if (fd < 0)
         return 0;
+    set_pending_temporary_file(temporary);
     bool ok = !replaces || ::fchmod(fd, existing.st_mode & 07777) == 0;
     ok = ok && write_all(fd, static_cast<const uint8_t*>(data), length) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) {
+    if (!ok)
         ::unlink(temporary.c_str());
+    set_pending_temporary_file({});
+    if (!ok)
         return 0;
-    }
     // The rename is durable once the folder that holds the name is synced.
     const int folder = ::open(parent_folder(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {

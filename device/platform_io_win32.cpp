@@ -68,6 +68,12 @@ int32_t write_whole_file(const char* path, const void* data, uint32_t length)
     return ok ? static_cast<int32_t>(written) : 0;
 }
 
+// The Windows writer's temporary file ("TARGET.PID.tmp") is not tracked for
+// signal handlers, which the Windows build does not install.
+void remove_pending_temporary_file()
+{
+}
+
 int32_t write_file_replacing(const char* path, const void* data, uint32_t length)
 {
     if (length > INT32_MAX || path == nullptr || *path == '\0')

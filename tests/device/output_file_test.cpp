@@ -13,6 +13,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -124,6 +125,60 @@ TEST(WriteFileReplacing, FailedWriteKeepsTheOldFile)
     EXPECT_EQ(written, 0);
     EXPECT_EQ(dir.read("dump.nes"), old);
     EXPECT_EQ(names(dir.path()), std::vector<std::string>({"dump.nes"}));
+}
+
+// A process ended by a signal in the middle of the write: its handler
+// removes the temporary file, and the target stays as it was. The size
+// limit makes the signal (SIGXFSZ) arrive inside the write, every time.
+TEST(WriteFileReplacing, SignalHandlerRemovesTheFileBeingWritten)
+{
+    TempDir dir;
+    const Bytes old = patterned(100);
+    dir.write("dump.nes", old);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, [](int) {
+            remove_pending_temporary_file();
+            ::_exit(3);
+        });
+        struct rlimit small {};
+        ::getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        write(dir.file("dump.nes"), patterned(65536));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << "the handler did not run";
+    EXPECT_EQ(dir.read("dump.nes"), old);
+    EXPECT_EQ(names(dir.path()), std::vector<std::string>({"dump.nes"}));
+}
+
+// Temporary files of processes that no longer run (killed outright, with no
+// handler to run) are removed by the next write of the same target; those of
+// running processes, and of other targets, are left alone.
+TEST(WriteFileReplacing, NextWriteRemovesWhatEndedProcessesLeft)
+{
+    TempDir dir;
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const std::string gone = std::to_string(ended);
+    const std::string running = std::to_string(::getppid());
+    for (const std::string& name : {"dump.nes.kestrel-" + gone + "-0", "dump.nes.kestrel-" + gone + "-7",
+                                    "dump.nes.kestrel-" + running + "-0", "other.nes.kestrel-" + gone + "-0",
+                                    "dump.nes.kestrel-" + gone + "-x"})
+        dir.write(name, Bytes(10, 1));
+
+    ASSERT_EQ(write(dir.file("dump.nes"), patterned(100)), 100);
+    std::vector<std::string> kept = {"dump.nes", "dump.nes.kestrel-" + gone + "-x",
+                                     "dump.nes.kestrel-" + running + "-0", "other.nes.kestrel-" + gone + "-0"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(names(dir.path()), kept);
 }
 
 }  // namespace
