@@ -25,5 +25,15 @@ function(kestrel_man_page target description)
     COMMENT "Writing the man page of ${target}"
     VERBATIM)
   add_custom_target(${target}_man_page ALL DEPENDS "${page}")
+  # A build of the programs alone (scripts/run builds only those) has no page
+  # yet; the install then writes it from the program it installs.
+  install(CODE "if(NOT EXISTS \"${page}\")
+    execute_process(COMMAND \"${CMAKE_COMMAND}\" \"-DPROGRAM=$<TARGET_FILE:${target}>\"
+      \"-DHELP2MAN=${KESTREL_HELP2MAN}\" \"-DDESCRIPTION=${description}\" \"-DOUTPUT=${page}\"
+      -P \"${PROJECT_SOURCE_DIR}/cmake/write_man_page.cmake\" RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR \"cannot write the man page of ${target}\")
+    endif()
+  endif()")
   install(FILES "${page}" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()

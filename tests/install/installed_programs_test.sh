@@ -16,6 +16,9 @@ fail() {
   exit 1
 }
 
+# A build of the programs alone (as scripts/run makes) has no man pages yet;
+# the install must still work, and writes them.
+rm -f "$build/cli/kestrel-cli.1" "$build/sim/kestrel-devsim.1"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 \
   || { cat "$work/install.log" >&2; fail "cmake --install failed"; }
 
