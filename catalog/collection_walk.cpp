@@ -277,8 +277,9 @@ private:
     }
 
     // libzip reads an archive only from something it can seek in, which an
-    // entry that is compressed is not: a nested archive is copied into a
-    // temporary file first, which keeps it out of memory.
+    // entry that is compressed is not: a nested archive is inflated into
+    // memory first. What is inflated is bounded, so that a small archive
+    // holding a huge one cannot fill the memory or the disk.
     void nestedArchive(zip_t* archive, zip_uint64_t index, const std::string& where, int depth)
     {
         visitor_.reading(where);
@@ -287,26 +288,20 @@ private:
                                         " others; Kestrel goes no deeper");
             return;
         }
-        std::FILE* copy = std::tmpfile();
-        if (copy == nullptr) {
-            visitor_.skipped(where, std::string("cannot make a temporary file: ") + std::strerror(errno));
-            return;
-        }
+        std::vector<std::uint8_t> copy;
         std::string reason;
-        if (!copyEntry(archive, index, copy, reason)) {
-            std::fclose(copy);
+        if (!inflateEntry(archive, index, copy, reason)) {
             visitor_.skipped(where, reason);
             return;
         }
         zip_error_t error;
         zip_error_init(&error);
-        zip_source_t* source = zip_source_filep_create(copy, 0, -1, &error);
+        // The buffer stays ours and outlives the inner archive.
+        zip_source_t* source = zip_source_buffer_create(copy.data(), copy.size(), 0, &error);
         zip_t* inner = source != nullptr ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
         if (inner == nullptr) {
             if (source != nullptr)
-                zip_source_free(source);  // closes the copy
-            else
-                std::fclose(copy);
+                zip_source_free(source);
             visitor_.skipped(where, notAnArchive(zip_error_strerror(&error)));
         } else {
             entries(inner, where, depth + 1);
@@ -315,7 +310,7 @@ private:
         zip_error_fini(&error);
     }
 
-    bool copyEntry(zip_t* archive, zip_uint64_t index, std::FILE* to, std::string& reason)
+    bool inflateEntry(zip_t* archive, zip_uint64_t index, std::vector<std::uint8_t>& to, std::string& reason)
     {
         EntryFile file(archive, index);
         if (file.get() == nullptr) {
@@ -330,18 +325,14 @@ private:
                 return false;
             }
             if (got == 0)
-                break;
-            if (std::fwrite(chunk.data(), 1, static_cast<std::size_t>(got), to) !=
-                static_cast<std::size_t>(got)) {
-                reason = std::string("cannot write the temporary copy: ") + std::strerror(errno);
+                return true;
+            if (to.size() + static_cast<std::size_t>(got) > maxNestedArchiveBytes) {
+                reason = "an archive inside an archive that is larger than " +
+                         std::to_string(maxNestedArchiveBytes >> 20) + " MiB; Kestrel reads none that large";
                 return false;
             }
+            to.insert(to.end(), chunk.begin(), chunk.begin() + got);
         }
-        if (std::fflush(to) != 0 || std::fseek(to, 0, SEEK_SET) != 0) {
-            reason = std::string("cannot write the temporary copy: ") + std::strerror(errno);
-            return false;
-        }
-        return true;
     }
 
     void handOver(const std::string& where, const std::string& name, const InesLayout& layout, bool inArchive)

@@ -12,6 +12,7 @@
 #include "ines_row.h"
 
 #include <cstdint>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
 
 // Archives inside archives are followed this deep; deeper ones are skipped.
 constexpr int maxNestedArchives = 3;
+// An archive inside an archive is read into memory up to this size; no
+// image is larger than 16 MiB, so a larger one is no collection of games.
+constexpr std::size_t maxNestedArchiveBytes = std::size_t{64} << 20;
 
 // Walks each path in order. A folder is walked in name order (byte order,
 // so that messages come in the same order on every run); a link to a folder

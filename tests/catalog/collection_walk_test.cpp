@@ -46,6 +46,24 @@ void damageStoredEntry(const std::string& archive, const std::string& entryBytes
     std::ofstream(archive, std::ios::binary) << content;
 }
 
+// A small archive holding a huge one (here 65 MiB of zeros in a few hundred
+// KiB) is skipped with the reason once the bound is passed, never written
+// out; its neighbours are still read.
+TEST(CollectionWalk, NestedArchiveLargerThanTheBoundIsSkipped)
+{
+    TempDir dir;
+    const std::string image = nesImage(16, 8, 0, 6);
+    const std::string outer = dir.file("bomb.zip");
+    ASSERT_TRUE(test_zip::write(
+        outer, {{"inner.zip", std::string((std::size_t{65} << 20), '\0')}, {"game.nes", image}}));
+
+    Recorder walk;
+    walkCollection({outer}, walk);
+    EXPECT_EQ(walk.reasons[outer + ":inner.zip"],
+              "an archive inside an archive that is larger than 64 MiB; Kestrel reads none that large");
+    EXPECT_EQ(walk.bytes[outer + ":game.nes"], image);
+}
+
 }  // namespace
 
 TEST(CollectionWalk, FoldersAndArchivesAreWalkedInNameOrderAndEachFaultIsSkippedAlone)
