@@ -1,18 +1,10 @@
 #include "catalogue_output.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <sstream>
 #include <system_error>
-
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -44,33 +36,6 @@ bool readWhole(const std::string& path, std::string& content)
         return false;
     content.assign(std::istreambuf_iterator<char>(in), {});
     return !in.bad();
-}
-
-std::string systemError()
-{
-    return std::strerror(errno);
-}
-
-bool writeWhole(const std::string& path, const std::string& content, std::string& reason)
-{
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        reason = systemError();
-        return false;
-    }
-    bool good =
-        std::fwrite(content.data(), 1, content.size(), file) == content.size() && std::fflush(file) == 0;
-#ifndef _WIN32
-    // The rename must not reach the disk before the content does.
-    good = good && ::fsync(fileno(file)) == 0;
-#endif
-    if (!good)
-        reason = systemError();
-    if (std::fclose(file) != 0 && good) {
-        reason = systemError();
-        good = false;
-    }
-    return good;
 }
 
 }  // namespace
@@ -132,35 +97,4 @@ std::string mergedCatalogue(const ExistingCatalogue& existing, const std::vector
     if (!text.empty() && text.back() != '\n')
         text += '\n';
     return text + catalogueLines(rows, !existing.hasHeader);
-}
-
-bool replaceFile(const std::string& path, const std::string& content, std::string& reason)
-{
-    std::error_code error;
-    fs::path target = path;
-    if (fs::is_symlink(fs::symlink_status(target, error))) {
-        const fs::path resolved = fs::canonical(target, error);
-        if (!error)
-            target = resolved;
-    }
-    if (fs::is_directory(fs::status(target, error))) {
-        reason = "is a folder";
-        return false;
-    }
-    const fs::path temporary =
-        target.native() + ".kestrel-new-" + std::to_string(std::random_device{}() % 1000000);
-    if (!writeWhole(temporary.native(), content, reason)) {
-        fs::remove(temporary, error);
-        return false;
-    }
-    const fs::file_status old = fs::status(target, error);
-    if (fs::exists(old))
-        fs::permissions(temporary, old.permissions(), error);
-    fs::rename(temporary, target, error);
-    if (error) {
-        reason = error.message();
-        fs::remove(temporary, error);
-        return false;
-    }
-    return true;
 }

@@ -1,7 +1,7 @@
-// Writing a catalogue that was built from a collection: a new file, or rows
-// added to one the user already has. The file is replaced in one step (the
-// new content is written beside it, then renamed over it), so that a failure
-// half way, or a full disk, leaves the old file as it was.
+// Building a catalogue from a collection: a new file, or rows added to one
+// the user already has. kestrel-cli writes the result with the jobs' safe
+// writer (a temporary file beside the target, renamed over it), so that a
+// failure half way, or a full disk, leaves the old file as it was.
 #pragma once
 
 #include "cartridge_tsv.h"
@@ -30,7 +30,3 @@ std::string catalogueLines(const std::vector<CartridgeRow>& rows, bool header);
 // The existing content followed by the rows, with the header first when the
 // file had none.
 std::string mergedCatalogue(const ExistingCatalogue& existing, const std::vector<CartridgeRow>& rows);
-
-// Replaces the file at path (the file a link points to, for a link) by
-// content in one step, keeping its permissions. False with a reason.
-bool replaceFile(const std::string& path, const std::string& content, std::string& reason);

@@ -11,6 +11,7 @@
 
 #include "catalogue.h"
 #include "catalogue_output.h"
+#include "file_output.h"
 #include "collection_rows.h"
 #include "collection_walk.h"
 #include "dat_titles.h"
@@ -282,14 +283,14 @@ bool writeRows(const CatalogOptions& options, const ExistingCatalogue& existing,
         // Nothing new: the file stays untouched, its date included.
         if (rows.empty() && existing.exists)
             return true;
-        if (!replaceFile(options.merge, mergedCatalogue(existing, rows), reason)) {
+        if (!writeFileSafely(options.merge, mergedCatalogue(existing, rows), reason)) {
             report(options.merge, "cannot write the catalogue: " + reason);
             return false;
         }
         return true;
     }
     if (!options.output.empty()) {
-        if (!replaceFile(options.output, catalogueLines(rows, true), reason)) {
+        if (!writeFileSafely(options.output, catalogueLines(rows, true), reason)) {
             report(options.output, "cannot write the catalogue: " + reason);
             return false;
         }

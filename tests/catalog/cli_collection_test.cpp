@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -64,6 +67,41 @@ protected:
 
     TempDir dir;
 };
+
+// --output and --merge write as the jobs do: only a regular file the user
+// may write, or a new name; a pipe, a folder or a read-only file is left as
+// it was, with the reason.
+TEST_F(CliCollection, OutputReplacesOnlyARegularFileTheUserMayWrite)
+{
+    dir.write("col/a.nes", nesImage(16, 8, 0, 71));
+    ASSERT_EQ(::mkfifo(dir.file("pipe.tsv").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.file("folder.tsv"));
+    dir.write("kept.tsv", "mine\n");
+    std::filesystem::permissions(dir.file("kept.tsv"), std::filesystem::perms(0444));
+    const struct {
+        const char* option;
+        const char* target;
+        const char* says;
+    } cases[] = {
+        {"--output", "pipe.tsv", "pipe.tsv: cannot write the catalogue: is not a regular file"},
+        {"--output", "folder.tsv", "folder.tsv: cannot write the catalogue: is a folder"},
+        {"--output", "kept.tsv", "kept.tsv: cannot write the catalogue: is read-only"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        // The superuser may write any file, a read-only one included.
+        if (::geteuid() == 0 && std::string(c.target) == "kept.tsv")
+            continue;
+        const CommandResult result = catalog({c.option, c.target, "col"});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+    }
+    EXPECT_EQ(std::filesystem::status(dir.file("pipe.tsv")).type(), std::filesystem::file_type::fifo);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder.tsv")));
+    EXPECT_EQ(readFile(dir.file("kept.tsv")), "mine\n");
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".kestrel-"), std::string::npos) << entry.path();
+}
 
 }  // namespace
 
