@@ -5,6 +5,7 @@
 
 #include "commands.h"
 #include "device_ops.h"
+#include "volume.h"
 
 #include <cstddef>
 #include <vector>
@@ -21,6 +22,9 @@ const SQChar kNotTheJob[] = "1st argument must be d (userpointer)";
 const SQChar kOutsideBuffer[] = "transfer outside the image buffer";
 const SQChar kPeekLength[] = "cpu_peek reads 1 to 32768 bytes within $0000-$FFFF";
 const SQChar kPeekFailed[] = "cpu_peek: the device did not answer";
+const SQChar kMisplacedRead[] =
+    "reads go in whole 512-byte sectors: the address and the length must be multiples of 512 (0x200), and "
+    "the read must end by $FFFF";
 
 // Stack index of the script's argument n (1-based); index 1 is the call's
 // environment.
@@ -132,6 +136,11 @@ SQInteger blockTransfer(HSQUIRRELVM v, BlockNative native)
     if (job == nullptr)
         return sq_throwerror(v, kNotTheJob);
 
+    // The device reads its bus in whole sectors; a read it would refuse is
+    // the script's mistake, not a fault of the device.
+    if (directionOf(native) == Direction::FromDevice &&
+        (address % kSectorSize != 0 || length % kSectorSize != 0 || address + length > 0x10000))
+        return sq_throwerror(v, kMisplacedRead);
     const Area area = areaOf(*job, native);
     const int64_t offset = int64_t{area.start} + *area.position;
     if (length < 0 || offset < 0 || offset + length > static_cast<int64_t>(job->buffer.size()))
