@@ -270,7 +270,7 @@ TEST_F(JobRun, EndsAndMessages)
          {fw302, "Start dump PRG...", "The mapper script failed: no", "\nCALLSTACK\n",
           "*FUNCTION [cpu_dump()] DIR/mapper.nut line [1]\n", "\nLOCALS\n", "[b] 32768\n", "[a] 32768\n",
           "[d] USERPOINTER\n", "[this] TABLE\n", "Dump PRG finish.", "Start dump CHR...",
-          "Dump CHR finish."}},
+          "The mapper script has no function ppu_dump, which this job needs.", "Dump CHR finish."}},
         {"misplaced read is the script's error, not the device's",
          {},
          JobKind::DumpRom,
@@ -282,7 +282,7 @@ TEST_F(JobRun, EndsAndMessages)
           "multiples of 512 (0x200), and the read must end by $FFFF",
           "\nCALLSTACK\n", "*FUNCTION [cpu_dump()] DIR/mapper.nut line [1]\n", "\nLOCALS\n", "[b] 32768\n",
           "[a] 32768\n", "[d] USERPOINTER\n", "[this] TABLE\n", "Dump PRG finish.", "Start dump CHR...",
-          "Dump CHR finish."}},
+          "The mapper script has no function ppu_dump, which this job needs.", "Dump CHR finish."}},
         {"save file missing", {}, JobKind::WriteRam, kTxromRamScript, {}, 0, {fw302, "Opem File error."}},
         {"save file short",
          {},
@@ -521,7 +521,10 @@ TEST_F(JobRun, OutputThatIsNotAFileIsLeftAlone)
         ASSERT_EQ(::stat(output.toUtf8().constData(), &before), 0);
         setDump(32768, 8192, output);
         EXPECT_EQ(run(), 0);
-        EXPECT_EQ(lastLine(), "Save file error.");
+        // Refused before the device is used, with the reason.
+        const QString reason = output == folder ? output + " is a folder, not a file."
+                                                : output + " is not a regular file; it is not replaced.";
+        EXPECT_EQ(recorded.logLines(), QStringList({"Save file error.", reason}));
         struct stat after {};
         ASSERT_EQ(::stat(output.toUtf8().constData(), &after), 0);
         EXPECT_EQ(after.st_mode, before.st_mode);
