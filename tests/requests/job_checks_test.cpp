@@ -109,7 +109,9 @@ TEST_F(JobChecksTest, EachBoxChangesTheDumpAsItSays)
         uint8_t ramShifts;
         const char* says;  // a line the console must show; "" for none
     } cases[] = {
-        {"neither", false, false, 1, {}, true, 0x01, 0x00, 0x00, ""},
+        // The panel's RAM is battery RAM: iNES 1.0 says so too.
+        {"neither, the panel's 8K RAM", false, false, 1, {}, true, 0x03, 0x00, 0x00, ""},
+        {"neither, no RAM", false, false, 0, {}, true, 0x01, 0x00, 0x00, ""},
         {"verify, clean", true, false, 0, {}, true, 0x01, 0x00, 0x00, "Both reads agree."},
         {"verify, unstable",
          true,

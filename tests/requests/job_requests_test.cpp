@@ -405,8 +405,8 @@ TEST_F(JobRequestTest, DumpWritesTheCartridgeAsItIs)
         device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K", "--mirroring", "v"});
     ASSERT_FALSE(cart.empty()) << device.error();
     ASSERT_TRUE(device.mount(cart)) << device.error();
-    // A RAM size on the panel is no part of a dump.
-    setPanel(0, 32768, 8192, 1);
+    // No RAM size on the panel: no battery in the header, as in the cartridge's.
+    setPanel(0, 32768, 8192, 0);
     tab.settings->mirroring = 2;
 
     runToSuccess(kDump, inFolder("dump.nes"));
