@@ -109,8 +109,10 @@ TEST_F(ScriptHost, MissingEntryShowsItsLinesAndFails)
 {
     script("function cpu_dump(d, a, b) { print(\"cpu\") }");
     EXPECT_FALSE(run(JobKind::DumpRom, 32768, 8192, 0));
-    EXPECT_EQ(recorded.logLines(), QStringList({"Start dump PRG...", "cpu", "Dump PRG finish.",
-                                                "Start dump CHR...", "Dump CHR finish."}));
+    EXPECT_EQ(recorded.logLines(),
+              QStringList({"Start dump PRG...", "cpu", "Dump PRG finish.", "Start dump CHR...",
+                           "The mapper script has no function ppu_dump, which this job needs.",
+                           "Dump CHR finish."}));
 }
 
 TEST_F(ScriptHost, EntryThatIsNotAFunctionFails)
