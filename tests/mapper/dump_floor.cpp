@@ -80,16 +80,21 @@ Traffic bus_floor(int size, const BusFloor& bus)
 {
     if (bus.bank == 0)
         return {};
-    const int64_t switched = std::max(0, size - bus.fixed);
-    const int64_t settings = ceil_div(switched, bus.bank);
+    const int64_t outers = bus.outer > 0 ? ceil_div(size, bus.outer) : 1;
+    // Each outer bank is reached as a board of its own size when its fixed
+    // banks are its own.
+    const int64_t pieces = bus.fixed_per_outer ? outers : 1;
+    const int piece = static_cast<int>(size / pieces);
+    const int64_t settings_each = ceil_div(std::max(0, piece - bus.fixed), bus.bank);
+    const int64_t settings = settings_each * pieces;
     if (settings == 0)
         return {};
-    int64_t outer_changes = bus.outer > 0 ? ceil_div(size, bus.outer) - 1 : 0;
+    int64_t outer_changes = outers - 1;
     if (bus.outer_first && outer_changes > 0)
         ++outer_changes;
     Traffic floor;
     floor.sectors = settings * bus.writes + bus.setup + outer_changes * bus.outer_writes;
-    floor.batches = ceil_div(settings, bus.per_batch);
+    floor.batches = ceil_div(settings_each, bus.per_batch) * pieces + bus.setup_batches;
     // Once-per-dump writes that do not fit beside the first settings.
     const int64_t first = bus.setup + std::min<int64_t>(settings, bus.per_batch) * bus.writes;
     floor.batches += ceil_div(first, kWritesPerBatch) - 1;

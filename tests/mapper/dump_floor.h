@@ -48,6 +48,12 @@ struct BusFloor {
     // The outer bank exists only on boards larger than `outer`, so its first
     // value is not among the setup writes and costs its writes too.
     bool outer_first = false;
+    // The fixed banks are those of each outer bank (an MMC3 or an LZ93D50
+    // inside a multicart's outer bank), not only the image's last.
+    bool fixed_per_outer = false;
+    // Batches the setup writes need of their own, apart from the settings':
+    // a probe that must see the board answer one write before the next.
+    int setup_batches = 0;
 };
 
 struct BoardFloor {
