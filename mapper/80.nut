@@ -54,12 +54,14 @@ function cpu_dump(d, prg_size, unused)
     }
 }
 
-// The two 2 KiB registers reach 4 KiB with two writes.
+// All six CHR registers at once: 8 KiB for six writes in one batch, where
+// the two 2 KiB registers alone take two batches.
 function ppu_dump(d, chr_size, unused)
 {
     require_size("CHR", chr_size, sizes(0x2000, 0x40000));
-    for (local bank = 0; bank < chr_size / 0x400; bank += 4) {
-        cpu_write(d, 0x7EF0, bank, 0x7EF1, bank + 2);
-        ppu_read(d, 0x0000, 0x1000);
+    for (local bank = 0; bank < chr_size / 0x400; bank += 8) {
+        cpu_write(d, 0x7EF0, bank, 0x7EF1, bank + 2, 0x7EF2, bank + 4, 0x7EF3, bank + 5, 0x7EF4, bank + 6,
+                  0x7EF5, bank + 7);
+        ppu_read(d, 0x0000, 0x2000);
     }
 }

@@ -134,8 +134,30 @@ const std::vector<BoardFloor>& board_floors()
          Sizes{{64, 1024}, {512, 256}},
          nullptr},
         {7, "AxROM: a 32 KiB latch", latch(32 * K), {}, Sizes{{512, 0}, {256, 8}}, nullptr},
+        // $A000 reaches 8 KiB per write below the three fixed last banks. Each
+        // 4 KiB CHR half has two registers, one of which a latch shows; a
+        // dump's read flips the latch, so both get the bank: four writes per
+        // 8 KiB.
+        {9,
+         "MMC2",
+         {8 * K, 1, 1, 24 * K, 0, 0, 0, false},
+         {8 * K, 4, 1, 0, 0, 0, 0, false},
+         Sizes{{128, 128}, {64, 32}},
+         nullptr},
         {11, "Color Dreams: one latch, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K),
          Sizes{{128, 64}, {64, 128}}, nullptr},
+        // One-write registers, in $6000-$7FFF (FCG-1/2) or $8000-$FFFF
+        // (LZ93D50), which the header does not tell: the first setting goes
+        // through both ranges, the second through one and, should the bank
+        // not change, the other (a batch and two sectors more), and the rest
+        // through the one found. 16 KiB PRG below the fixed last bank; eight
+        // 1 KiB CHR registers.
+        {16,
+         "Bandai FCG-1/2 or LZ93D50",
+         {16 * K, 1, 1, 16 * K, 2, 0, 0, false, false, 1},
+         {1 * K, 1, 8, 0, 0, 0, 0, false},
+         Sizes{{256, 256}, {128, 128}},
+         nullptr},
         // Every register in two nibble writes: three 8 KiB PRG windows below
         // the fixed last bank, 1 KiB CHR registers five to a batch.
         {18,
@@ -187,6 +209,14 @@ const std::vector<BoardFloor>& board_floors()
          {8 * K, 1, 1, 0, 1, 0, 0, false},
          Sizes{{2048, 0}, {512, 32}},
          nullptr},
+        // Mode 0 ($9000) once: $8000 and $A000 reach 8 KiB each below the
+        // fixed last 16 KiB; eight one-write 1 KiB CHR registers.
+        {32,
+         "Irem G-101",
+         {8 * K, 1, 2, 16 * K, 1, 0, 0, false},
+         {1 * K, 1, 8, 0, 0, 0, 0, false},
+         Sizes{{256, 256}, {128, 32}},
+         nullptr},
         // One write per register: $8000/$8001 8 KiB PRG below the fixed last
         // 16 KiB; for CHR all six registers at once ($8002/$8003 2 KiB,
         // $A000-$A003 1 KiB): six writes for 8 KiB cost less per byte, with
@@ -228,6 +258,24 @@ const std::vector<BoardFloor>& board_floors()
          {8 * K, 6, 1, 0, 0, 0, 0, false},
          Sizes{{256, 256}},
          nullptr},
+        // $A001 once to open the outer register at $6000, which is set once
+        // and again per 128 KiB; inside, an MMC3's R6/R7 below the outer
+        // bank's two fixed last banks, and R0/R1 for CHR, the outer register
+        // set for CHR once.
+        {52,
+         "Realtec 8213: an MMC3 in 128 KiB outer banks",
+         {8 * K, 2, 2, 16 * K, 2, 128 * K, 1, false, true},
+         {2 * K, 2, 2, 0, 1, 128 * K, 1, false},
+         Sizes{{1024, 1024}, {128, 128}},
+         nullptr},
+        // Select and data per register: R6, R7 and RF reach three 8 KiB
+        // windows below the fixed last bank; R0/R1 2 KiB CHR as on the MMC3.
+        {64,
+         "Tengen RAMBO-1",
+         {8 * K, 2, 3, 8 * K, 0, 0, 0, false},
+         kR0R1,
+         Sizes{{256, 256}, {128, 64}},
+         nullptr},
         {66, "GxROM: one latch, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K), Sizes{{128, 32}},
          nullptr},
         // Select and data per register: four 8 KiB PRG windows ($6000-$DFFF)
@@ -257,6 +305,15 @@ const std::vector<BoardFloor>& board_floors()
         {76, "Namco 3446", kR6R7, {2 * K, 2, 4, 0, 0, 0, 0, false}, Sizes{{128, 128}}, nullptr},
         {79, "NINA-03/06: one latch, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K), Sizes{{64, 64}},
          nullptr},
+        // One-write registers: three 8 KiB PRG windows below the fixed last
+        // bank; for CHR all six ($7EF0/$7EF1 2 KiB, $7EF2-$7EF5 1 KiB) reach
+        // 8 KiB in one batch, cheaper with the batch than the two 2 KiB ones.
+        {80,
+         "Taito X1-005",
+         {8 * K, 1, 3, 8 * K, 0, 0, 0, false},
+         {8 * K, 6, 1, 0, 0, 0, 0, false},
+         Sizes{{256, 256}, {128, 128}},
+         nullptr},
         // Three one-write 8 KiB PRG registers below the fixed last bank,
         // eight one-write 1 KiB CHR registers.
         {85,
@@ -269,8 +326,12 @@ const std::vector<BoardFloor>& board_floors()
         {88, "Namco 3433", kR6R7, {}, Sizes{{128, 128}, {128, 64}}, namco_chr_a16},
         {90, "J.Y. Company ASIC", kJyPrg, kJyChr, Sizes{{1024, 1024}}, nullptr},
         {95, "Namco 3425", kR6R7, kR0R1, Sizes{{128, 32}}, nullptr},
+        // Select ($8000) and data ($A000): R0/R1 8 KiB PRG below the fixed
+        // last 16 KiB, R2/R3 2 KiB CHR, as the MMC3's R6/R7 and R0/R1.
+        {112, "NTDEC ASDER", kR6R7, kR0R1, Sizes{{256, 256}, {128, 128}}, nullptr},
         {113, "NINA-06 multicart: one latch", latch(32 * K), latch(8 * K), Sizes{{256, 64}, {64, 128}},
          nullptr},
+        {118, "TxSROM (MMC3)", kR6R7, kR0R1, Sizes{{512, 128}, {128, 64}}, nullptr},
         {138, "Sachen 8259B", kSachenPrg, kSachenChr, Sizes{{64, 128}, {256, 8}}, nullptr},
         {139, "Sachen 8259C", kSachenPrg, kSachenChr, Sizes{{128, 512}}, nullptr},
         {141, "Sachen 8259A", kSachenPrg, kSachenChr, Sizes{{32, 256}, {256, 64}}, nullptr},
@@ -282,8 +343,30 @@ const std::vector<BoardFloor>& board_floors()
          {8 * K, 4, 1, 0, 0, 0, 0, false},
          Sizes{{64, 64}, {128, 32}},
          nullptr},
+        // $8008 reaches 16 KiB per write below each 256 KiB outer bank's fixed
+        // last bank; on 512 KiB the outer bank is bit 0 of $8000-$8003, all
+        // four (PPU A11-A10 pick which one counts). CHR is RAM.
+        {153,
+         "Bandai LZ93D50 with RAM",
+         {16 * K, 1, 1, 16 * K, 0, 256 * K, 4, true, true},
+         {},
+         Sizes{{512, 0}, {128, 0}},
+         nullptr},
         {154, "Namco 3453", kR6R7, {}, Sizes{{128, 128}, {64, 64}}, namco_chr_a16},
         {155, "MMC1A", kMmc1Prg, kMmc1Chr, Sizes{{128, 128}, {256, 0}}, nullptr},
+        {158,
+         "Tengen RAMBO-1 (800037)",
+         {8 * K, 2, 3, 8 * K, 0, 0, 0, false},
+         kR0R1,
+         Sizes{{256, 128}},
+         nullptr},
+        // Mapper 16's banking, and its floor.
+        {159,
+         "Bandai LZ93D50 with 24C01, or FCG-1/2",
+         {16 * K, 1, 1, 16 * K, 2, 0, 0, false, false, 1},
+         {1 * K, 1, 8, 0, 0, 0, 0, false},
+         Sizes{{256, 128}},
+         nullptr},
         // $5300 = $04 once; $5000 reaches 32 KiB per write, $5200 (PRG
         // A20-A19) per 512 KiB on the larger boards. CHR is RAM.
         {163,
@@ -317,6 +400,9 @@ const std::vector<BoardFloor>& board_floors()
         {206, "Namco 108", kR6R7, kR0R1, Sizes{{128, 64}}, nullptr},
         {209, "J.Y. Company ASIC", kJyPrg, kJyChr, Sizes{{2048, 8}, {128, 1024}}, nullptr},
         {211, "J.Y. Company ASIC", kJyPrg, kJyChr, Sizes{{512, 512}}, nullptr},
+        // The address of one write latches PRG and CHR together.
+        {212, "Super HiK 300-in-1: an address latch", latch(32 * K), latch(8 * K), Sizes{{128, 64}, {16, 8}},
+         nullptr},
         // GNROM mode: the six outer registers once; $5003 reaches 32 KiB per
         // write within 128 KiB, $5000 changes per 128 KiB (and $5001 once
         // more at 1 MiB, one sector left out). CHR: $5002 reaches 8 KiB per
