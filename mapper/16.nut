@@ -8,10 +8,11 @@
 // 256 KiB PRG and CHR, no bus conflicts. The EEPROM's save is not offered.
 //
 // The header does not say which chip a board has, and each chip ignores
-// the other's range, so the first bank switch finds out: bank 1 through
-// both ranges, then bank 0 through the LZ93D50's only; if $8000 changed, the
-// registers are there, else through the FCG's. Only a cartridge whose first
-// two banks begin alike leaves it open, and then both ranges are written.
+// the other's range, so the second bank switch finds out: bank 0 goes
+// through both ranges, bank 1 through the LZ93D50's only; if $8000 changed,
+// the registers are there, else bank 1 goes through the FCG's. Only a
+// cartridge whose first two banks begin alike leaves it open, and then both
+// ranges are written.
 
 const BOARD = "Bandai FCG";
 
@@ -47,16 +48,16 @@ function differ(a, b)
     return false;
 }
 
-// Leaves PRG bank 0 at $8000.
+// With bank 0 selected through both ranges, selects bank 1 and says where
+// the registers answer.
 function find_registers(d)
 {
-    cpu_write(d, 0x8008, 1, 0x6008, 1);
-    local bank_one = cpu_peek(d, 0x8000, 512);
-    cpu_write(d, 0x8008, 0);
-    if (differ(bank_one, cpu_peek(d, 0x8000, 512)))
+    local bank_zero = cpu_peek(d, 0x8000, 512);
+    cpu_write(d, 0x8008, 1);
+    if (differ(bank_zero, cpu_peek(d, 0x8000, 512)))
         return [0x8000];
-    cpu_write(d, 0x6008, 0);
-    if (differ(bank_one, cpu_peek(d, 0x8000, 512)))
+    cpu_write(d, 0x6008, 1);
+    if (differ(bank_zero, cpu_peek(d, 0x8000, 512)))
         return [0x6000];
     return [0x8000, 0x6000];
 }
@@ -74,16 +75,21 @@ function writes_to(register, value)
 function cpu_dump(d, prg_size, unused)
 {
     require_size("PRG", prg_size, sizes(0x8000, 0x40000));
-    register_bases = find_registers(d);
     local banks = prg_size / 0x4000;
+    register_bases = [0x8000, 0x6000];
     for (local bank = 0; bank < banks - 1; bank++) {
-        if (bank != 0) {
+        if (bank == 1) {
+            register_bases = find_registers(d);
+        } else {
             local writes = [this, d];
             writes.extend(writes_to(8, bank));
             cpu_write.acall(writes);
         }
         cpu_read(d, 0x8000, bank == banks - 2 ? 0x8000 : 0x4000);
     }
+    // 32 KiB: bank 1 is the fixed one; the CHR dump still needs to know.
+    if (banks == 2)
+        register_bases = find_registers(d);
 }
 
 // Eight 1 KiB registers: 8 KiB per batch (both ranges: 4 KiB per batch).
