@@ -139,7 +139,7 @@ const CliCommandRegistration registration{
                "catalogue row gives the mapper, the sizes and the mirroring; options given\n"
                "beside it override the row.\n\n"
                "options:\n"
-               "  --mapper N         iNES mapper number, 0-255 (needs --prg and --chr)\n"
+               "  --mapper N         mapper number, 0-4095 (past 255: NES 2.0) (needs --prg and --chr)\n"
                "  --prg SIZE         PRG ROM size: a multiple of 16K, up to 4080K\n"
                "  --chr SIZE         CHR ROM size: 0 (CHR RAM) or a multiple of 8K, up to 2040K\n"
                "  --mirroring h|v|4|none\n"

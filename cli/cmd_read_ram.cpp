@@ -21,7 +21,7 @@ const CliCommandRegistration registration{
     CliCommand{kName, kUsage, "read the save RAM into a .sav file", &run,
                "Writes the RAM's bytes in address order, nothing else.\n\n"
                "options:\n"
-               "  --mapper N         iNES mapper number, 0-255 (required)\n"
+               "  --mapper N         mapper number, 0-4095 (past 255: NES 2.0) (required)\n"
                "  --ram SIZE         save RAM size: a multiple of 512 from 8K to 1M (required)\n"
                "  --verify           read the RAM twice; write the file only when both agree\n"
                "  --old-adapter      an NES cartridge in the old adapter\n"

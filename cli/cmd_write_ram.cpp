@@ -23,7 +23,7 @@ const CliCommandRegistration registration{
                "SIZE bytes (with --force: at least SIZE bytes, of which the first SIZE are\n"
                "written); RAM byte 0 is its first byte.\n\n"
                "options:\n"
-               "  --mapper N         iNES mapper number, 0-255 (required)\n"
+               "  --mapper N         mapper number, 0-4095 (past 255: NES 2.0) (required)\n"
                "  --ram SIZE         save RAM size: a multiple of 512 from 8K to 1M (required)\n"
                "  --force            write a file of another size all the same\n"
                "  --old-adapter      an NES cartridge in the old adapter\n"

@@ -42,7 +42,7 @@ bool parseMapper(const QString& text, int& mapper)
 {
     bool ok = false;
     const int value = text.toInt(&ok, 10);
-    if (!ok || value < 0 || value > 255)
+    if (!ok || value < 0 || value > 4095)
         return false;
     mapper = value;
     return true;
@@ -197,7 +197,7 @@ bool parseJobOptions(const char* command, const char* usage, const JobOptionSet&
             out.scriptFolder = QFileInfo(value).absoluteFilePath();
         } else if (accepted.mapper && name == QLatin1String("--mapper")) {
             if (!needValue() || !parseMapper(value, out.mapper))
-                return fail(QStringLiteral("--mapper takes a number from 0 to 255"));
+                return fail(QStringLiteral("--mapper takes a number from 0 to 4095"));
         } else if (accepted.romSizes && (name == QLatin1String("--prg") || name == QLatin1String("--chr"))) {
             int64_t& size = name == QLatin1String("--prg") ? out.prgSize : out.chrSize;
             if (!needValue() || !parseSize(value, size))

@@ -181,7 +181,7 @@ bool FamicomThread::loadInputFile()
 
 void FamicomThread::fillInesHeader()
 {
-    if (nes2Header)
+    if (nes2Header || mapper > kLargestInesMapper)
         fill_nes2_header(buffer.data(), prgSize, chrSize, mapper, mirroring, nes2Extras);
     else
         fill_ines_header(buffer.data(), prgSize, chrSize, mapper, mirroring);

@@ -42,7 +42,8 @@ public:
     // Read twice and compare (dump, RAM read), or read a flash back and
     // compare it with the file. Off: the job runs as it always did.
     bool verify = false;
-    // A dump writes an NES 2.0 header with these extras instead of iNES.
+    // A dump writes an NES 2.0 header with these extras instead of iNES;
+    // a mapper past 255 gets one in any case.
     bool nes2Header = false;
     Nes2Extras nes2Extras;
     int32_t prgDone = 0;

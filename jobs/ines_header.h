@@ -28,8 +28,12 @@ struct Nes2Extras {
     bool battery = false;
 };
 
+// Mapper numbers past 255 exist only in the NES 2.0 layout (byte 8 holds
+// bits 8-11).
+constexpr int kLargestInesMapper = 255;
+
 // The NES 2.0 layout of the same header: the identifier bits in byte 7, the
-// battery bit, the RAM sizes as shift counts (rounded up to a power of two)
+// mapper's bits 8-11 in byte 8, the battery bit, the RAM sizes as shift counts (rounded up to a power of two)
 // and 8 KiB of CHR RAM when the image has no CHR ROM, since an NES 2.0
 // reader takes a zero there at its word. NTSC timing, no submapper.
 void fill_nes2_header(uint8_t* header, int32_t prgSize, int32_t chrSize, int32_t mapper, int32_t mirroring,

@@ -52,7 +52,7 @@ bool parse_option(const std::string& name, const std::string& value, SyntheticCa
                   std::string& out_path)
 {
     unsigned long long n = 0;
-    if (name == "--mapper" && parse_unsigned(value, n) && n < 256)
+    if (name == "--mapper" && parse_unsigned(value, n) && n < 4096)
         spec.mapper = static_cast<int>(n);
     else if (name == "--prg")
         return parse_size(value, spec.prg_bytes);

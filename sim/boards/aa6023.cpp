@@ -150,7 +150,7 @@ std::unique_ptr<Board> make_aa6023_6000(const CartImage& image, const BoardOptio
 }
 
 const BoardRegistration kAa6023At5000{"aa6023-5000", &make_aa6023_5000, {224}};
-const BoardRegistration kAa6023At6000{"aa6023-6000", &make_aa6023_6000};
+const BoardRegistration kAa6023At6000{"aa6023-6000", &make_aa6023_6000, {268}};
 
 }  // namespace
 

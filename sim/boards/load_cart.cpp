@@ -22,15 +22,17 @@ constexpr size_t kChrUnit = 8 * 1024;
 // Old dump tools wrote their name into header bytes 7-15, so byte 7 only
 // holds the mapper's high nibble when the header says which layout it has:
 // bits 2-3 = 10 mark the extended (NES 2.0) layout, whose bytes 12-15 carry
-// timing and expansion-device fields; bits 2-3 = 00 with bytes 12-15 clear
-// is a plain header. Anything else is text, not a mapper nibble.
+// timing and expansion-device fields and whose byte 8 holds mapper bits
+// 8-11; bits 2-3 = 00 with bytes 12-15 clear is a plain header. Anything else
+// is text, not a mapper nibble.
 int mapper_number(const std::vector<uint8_t>& header)
 {
     const bool tail_clean = header[12] == 0 && header[13] == 0 && header[14] == 0 && header[15] == 0;
     const uint8_t layout = header[7] & 0x0C;
     const bool high_valid = layout == 0x08 || (layout == 0x00 && tail_clean);
     const int high = high_valid ? (header[7] & 0xF0) : 0;
-    return high | (header[6] >> 4);
+    const int nes2_high = layout == 0x08 ? (header[8] & 0x0F) << 8 : 0;
+    return nes2_high | high | (header[6] >> 4);
 }
 
 CartImage::Mirroring mirroring_of(uint8_t flags6)

@@ -80,8 +80,8 @@ uint8_t flags6(const SyntheticCartSpec& spec)
 
 bool check_synthetic_cart_spec(const SyntheticCartSpec& spec, std::string& error)
 {
-    if (spec.mapper < 0 || spec.mapper > 255) {
-        error = "the mapper number must be 0-255";
+    if (spec.mapper < 0 || spec.mapper > 4095) {
+        error = "the mapper number must be 0-4095";
         return false;
     }
     if (spec.prg_bytes == 0 || spec.prg_bytes % kPrgUnit != 0 || spec.prg_bytes / kPrgUnit > 255) {
@@ -110,6 +110,11 @@ std::vector<uint8_t> make_synthetic_cart(const SyntheticCartSpec& spec)
                                flags6(spec),
                                static_cast<uint8_t>(spec.mapper & 0xF0)};
     std::copy(header, header + 8, file.begin());
+    // Mappers past 255 exist only in the NES 2.0 layout: bits 8-11 in byte 8.
+    if (spec.mapper > 255) {
+        file[7] |= 0x08;
+        file[8] = static_cast<uint8_t>(spec.mapper >> 8);
+    }
     uint8_t* prg = file.data() + 16;
     fill_area(prg, spec.prg_bytes, false, spec.seed);
     fill_area(prg + spec.prg_bytes, spec.chr_bytes, true, spec.seed);

@@ -97,7 +97,7 @@ TEST_F(CliJobs, WrongUsageIsRefusedBeforeTheDeviceHearsAnything)
     const Case cases[] = {
         {{"dump"}, "no file given"},
         {{"dump", "--mapper", "0", "x.nes"}, "--mapper needs --prg and --chr"},
-        {{"dump", "--mapper", "256", "--prg", "32K", "--chr", "8K", "x.nes"}, "0 to 255"},
+        {{"dump", "--mapper", "4096", "--prg", "32K", "--chr", "8K", "x.nes"}, "0 to 4095"},
         {{"dump", "--mapper", "0", "--prg", "24K", "--chr", "8K", "x.nes"}, "multiple of 16K"},
         {{"dump", "--mapper", "0", "--prg", "32K", "--chr", "4K", "x.nes"}, "multiple of 8K"},
         {{"dump", "--mapper", "0", "--prg", "lots", "--chr", "8K", "x.nes"}, "--prg takes a size"},

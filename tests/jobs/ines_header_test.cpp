@@ -31,6 +31,28 @@ TEST(InesHeader, FilledFromTheJob)
     }
 }
 
+// Mapper numbers past 255 go to byte 8; a job with such a mapper writes this
+// layout even when it asks for no NES 2.0 extras.
+TEST(InesHeader, Nes2CarriesTheMapperPast255)
+{
+    const struct {
+        int32_t prg, chr, mapper, mirroring;
+        Header expected;
+    } cases[] = {
+        {1048576, 0, 268, 2, {0x4E, 0x45, 0x53, 0x1A, 0x40, 0x00, 0xC1, 0x08, 0x01, 0, 0, 0x07}},
+        {131072, 65536, 319, 1, {0x4E, 0x45, 0x53, 0x1A, 0x08, 0x08, 0xF0, 0x38, 0x01}},
+        {32768, 8192, 0xABC, 1, {0x4E, 0x45, 0x53, 0x1A, 0x02, 0x01, 0xC0, 0xB8, 0x0A}},
+        {32768, 8192, 4, 1, {0x4E, 0x45, 0x53, 0x1A, 0x02, 0x01, 0x40, 0x08, 0x00}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mapper);
+        Header header;
+        header.fill(0xEE);
+        fill_nes2_header(header.data(), c.prg, c.chr, c.mapper, c.mirroring, {});
+        EXPECT_EQ(header, c.expected);
+    }
+}
+
 TEST(InesHeader, ReadBack)
 {
     Header header;

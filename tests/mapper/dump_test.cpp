@@ -37,6 +37,14 @@ std::string kib(int size)
     return std::to_string(size) + "K";
 }
 
+// The mapper number a dump's header gives: bits 8-11 from byte 8 when the
+// header is NES 2.0, the only layout that can hold numbers past 255.
+int header_mapper(const Bytes& nes)
+{
+    const bool nes2 = (nes[7] & 0x0C) == 0x08;
+    return (nes2 ? (nes[8] & 0x0F) << 8 : 0) | (nes[7] & 0xF0) | (nes[6] >> 4);
+}
+
 // Dumps the mounted cartridge twice: the second run starts from the
 // registers the first one left, as a real cartridge that stays powered
 // between jobs does, so a script that counts on power-on state fails it.
@@ -52,6 +60,7 @@ void expect_dumps_match(const std::string& folder, const Bytes& cart, int mapper
         const Bytes dumped = read_file(out);
         ASSERT_EQ(dumped.size(), 16 + expected.size());
         EXPECT_TRUE(rom_data(dumped) == expected) << "the dump differs from the cartridge";
+        EXPECT_EQ(header_mapper(dumped), mapper) << "the header names another mapper";
     }
 }
 

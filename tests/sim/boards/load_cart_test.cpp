@@ -154,5 +154,26 @@ TEST(LoadCart, ReadsMapperFlagsAndIgnoresOldToolNamesInTheHeader)
     }
 }
 
+// Mapper bits 8-11 sit in byte 8 of an NES 2.0 header; in any other header
+// byte 8 is something else (PRG RAM size, or text) and adds nothing.
+TEST(LoadCart, ReadsNes2MapperBitsFromByte8)
+{
+    const struct {
+        uint8_t flags7, byte8;
+        int mapper;
+    } cases[] = {{0x08, 0x01, 268}, {0x38, 0x01, 0x13C}, {0x08, 0xF2, 0x20C}, {0x00, 0x01, 12}};
+    for (const auto& c : cases) {
+        auto file = nrom_file();
+        file[6] = 0xC0;
+        file[7] = c.flags7;
+        file[8] = c.byte8;
+        CartImage image;
+        std::string error;
+        const TempFile temp("nes2.nes", file);
+        ASSERT_TRUE(load_cart(temp.path, image, error)) << error;
+        EXPECT_EQ(image.mapper, c.mapper);
+    }
+}
+
 }  // namespace
 }  // namespace sim::test

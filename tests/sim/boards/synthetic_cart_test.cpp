@@ -79,11 +79,23 @@ TEST(SyntheticCart, LastBankHasVectorsIntoItsOwnCode)
     EXPECT_EQ(prg_bank(*board, 0xFF00), 3) << "the vectors leave the last block's signature intact";
 }
 
+// Past 255 the mapper number needs the NES 2.0 layout: bits 8-11 in byte 8.
+TEST(SyntheticCart, MappersPast255GetAnNes2Header)
+{
+    const auto file = make_synthetic_cart({268, 0x8000, 0});
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(file[6] >> 4, 0x0C);
+    EXPECT_EQ(file[7], 0x08);
+    EXPECT_EQ(file[8], 0x01);
+    EXPECT_EQ(synthetic_image({268, 0x8000, 0}).mapper, 268);
+    EXPECT_EQ(make_synthetic_cart({255, 0x8000, 0})[7], 0xF0) << "iNES up to 255";
+}
+
 TEST(SyntheticCart, RefusesSpecsThatNoHeaderCanCarry)
 {
     const SyntheticCartSpec bad[] = {
         {0, 0, 0x2000},      {0, 0x2000, 0x2000},       {0, 256 * 0x4000, 0},
-        {0, 0x8000, 0x1000}, {0, 0x8000, 256 * 0x2000}, {256, 0x8000, 0},
+        {0, 0x8000, 0x1000}, {0, 0x8000, 256 * 0x2000}, {4096, 0x8000, 0},
         {-1, 0x8000, 0},
     };
     for (const auto& spec : bad) {
