@@ -423,6 +423,15 @@ const std::vector<BoardFloor>& board_floors()
          {8 * K, 6, 1, 0, 0, 0, 0, false},
          Sizes{{128, 128}},
          nullptr},
+        // The AA6023 as on 224, its registers at $6000 or at $5000 by wiring,
+        // which a dump cannot tell: every register write goes to both, after
+        // $A001 = 0 (at $6000 the registers sit on the save RAM).
+        {268,
+         "AA6023 in GNROM mode, both wirings",
+         {32 * K, 2, 1, 0, 11, 128 * K, 2, false},
+         {8 * K, 2, 1, 0, 0, 128 * K, 2, false},
+         Sizes{{2048, 8}, {128, 1024}},
+         nullptr},
     };
     return boards;
 }
