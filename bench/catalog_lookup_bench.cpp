@@ -1,9 +1,14 @@
 // Cartridge lookup over a catalogue of 100 000 rows: the indexed lookup
 // against a plain scan in table order, measured side by side in one run.
-// Both include the CRC-32 of the 8 KiB block, as a real lookup does.
+// Both include the CRC-32 of the 8 KiB block, as a real lookup does. Then the
+// built-in table as it ships: what it costs at start (the table is constant
+// data; the process catalogue copies its rows and builds the key index once),
+// beside the six rows it held before, and a lookup in it.
+#include "cartridge_table.h"
 #include "catalogue.h"
 #include "crc32.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -36,7 +41,7 @@ std::vector<CartridgeRecord> makeRows(std::mt19937& random, const std::vector<Bl
         const std::uint32_t key =
             (i > 0 && random() % 5 == 0) ? rows[random() % rows.size()].keyCrc : random();
         rows.push_back(CartridgeRecord{"Benchmark row", "19??", ">", "", "nrom", 0, 0, 32768, 0, 8192, key,
-                                       static_cast<std::int32_t>(random() % 256)});
+                                       static_cast<std::int32_t>(random() % 256), 0, 0, ""});
     }
     for (int p = 0; p < probeCount; p += 2)
         rows[random() % rows.size()].keyCrc =
@@ -77,6 +82,51 @@ double microsecondsPerLookup(const std::vector<Probe>& probes, Lookup lookup, lo
     }
     const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
     return elapsed.count() / (rounds * probes.size());
+}
+
+// Milliseconds to build the catalogue of the first `rows` built-in rows, the
+// best of several rounds (the first also pages the table in).
+double buildMilliseconds(int rows)
+{
+    double best = 1e9;
+    for (int round = 0; round < rounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        const Catalogue catalogue(cartridgeTable, rows);
+        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+        volatile int sink = catalogue.size();  // keeps the build from being left out
+        (void)sink;
+        best = std::min(best, elapsed.count());
+    }
+    return best;
+}
+
+// The built-in table: its start-up cost beside that of the six hand-kept rows
+// alone, and lookups in it by a listed key and by a block (CRC-32 included).
+int builtInTable(const std::vector<Block>& probes)
+{
+    const int handKept = 6;
+    const double small = buildMilliseconds(handKept);
+    const double full = buildMilliseconds(cartridgeTableSize);
+    const Catalogue catalogue(cartridgeTable, cartridgeTableSize);
+    long sum = 0;
+    std::vector<std::uint32_t> keys;
+    for (int i = 0; i < cartridgeTableSize; i += cartridgeTableSize / probeCount + 1)
+        keys.push_back(cartridgeTable[i].keyCrc);
+    const double byKey = microsecondsPerLookup(
+        keys, [&](std::uint32_t key, CartridgeRecord& r) { return catalogue.find(key, r); }, sum);
+    const double byBlock = microsecondsPerLookup(
+        probes, [&](const Block& b, CartridgeRecord& r) { return catalogue.findBlock(b.data(), r); }, sum);
+    std::printf("built-in table: %d rows (%zu bytes of records)\n", cartridgeTableSize,
+                sizeof(CartridgeRecord) * std::size_t(cartridgeTableSize));
+    std::printf("  start-up, %d rows       %10.3f ms\n", handKept, small);
+    std::printf("  start-up, %d rows    %10.3f ms\n", cartridgeTableSize, full);
+    std::printf("  %d rows / %d rows    %10.1f x\n", cartridgeTableSize, handKept, full / small);
+    std::printf("  lookup of a listed key %10.3f us\n", byKey);
+    std::printf("  lookup of a block      %10.3f us (CRC-32 of 8 KiB included)\n", byBlock);
+    std::printf("  lookup under 1 ms: %s\n", byBlock < 1000.0 ? "yes" : "NO");
+    volatile long sink = sum;  // keeps the lookups from being left out
+    (void)sink;
+    return 0;
 }
 
 }  // namespace
@@ -123,5 +173,5 @@ int main()
     std::printf("  key search by index    %10.3f us\n", indexKeys);
     std::printf("  scan / index           %10.1f x\n", scanKeys / indexKeys);
     std::printf("  indexed lookup under 1 ms: %s\n", indexed < 1000.0 ? "yes" : "NO");
-    return 0;
+    return builtInTable(probes);
 }

@@ -2,18 +2,22 @@
 
 #include "text_encoding.h"
 
+#include <zlib.h>
+
 #include <cstdio>
 #include <limits>
 
 const char* const cartridgeFieldNames[cartridgeFieldCount] = {
-    "englishTitle", "year",    "publisher", "localTitle", "board",  "mirroring",
-    "prgCrc",       "prgSize", "chrCrc",    "chrSize",    "keyCrc", "mapper",
+    "englishTitle", "year",    "publisher", "localTitle", "board",   "mirroring", "prgCrc",     "prgSize",
+    "chrCrc",       "chrSize", "keyCrc",    "mapper",     "battery", "romCrc",    "inesHeader",
 };
 
 namespace {
 
-// Longest texts the display and the settings panel are made for.
-constexpr std::size_t maxEnglishTitle = 81;
+// Longest texts the display and the settings panel are made for. Titles of
+// the public lists run to about 110 bytes with their region and variant tags,
+// which are what tells two rows of one key apart.
+constexpr std::size_t maxEnglishTitle = 127;
 constexpr std::size_t maxPublisher = 28;
 constexpr std::size_t maxLocalTitleGbk = 138;
 constexpr std::size_t maxBoard = 15;
@@ -204,6 +208,45 @@ bool parseNumberFields(const std::vector<std::string>& f, CartridgeRow& row, std
     return true;
 }
 
+bool parseInesHeaderText(const std::string& text, std::string& header, std::string& reason)
+{
+    header.clear();
+    if (text.empty())
+        return true;
+    bool good = text.size() == 32;
+    for (std::size_t i = 0; good && i < text.size(); ++i) {
+        const char c = text[i];
+        good = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+        header.push_back((c >= 'a' && c <= 'f') ? static_cast<char>(c - 'a' + 'A') : c);
+    }
+    if (!good || header.compare(0, 8, "4E45531A") != 0) {
+        reason = "inesHeader: " + quoted(text) + " is not a 16-byte iNES header in hex (4E45531A...)";
+        return false;
+    }
+    return true;
+}
+
+// The three fields that follow mapper; rows of the older form leave them
+// out, and their romCrc follows from prgCrc and chrCrc.
+bool parseWholeRomFields(const std::vector<std::string>& f, CartridgeRow& row, std::string& reason)
+{
+    if (f.size() == legacyCartridgeFieldCount) {
+        row.romCrc = wholeRomCrc(row.prgCrc, row.chrCrc, row.chrSize);
+        return true;
+    }
+    if (!(parseDecimal("battery", f[12], 1, row.battery, reason) &&
+          parseHex8("romCrc", f[13], row.romCrc, reason) &&
+          parseInesHeaderText(f[14], row.inesHeader, reason)))
+        return false;
+    // PRG and CHR checksums of 0 mean that the source gave only the whole one.
+    const bool partsKnown = row.chrSize == 0 || row.prgCrc != 0 || row.chrCrc != 0;
+    if (partsKnown && row.romCrc != wholeRomCrc(row.prgCrc, row.chrCrc, row.chrSize)) {
+        reason = "romCrc: " + f[13] + " is not the CRC-32 of PRG and CHR together (prgCrc, chrCrc)";
+        return false;
+    }
+    return true;
+}
+
 std::string hex8(std::uint32_t value)
 {
     char text[9];
@@ -250,6 +293,23 @@ bool readBoundedLine(std::istream& in, std::string& line, std::size_t& total)
 
 }  // namespace
 
+std::uint32_t wholeRomCrc(std::uint32_t prgCrc, std::uint32_t chrCrc, std::int32_t chrSize)
+{
+    if (chrSize <= 0)
+        return prgCrc;
+    return static_cast<std::uint32_t>(crc32_combine(prgCrc, chrCrc, static_cast<z_off_t>(chrSize)));
+}
+
+bool isCartridgeTsvHeader(const std::string& line)
+{
+    if (line == cartridgeTsvHeader())
+        return true;
+    std::string legacy;
+    for (int i = 0; i < legacyCartridgeFieldCount; ++i)
+        legacy += (i > 0 ? "\t" : "") + std::string(cartridgeFieldNames[i]);
+    return line == legacy;
+}
+
 std::string cartridgeTsvHeader()
 {
     std::string header;
@@ -264,13 +324,15 @@ std::string cartridgeTsvHeader()
 bool parseCartridgeRow(const std::string& line, CartridgeRow& row, std::string& reason)
 {
     const std::vector<std::string> fields = splitTabs(line);
-    if (fields.size() != cartridgeFieldCount) {
-        reason = "expected " + std::to_string(cartridgeFieldCount) + " tab-separated fields, found " +
+    if (fields.size() != cartridgeFieldCount && fields.size() != legacyCartridgeFieldCount) {
+        reason = "expected " + std::to_string(cartridgeFieldCount) + " tab-separated fields (or " +
+                 std::to_string(legacyCartridgeFieldCount) + " in the older form), found " +
                  std::to_string(fields.size());
         return false;
     }
     CartridgeRow parsed;
-    if (!parseTextFields(fields, parsed, reason) || !parseNumberFields(fields, parsed, reason))
+    if (!parseTextFields(fields, parsed, reason) || !parseNumberFields(fields, parsed, reason) ||
+        !parseWholeRomFields(fields, parsed, reason))
         return false;
     row = parsed;
     return true;
@@ -279,12 +341,21 @@ bool parseCartridgeRow(const std::string& line, CartridgeRow& row, std::string& 
 std::string formatCartridgeRow(const CartridgeRow& row)
 {
     const std::string fields[cartridgeFieldCount] = {
-        row.englishTitle, row.year,
-        row.publisher,    row.localTitle,
-        row.board,        std::to_string(row.mirroring),
-        hex8(row.prgCrc), std::to_string(row.prgSize),
-        hex8(row.chrCrc), std::to_string(row.chrSize),
-        hex8(row.keyCrc), std::to_string(row.mapper),
+        row.englishTitle,
+        row.year,
+        row.publisher,
+        row.localTitle,
+        row.board,
+        std::to_string(row.mirroring),
+        hex8(row.prgCrc),
+        std::to_string(row.prgSize),
+        hex8(row.chrCrc),
+        std::to_string(row.chrSize),
+        hex8(row.keyCrc),
+        std::to_string(row.mapper),
+        std::to_string(row.battery),
+        hex8(row.romCrc),
+        row.inesHeader,
     };
     std::string line;
     for (int i = 0; i < cartridgeFieldCount; ++i) {
@@ -319,8 +390,8 @@ ParsedCartridgeFile parseCartridgeFile(std::istream& in)
             continue;
         if (!parsed.headerSeen) {
             parsed.headerSeen = true;
-            if (line != cartridgeTsvHeader())
-                parsed.problems.push_back({number, "expected the header line naming the twelve fields"});
+            if (!isCartridgeTsvHeader(line))
+                parsed.problems.push_back({number, "expected the header line naming the fields"});
             continue;
         }
         CartridgeRow row;

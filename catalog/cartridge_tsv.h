@@ -1,5 +1,7 @@
 // The text form of the cartridge database: UTF-8, tab-separated, a header
-// line naming the twelve fields, then one row per line. The same reader
+// line naming the fifteen fields, then one row per line. Files written before
+// the last three fields existed (twelve fields, header and rows alike) are
+// still read. The same reader
 // serves the build-time table generator and the user catalogue, so both
 // accept and refuse exactly the same lines.
 #pragma once
@@ -10,7 +12,9 @@
 #include <string>
 #include <vector>
 
-constexpr int cartridgeFieldCount = 12;
+constexpr int cartridgeFieldCount = 15;
+// Rows of the older form end after mapper.
+constexpr int legacyCartridgeFieldCount = 12;
 extern const char* const cartridgeFieldNames[cartridgeFieldCount];
 
 // One row as it stands in the file. localTitle is kept as UTF-8 for writing
@@ -29,6 +33,12 @@ struct CartridgeRow {
     std::int32_t chrSize = 0;
     std::uint32_t keyCrc = 0;
     std::int32_t mapper = 0;
+    std::int32_t battery = 0;  // 1 when the board keeps its RAM on a battery
+    // CRC-32 of PRG and CHR together: what identifies a whole dump. prgCrc and
+    // chrCrc are 0 where a source gives only this one.
+    std::uint32_t romCrc = 0;
+    // The source's 16-byte header in 32 upper-case hex digits, or empty.
+    std::string inesHeader;
 };
 
 struct TsvProblem {
@@ -44,6 +54,11 @@ struct ParsedCartridgeFile {
 
 // The header line without line end.
 std::string cartridgeTsvHeader();
+// True for the header line of either form.
+bool isCartridgeTsvHeader(const std::string& line);
+
+// The CRC-32 of PRG and CHR together, from their own CRC-32s.
+std::uint32_t wholeRomCrc(std::uint32_t prgCrc, std::uint32_t chrCrc, std::int32_t chrSize);
 
 // line is one line without its line end. On failure reason says what is
 // wrong, naming the field.

@@ -25,7 +25,8 @@ void Catalogue::setUserRows(const std::vector<CartridgeRow>& rows)
         rows_.push_back(CartridgeRecord{storeText(row.englishTitle), storeText(row.year),
                                         storeText(row.publisher), storeText(row.localTitleGbk),
                                         storeText(row.board), row.mirroring, row.prgCrc, row.prgSize,
-                                        row.chrCrc, row.chrSize, row.keyCrc, row.mapper});
+                                        row.chrCrc, row.chrSize, row.keyCrc, row.mapper, row.battery,
+                                        row.romCrc, storeText(row.inesHeader)});
     }
     rebuildIndex();
 }
@@ -76,6 +77,26 @@ int Catalogue::countKeyMatches(std::uint32_t key) const
 {
     const KeyEntry* entry = entryFor(key);
     return entry == nullptr ? 0 : entry->rowCount;
+}
+
+std::vector<CartridgeRecord> Catalogue::rowsWithKey(std::uint32_t key) const
+{
+    std::vector<CartridgeRecord> rows;
+    if (entryFor(key) == nullptr)
+        return rows;
+    for (const CartridgeRecord& row : rows_)
+        if (row.keyCrc == key)
+            rows.push_back(row);
+    return rows;
+}
+
+const CartridgeRecord* Catalogue::findWholeRom(std::uint32_t romCrc, std::int32_t prgSize,
+                                               std::int32_t chrSize) const
+{
+    for (const CartridgeRecord& row : rows_)
+        if (row.romCrc == romCrc && row.prgSize == prgSize && row.chrSize == chrSize)
+            return &row;
+    return nullptr;
 }
 
 Catalogue& processCatalogue()

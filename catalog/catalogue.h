@@ -42,6 +42,13 @@ public:
     int findBlock(const std::uint8_t* block, CartridgeRecord& record) const;
     // How many rows carry this key, the one find returns included.
     int countKeyMatches(std::uint32_t key) const;
+    // Every row with this key, in catalogue order (the one find returns first).
+    std::vector<CartridgeRecord> rowsWithKey(std::uint32_t key) const;
+    // The first row, in catalogue order, of a whole ROM (PRG and CHR without
+    // the header) with this CRC-32 and these sizes; null when none is. Runs
+    // once after a dump, so a scan will do.
+    const CartridgeRecord* findWholeRom(std::uint32_t romCrc, std::int32_t prgSize,
+                                        std::int32_t chrSize) const;
 
 private:
     struct KeyEntry {

@@ -71,9 +71,8 @@ bool readCatalogueToMerge(const std::string& path, ExistingCatalogue& existing, 
     }
     std::istringstream in(existing.content);
     ParsedCartridgeFile parsed = parseCartridgeFile(in);
-    if (parsed.headerSeen && firstLine(existing.content) != cartridgeTsvHeader()) {
-        reason = "is not a cartridge catalogue: its first line is not the header line naming the twelve "
-                 "fields";
+    if (parsed.headerSeen && !isCartridgeTsvHeader(firstLine(existing.content))) {
+        reason = "is not a cartridge catalogue: its first line is not the header line naming the fields";
         return false;
     }
     existing.exists = true;

@@ -128,6 +128,8 @@ CartridgeRow catalogueRowFromImage(const std::uint8_t* image, const InesLayout& 
     row.chrSize = static_cast<std::int32_t>(layout.chrSize);
     row.keyCrc = crc32(prg + layout.prgSize - 8192, 8192);
     row.mapper = layout.mapper;
+    row.battery = (image[6] & 0x02) ? 1 : 0;
+    row.romCrc = romCrc32(prg, layout.prgSize + layout.chrSize);
     return row;
 }
 

@@ -1,11 +1,12 @@
 // Build step: turns the cartridge table's text form into a C++ source file of
 // constant CartridgeRecord rows, with localTitle stored as GBK bytes.
 //
-//   make_cartridge_table INPUT.tsv OUTPUT.cpp [ARRAY_NAME]
+//   make_cartridge_table [--name ARRAY_NAME] OUTPUT.cpp INPUT.tsv...
 //
 // Defines `const CartridgeRecord ARRAY_NAME[]` and `const int ARRAY_NAMESize`
-// (default name cartridgeTable). Every malformed line is reported as
-// "INPUT:LINE: reason" and fails the step without leaving an output file.
+// (default name cartridgeTable) holding the rows of the inputs in the order
+// given. Every malformed line is reported as "INPUT:LINE: reason" and fails
+// the step without leaving an output file.
 #include "cartridge_record.h"
 #include "cartridge_tsv.h"
 
@@ -14,6 +15,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,11 +53,12 @@ std::string recordInitializer(const CartridgeRow& row)
         << cppStringLiteral(row.publisher) << ", " << cppStringLiteral(row.localTitleGbk) << ", "
         << cppStringLiteral(row.board) << ", " << row.mirroring << ", " << hexLiteral(row.prgCrc) << ", "
         << row.prgSize << ", " << hexLiteral(row.chrCrc) << ", " << row.chrSize << ", "
-        << hexLiteral(row.keyCrc) << ", " << row.mapper << "},\n";
+        << hexLiteral(row.keyCrc) << ", " << row.mapper << ", " << row.battery << ", "
+        << hexLiteral(row.romCrc) << ", " << cppStringLiteral(row.inesHeader) << "},\n";
     return out.str();
 }
 
-std::string tableSource(const ParsedCartridgeFile& parsed, const std::string& name)
+std::string tableSource(const std::vector<CartridgeRow>& rows, const std::string& name)
 {
     std::ostringstream out;
     out << "// Generated from the cartridge table's text form; edit that, not this.\n"
@@ -63,14 +66,14 @@ std::string tableSource(const ParsedCartridgeFile& parsed, const std::string& na
         << "extern const CartridgeRecord " << name << "[];\n"
         << "extern const int " << name << "Size;\n\n"
         << "const CartridgeRecord " << name << "[] = {\n";
-    for (const CartridgeRow& row : parsed.rows)
+    for (const CartridgeRow& row : rows)
         out << recordInitializer(row);
     // An array may not be empty: a table without rows still gets one
     // placeholder element, which the size leaves out.
-    if (parsed.rows.empty())
-        out << "    {\"\", \"\", \"\", \"\", \"\", 0, 0u, 0, 0u, 0, 0u, 0},\n";
+    if (rows.empty())
+        out << "    {\"\", \"\", \"\", \"\", \"\", 0, 0u, 0, 0u, 0, 0u, 0, 0, 0u, \"\"},\n";
     out << "};\n\n"
-        << "const int " << name << "Size = " << parsed.rows.size() << ";\n";
+        << "const int " << name << "Size = " << rows.size() << ";\n";
     return out.str();
 }
 
@@ -79,7 +82,7 @@ bool reportProblems(const ParsedCartridgeFile& parsed, const std::string& input)
     for (const TsvProblem& problem : parsed.problems)
         std::cerr << input << ':' << problem.line << ": " << problem.reason << '\n';
     if (!parsed.headerSeen)
-        std::cerr << input << ":1: expected the header line naming the twelve fields\n";
+        std::cerr << input << ":1: expected the header line naming the fields\n";
     return parsed.problems.empty() && parsed.headerSeen;
 }
 
@@ -103,23 +106,34 @@ bool writeFile(const std::string& path, const std::string& content)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3 && argc != 4) {
-        std::cerr << "usage: make_cartridge_table INPUT.tsv OUTPUT.cpp [ARRAY_NAME]\n";
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string name = "cartridgeTable";
+    if (args.size() >= 2 && args[0] == "--name") {
+        name = args[1];
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.size() < 2) {
+        std::cerr << "usage: make_cartridge_table [--name ARRAY_NAME] OUTPUT.cpp INPUT.tsv...\n";
         return 2;
     }
-    const std::string input = argv[1];
-    const std::string output = argv[2];
-    const std::string name = argc == 4 ? argv[3] : "cartridgeTable";
+    const std::string output = args[0];
     std::remove(output.c_str());
-    std::ifstream in(input, std::ios::binary);
-    if (!in) {
-        std::cerr << input << ": cannot open\n";
-        return 1;
+    std::vector<CartridgeRow> rows;
+    bool good = true;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& input = args[i];
+        std::ifstream in(input, std::ios::binary);
+        if (!in) {
+            std::cerr << input << ": cannot open\n";
+            return 1;
+        }
+        const ParsedCartridgeFile parsed = parseCartridgeFile(in);
+        good = reportProblems(parsed, input) && good;
+        rows.insert(rows.end(), parsed.rows.begin(), parsed.rows.end());
     }
-    const ParsedCartridgeFile parsed = parseCartridgeFile(in);
-    if (!reportProblems(parsed, input))
+    if (!good)
         return 1;
-    if (!writeFile(output, tableSource(parsed, name))) {
+    if (!writeFile(output, tableSource(rows, name))) {
         std::cerr << output << ": cannot write\n";
         return 1;
     }

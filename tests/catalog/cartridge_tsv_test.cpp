@@ -9,9 +9,12 @@
 
 namespace {
 
-const std::string goodLine =
+// The older form ends after mapper; the current one adds battery, the
+// checksum of PRG and CHR together and the source's header.
+const std::string legacyLine =
     "Contra (Jpn)\t1988\tKonami\t\xE9\xAD\x82\xE6\x96\x97\xE7\xBD\x97\tvrc2\t0\t919AC0FE\t131072\t"
     "C6172032\t131072\t1F7E6A84\t23";
+const std::string goodLine = legacyLine + "\t0\tB27B8CF4\t4E45531A081070183000000000000001";
 
 // goodLine with field number `field` replaced.
 std::string withField(int field, const std::string& value)
@@ -41,7 +44,27 @@ TEST(CartridgeTsv, ReadsARowAndWritesItBackUnchanged)
     EXPECT_EQ(row.chrSize, 131072);
     EXPECT_EQ(row.keyCrc, 0x1F7E6A84u);
     EXPECT_EQ(row.mapper, 23);
+    EXPECT_EQ(row.romCrc, 0xB27B8CF4u);
     EXPECT_EQ(formatCartridgeRow(row), goodLine);
+}
+
+// A row of the older form gets its whole-ROM checksum from the PRG and CHR
+// ones, and is written back in the current form.
+TEST(CartridgeTsv, ReadsTheOlderFormWithoutTheLastThreeFields)
+{
+    CartridgeRow row;
+    std::string reason;
+    ASSERT_TRUE(parseCartridgeRow(legacyLine, row, reason)) << reason;
+    EXPECT_EQ(row.romCrc, 0xB27B8CF4u);
+    EXPECT_EQ(row.battery, 0);
+    EXPECT_EQ(row.inesHeader, "");
+    EXPECT_EQ(formatCartridgeRow(row), legacyLine + "\t0\tB27B8CF4\t");
+    std::string legacyHeader = cartridgeTsvHeader();
+    legacyHeader.resize(legacyHeader.find("\tbattery"));
+    std::istringstream in(legacyHeader + "\n" + legacyLine + "\n");
+    const ParsedCartridgeFile parsed = parseCartridgeFile(in);
+    EXPECT_TRUE(parsed.problems.empty());
+    EXPECT_EQ(parsed.rows.size(), 1u);
 }
 
 TEST(CartridgeTsv, AcceptsTheEdgesOfEachField)
@@ -53,11 +76,14 @@ TEST(CartridgeTsv, AcceptsTheEdgesOfEachField)
         {3, ""},
         {4, ""},
         {5, "4"},
-        {6, "abcdef01"},
+        {13, "b27b8cf4"},
         {7, "8192"},
         {11, "0"},
         {11, "255"},
-        {0, std::string(81, 'x')},
+        {0, std::string(127, 'x')},
+        {12, "1"},
+        {14, ""},
+        {14, "4e45531a081070183000000000000001"},
         {0, "Pok\xC3\xA9mon"},
     };
     for (const auto& c : cases) {
@@ -87,9 +113,9 @@ TEST(CartridgeTsv, RefusesMalformedRowsNamingTheField)
         tooLongLocal += "\xE9\xAD\x82";
     const Case cases[] = {
         {"Contra (Jpn)\t1988\tKonami", "found 3"},
-        {goodLine + "\t", "found 13"},
+        {goodLine + "\t", "found 16"},
         {withField(0, ""), "englishTitle"},
-        {withField(0, std::string(82, 'x')), "englishTitle"},
+        {withField(0, std::string(128, 'x')), "englishTitle"},
         {withField(0, "Bad\xFFUTF-8"), "englishTitle: not valid UTF-8"},
         {withField(0, "Over\xC0\xAFlong"), "englishTitle: not valid UTF-8"},
         {withField(0, "Bell\x07"), "englishTitle: contains a control character"},
@@ -117,6 +143,10 @@ TEST(CartridgeTsv, RefusesMalformedRowsNamingTheField)
         {withField(10, ""), "keyCrc"},
         {withField(11, "256"), "mapper"},
         {withField(11, "4a"), "mapper"},
+        {withField(12, "2"), "battery"},
+        {withField(13, "B27B8CF5"), "romCrc: B27B8CF5 is not the CRC-32 of PRG and CHR"},
+        {withField(14, "4E45531A0810701830000000000000"), "inesHeader"},
+        {withField(14, "00000000081070183000000000000001"), "inesHeader"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

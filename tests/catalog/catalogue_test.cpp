@@ -12,8 +12,8 @@ namespace {
 
 CartridgeRecord record(const char* title, std::uint32_t key, std::int32_t mapper)
 {
-    return CartridgeRecord{title,       "19??", ">",         "",   "nrom", 0,
-                           0x11111111u, 32768,  0x22222222u, 8192, key,    mapper};
+    return CartridgeRecord{title,       "19??", ">", "",     "nrom", 0,           0x11111111u, 32768,
+                           0x22222222u, 8192,   key, mapper, 0,      0x33333333u, ""};
 }
 
 CartridgeRow userRow(const std::string& title, std::uint32_t key, std::int32_t mapper)

@@ -27,8 +27,9 @@ TEST(CliCatalog, BadFilesAreReportedAndTheOthersStillPrinted)
     const CommandResult result = runProgram(KESTREL_CLI, {"catalog", rom("homebrew/falling.nes"), mismatch,
                                                           notARom, rom("nes-audio-tests/db_mmc5.nes")});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, "db_mmc5\t19??\t>\t\texrom\t1\t6F7970E6\t16384\t00000000\t0\t1CD93BF4\t5\n"
-                          "falling\t19??\t>\t\tnrom\t1\tB304657E\t32768\t893DF74E\t8192\tE1DB89BF\t0\n");
+    EXPECT_EQ(result.out,
+              "db_mmc5\t19??\t>\t\texrom\t1\t6F7970E6\t16384\t00000000\t0\t1CD93BF4\t5\t0\t6F7970E6\t\n"
+              "falling\t19??\t>\t\tnrom\t1\tB304657E\t32768\t893DF74E\t8192\tE1DB89BF\t0\t0\tE3A1F780\t\n");
     EXPECT_NE(result.err.find(mismatch + ": the header implies 24592 bytes, but the file has 28688"),
               std::string::npos)
         << result.err;
@@ -71,7 +72,8 @@ TEST(CliCatalog, NamesThatAreNotUtf8AreOpenedAsTheyCame)
             << "no file skipped: " << result.err;
         // The same cartridge twice: one row, and both files read.
         EXPECT_NE(result.err.find("Files read:    2\n"), std::string::npos) << result.err;
-        const std::string row = "\t19??\t>\t\tnrom\t1\tB304657E\t32768\t893DF74E\t8192\tE1DB89BF\t0\n";
+        const std::string row =
+            "\t19??\t>\t\tnrom\t1\tB304657E\t32768\t893DF74E\t8192\tE1DB89BF\t0\t0\tE3A1F780\t\n";
         EXPECT_EQ(result.out.size() - result.out.find('\t'), row.size()) << result.out;
     }
 }

@@ -40,7 +40,8 @@ std::string row(const std::string& title, const std::string& image, int prgKiB, 
     const std::string chr = image.substr(16 + prg.size());
     return title + "\t" + yearAndPublisher + "\t\t" + board + "\t2\t" + hex(crcOf(prg)) + "\t" +
            std::to_string(prg.size()) + "\t" + hex(crcOf(chr)) + "\t" + std::to_string(chr.size()) + "\t" +
-           hex(crcOf(prg.substr(prg.size() - 8192))) + "\t" + std::to_string(mapper) + "\n";
+           hex(crcOf(prg.substr(prg.size() - 8192))) + "\t" + std::to_string(mapper) + "\t" +
+           std::to_string((image[6] & 0x02) ? 1 : 0) + "\t" + hex(crcOf(prg + chr)) + "\t\n";
 }
 
 const std::string header = cartridgeTsvHeader() + "\n";
@@ -185,9 +186,9 @@ TEST_F(CliCollection, MergeAddsOnlyTheCartridgesTheCatalogueLacks)
     const CommandResult merged = catalog({"--merge", "mine.tsv", "col"});
     EXPECT_EQ(merged.exitCode, 0) << merged.err;
     EXPECT_EQ(readFile(dir.file("mine.tsv")), edited + "\n" + row("c", c, 16, "nrom", 0));
-    EXPECT_NE(
-        merged.err.find("mine.tsv:4: expected 12 tab-separated fields, found 1 (the line stays as it is)"),
-        std::string::npos)
+    EXPECT_NE(merged.err.find("mine.tsv:4: expected 15 tab-separated fields (or 12 in the older form), found "
+                              "1 (the line stays as it is)"),
+              std::string::npos)
         << merged.err;
     EXPECT_NE(merged.err.find("Rows written:  1 added to mine.tsv (2 images already in mine.tsv)\n"),
               std::string::npos)
@@ -217,7 +218,7 @@ TEST_F(CliCollection, MergeRefusesAFileThatIsNoCatalogue)
     EXPECT_EQ(readFile(notes), "shopping list\nmilk\n");
     EXPECT_EQ(result.err,
               "kestrel-cli catalog: notes.txt: is not a cartridge catalogue: its first line is not the "
-              "header line naming the twelve fields\n");
+              "header line naming the fields\n");
 }
 
 // A lookup returns the first row of a key: built-in rows, then the user's,

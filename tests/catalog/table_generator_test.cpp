@@ -17,7 +17,7 @@ const std::string goodRow =
 
 CommandResult runGenerator(const std::string& input, const std::string& output)
 {
-    return runProgram(MAKE_CARTRIDGE_TABLE, {input, output});
+    return runProgram(MAKE_CARTRIDGE_TABLE, {output, input});
 }
 
 }  // namespace
