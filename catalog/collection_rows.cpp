@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "dat_titles.h"
+#include "mapper_boards.h"
 
 #include <algorithm>
 #include <map>
@@ -10,16 +11,6 @@
 #include <utility>
 
 namespace {
-
-// Mapper numbers that stand for one board family each. The numbers that
-// several families share (23: VRC2 or VRC4; 69: FME-7 or Sunsoft 5) are left
-// out, and so the user fills in their boards.
-const std::pair<int, const char*> boardsByMapper[] = {
-    {0, "nrom"},   {1, "sxrom"},        {2, "uxrom"},     {3, "cnrom"},     {4, "txrom"},
-    {5, "exrom"},  {7, "axrom"},        {9, "pxrom"},     {10, "fxrom"},    {11, "discrete_74x377"},
-    {13, "cprom"}, {24, "vrc6"},        {26, "vrc6"},     {66, "gxrom"},    {75, "vrc1"},
-    {85, "vrc7"},  {88, "namcot_3433"}, {155, "sxrom_a"}, {163, "nanjing"},
-};
 
 void applyDatTitle(const DatTitle& title, CartridgeRow& row)
 {
@@ -99,14 +90,6 @@ std::vector<SharedKey> sharedKeys(const std::vector<CollectionRow>& rows,
 }
 
 }  // namespace
-
-std::string boardForMapper(int mapper)
-{
-    for (const auto& [number, board] : boardsByMapper)
-        if (number == mapper)
-            return board;
-    return {};
-}
 
 bool makeCollectionRow(const FoundImage& image, const DatTitles* dats, CollectionRow& out,
                        std::string& reason)

@@ -14,11 +14,6 @@
 class Catalogue;
 class DatTitles;
 
-// The board a mapper number stands for, where it stands for one board family
-// only, in the catalogue's words ("txrom" for 4); empty for the numbers that
-// several families share (23: VRC2 or VRC4) and for those not listed.
-std::string boardForMapper(int mapper);
-
 struct CollectionRow {
     CartridgeRow row;
     std::string where;  // the image it was made from, for messages

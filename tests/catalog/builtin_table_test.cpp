@@ -1,6 +1,7 @@
 // Whatever rows the built-in table holds, each must be one the information
 // request and the settings panel can use as it stands.
 #include "cartridge_table.h"
+#include "cartridge_tsv.h"
 
 #include <gtest/gtest.h>
 
@@ -32,13 +33,24 @@ bool isBoardIdentifier(const std::string& board)
         if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
             return false;
     }
-    return board.size() >= 3 && board.size() <= 15;
+    // Empty where the mapper number stands for no one board.
+    return board.empty() || (board.size() >= 3 && board.size() <= 15);
+}
+
+bool isHeaderText(const std::string& header)
+{
+    if (header.empty())
+        return true;
+    for (char c : header)
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
+            return false;
+    return header.size() == 32 && header.compare(0, 8, "4E45531A") == 0;
 }
 
 void expectUsableRow(const CartridgeRecord& row)
 {
     ASSERT_TRUE(row.englishTitle && row.year && row.publisher && row.localTitle && row.board);
-    EXPECT_TRUE(lengthWithin(row.englishTitle, 6, 81)) << row.englishTitle;
+    EXPECT_TRUE(lengthWithin(row.englishTitle, 1, 127)) << row.englishTitle;
     EXPECT_TRUE(isYear(row.year)) << row.year;
     EXPECT_TRUE(lengthWithin(row.publisher, 1, 28)) << row.publisher;
     EXPECT_TRUE(lengthWithin(row.localTitle, 0, 138));
@@ -50,7 +62,11 @@ void expectUsableRow(const CartridgeRecord& row)
     EXPECT_EQ(row.prgSize % 1024, 0) << row.prgSize;
     EXPECT_GE(row.chrSize, 0);
     EXPECT_EQ(row.chrSize % 1024, 0) << row.chrSize;
-    EXPECT_EQ(row.chrCrc == 0, row.chrSize == 0) << "chrCrc " << row.chrCrc << ", chrSize " << row.chrSize;
+    if (row.chrSize == 0) {
+        EXPECT_EQ(row.chrCrc, 0u);
+    }
+    EXPECT_TRUE(row.battery == 0 || row.battery == 1) << row.battery;
+    EXPECT_TRUE(isHeaderText(row.inesHeader)) << row.inesHeader;
 }
 
 }  // namespace
@@ -62,4 +78,27 @@ TEST(BuiltInTable, EveryRowIsUsable)
         SCOPED_TRACE("row " + std::to_string(i) + ": " + cartridgeTable[i].englishTitle);
         expectUsableRow(cartridgeTable[i]);
     }
+}
+
+// Rows from the public list carry the whole-ROM checksum only; the others
+// carry PRG and CHR checksums, from which romCrc must follow, so that a dump
+// of the cartridge is identified whichever kind of row names it.
+TEST(BuiltInTable, WholeRomChecksumAgreesWithThePartsWhereTheyAreKnown)
+{
+    for (int i = 0; i < cartridgeTableSize; ++i) {
+        const CartridgeRecord& row = cartridgeTable[i];
+        if (row.chrSize > 0 && row.prgCrc == 0 && row.chrCrc == 0)
+            continue;
+        EXPECT_EQ(row.romCrc, wholeRomCrc(row.prgCrc, row.chrCrc, row.chrSize)) << row.englishTitle;
+    }
+}
+
+// The rows the catalogue has shipped from the start stay first, and the
+// telling rows of the public list are found by their keys.
+TEST(BuiltInTable, HandKeptRowsComeFirstThenTheListInItsOrder)
+{
+    ASSERT_GT(cartridgeTableSize, 7000);
+    EXPECT_STREQ(cartridgeTable[0].englishTitle, "Contra (Jpn)");
+    EXPECT_STREQ(cartridgeTable[5].englishTitle, "Famicom Jump II - Saikyou no 7 Nin (Jpn)");
+    EXPECT_STREQ(cartridgeTable[6].englishTitle, "!Clik! (World) (Proto 1) (Aftermarket) (Unl)");
 }

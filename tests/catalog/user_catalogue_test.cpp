@@ -49,7 +49,10 @@ TEST_F(UserCatalogue, RowsNextToTheExecutableAreSearchedAfterTheBuiltInOnes)
     EXPECT_STREQ(found.englishTitle, "My Homebrew");
     EXPECT_EQ(findCartridge(crc_forge::blockWithCrc(0xD79B6C3Du).data(), found), 0);
     EXPECT_STREQ(found.englishTitle, "Super Mario Bros. (World)");
-    EXPECT_EQ(processCatalogue().countKeyMatches(0xD79B6C3Du), 2);
+    int builtInMatches = 0;
+    for (int i = 0; i < cartridgeTableSize; ++i)
+        builtInMatches += cartridgeTable[i].keyCrc == 0xD79B6C3Du ? 1 : 0;
+    EXPECT_EQ(processCatalogue().countKeyMatches(0xD79B6C3Du), builtInMatches + 1);
 }
 
 TEST_F(UserCatalogue, EnvironmentVariableWinsOverTheExecutableFolder)
