@@ -1,5 +1,7 @@
 #include "dat_file.h"
 
+#include "clrmamepro_dat.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QXmlStreamReader>
@@ -57,6 +59,18 @@ bool readRom(const QXmlStreamAttributes& attributes, DatRom& rom, bool& skip, QS
         return false;
     }
     rom.sha1 = sha1.toLatin1().toLower();
+    rom.badDump = attributes.value(QLatin1String("status")) == QLatin1String("baddump");
+    // "4E 45 53 1A 02 01 ...": sixteen bytes, spaces between them or not.
+    const QString header = attributes.value(QLatin1String("header")).toString().remove(QLatin1Char(' '));
+    if (!header.isEmpty()) {
+        rom.header = QByteArray::fromHex(header.toLatin1());
+        if (header.size() != 32 || !isHex(header) || !rom.header.startsWith("NES\x1A")) {
+            reason = QCoreApplication::translate("MainTab",
+                                                 "the header of <rom> \"%1\" is not an iNES header in hex")
+                         .arg(rom.name);
+            return false;
+        }
+    }
     return true;
 }
 
@@ -181,9 +195,18 @@ bool readDatFile(const QString& path, QVector<DatGame>& games, QString& error)
                     .arg(path, QString::number(maxDatFileSize / (1024 * 1024)));
         return false;
     }
-    QXmlStreamReader xml(content);
     QVector<DatGame> read;
     QString reason;
+    if (looksLikeClrmameproDat(content)) {
+        int line = 0;
+        if (!readClrmameproDat(content, read, reason, line)) {
+            error = QStringLiteral("%1:%2: %3").arg(path, QString::number(line), reason);
+            return false;
+        }
+        games = read;
+        return true;
+    }
+    QXmlStreamReader xml(content);
     if (!readGames(xml, read, reason)) {
         error = QStringLiteral("%1:%2: %3").arg(path, QString::number(xml.lineNumber()), reason);
         return false;

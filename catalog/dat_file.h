@@ -1,4 +1,5 @@
-// DAT files of ROM set projects (Logiqx XML): games, each with the files
+// DAT files of ROM set projects (Logiqx XML or the clrmamepro text form,
+// told apart by their first character): games, each with the files
 // ("rom" entries) that make it up, named and given by size and checksums.
 // They come from anywhere, so reading is bounded and a file that is not one
 // is refused with the place of the fault rather than half used.
@@ -13,6 +14,10 @@ struct DatRom {
     qint64 size = 0;
     quint32 crc = 0;
     QByteArray sha1;  // 40 lower-case hex digits, or empty when the DAT gives none
+    // The 16-byte header that No-Intro gives beside the checksums of a
+    // headerless image (its "header" attribute), or empty.
+    QByteArray header;
+    bool badDump = false;  // status or flags "baddump": a known bad dump
 };
 
 struct DatGame {

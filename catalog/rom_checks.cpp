@@ -45,10 +45,16 @@ struct SmallerRom {
 
 struct DumpDigests {
     RomLayout layout;
-    Digest file;  // header, trainer, PRG and CHR, as a headered DAT entry covers them
+    QByteArray header;  // the dump's own 16 bytes
+    Digest file;        // header, trainer, PRG and CHR, as a headered DAT entry covers them
     Digest prg;
     Digest chr;
     Digest rom;  // PRG and CHR, the headerless ROM
+    QByteArray romBytes;
+    // The ROM behind the header of the catalogue row it is identified as:
+    // what a DAT of headered images made from the same source lists.
+    Digest rowFile;
+    bool hasRowFile = false;
     QVector<SmallerRom> smaller;
     std::uint32_t key = 0;
     bool hasKey = false;
@@ -128,10 +134,12 @@ bool computeDigests(const QByteArray& image, DumpDigests& dump, QString& error)
     }
     const QByteArray prg = image.mid(int(layout.prgOffset), int(layout.prgSize));
     const QByteArray chr = image.mid(int(layout.prgOffset + layout.prgSize), int(layout.chrSize));
+    dump.header = image.left(inesHeaderBytes);
     dump.file = digestOf(image.left(int(layout.imageSize())));
     dump.prg = digestOf(prg);
     dump.chr = digestOf(chr);
-    dump.rom = digestOf(prg + chr);
+    dump.romBytes = prg + chr;
+    dump.rom = digestOf(dump.romBytes);
     dump.smaller = smallerRoms(prg, chr);
     dump.hasKey = layout.prgSize >= cartridgeBlockSize;
     if (dump.hasKey)
@@ -186,31 +194,22 @@ QString quoted(const QString& name)
 
 // --- The catalogue ---------------------------------------------------------
 
-// The row the lookup returns, or another row with the same key that the dump
-// matches (revisions of a cartridge can share their last bank).
-std::optional<CartridgeRecord> catalogueRow(const DumpDigests& dump, bool& matches)
+// The row to explain a dump that no row matches as a whole: of the rows with
+// its last bank, the first with its sizes, else the first.
+std::optional<CartridgeRecord> keyRow(const DumpDigests& dump)
 {
-    matches = false;
     if (!dump.hasKey)
         return std::nullopt;
-    const Catalogue& catalogue = processCatalogue();
-    CartridgeRecord first{};
-    if (catalogue.find(dump.key, first) < 0)
+    const std::vector<CartridgeRecord> rows = processCatalogue().rowsWithKey(dump.key);
+    if (rows.empty())
         return std::nullopt;
-    for (int i = 0; i < catalogue.size() && catalogue.countKeyMatches(dump.key) > 1; ++i) {
-        const CartridgeRecord& row = catalogue.row(i);
-        if (row.keyCrc == dump.key && row.prgCrc == dump.prg.crc && row.prgSize == dump.prg.size &&
-            row.chrCrc == dump.chr.crc && row.chrSize == dump.chr.size) {
-            matches = true;
+    for (const CartridgeRecord& row : rows)
+        if (row.prgSize == dump.prg.size && row.chrSize == dump.chr.size)
             return row;
-        }
-    }
-    matches = first.prgCrc == dump.prg.crc && first.prgSize == dump.prg.size &&
-              first.chrCrc == dump.chr.crc && first.chrSize == dump.chr.size;
-    return first;
+    return rows.front();
 }
 
-QString catalogueLine(const DumpDigests& dump, const std::optional<CartridgeRecord>& row, bool matches)
+QString differenceLine(const DumpDigests& dump, const std::optional<CartridgeRecord>& row)
 {
     const QString prefix = QCoreApplication::translate("MainTab", "Catalogue: ");
     if (!row)
@@ -218,10 +217,14 @@ QString catalogueLine(const DumpDigests& dump, const std::optional<CartridgeReco
                                                     "no cartridge ends with this PRG bank; the dump may "
                                                     "be bad, or of a cartridge the catalogue does not know.");
     const QString title = quoted(catalogueText(row->englishTitle));
-    if (matches)
-        return prefix + QCoreApplication::translate("MainTab", "matches %1.").arg(title);
     if (row->prgSize != dump.prg.size || row->chrSize != dump.chr.size)
         return prefix + sizeDifference(title, row->prgSize, row->chrSize, dump.layout) + sizeIsWrong();
+    // Rows from a list that gives only the whole checksum cannot say which part differs.
+    if (row->chrSize > 0 && row->prgCrc == 0 && row->chrCrc == 0)
+        return prefix + QCoreApplication::translate("MainTab",
+                                                    "the dump differs from %1; the dump may be bad, or an "
+                                                    "unknown revision.")
+                            .arg(title);
     const bool prgDiffers = row->prgCrc != dump.prg.crc;
     const bool chrDiffers = row->chrCrc != dump.chr.crc;
     const QString parts = prgDiffers && chrDiffers ? QCoreApplication::translate("MainTab", "PRG and CHR")
@@ -233,6 +236,29 @@ QString catalogueLine(const DumpDigests& dump, const std::optional<CartridgeReco
                         .arg(parts, title);
 }
 
+// "Identified: TITLE" for the first row whose whole ROM is the dump's; else
+// a line that says none is, and what the rows with the dump's last bank
+// tell about it. `title` is the title that DAT lookups by name start from.
+QStringList catalogueLines(DumpDigests& dump, QString& title)
+{
+    const CartridgeRecord* exact = processCatalogue().findWholeRom(
+        dump.rom.crc, static_cast<std::int32_t>(dump.prg.size), static_cast<std::int32_t>(dump.chr.size));
+    if (exact != nullptr) {
+        title = catalogueText(exact->englishTitle);
+        const QByteArray header = QByteArray::fromHex(QByteArray(exact->inesHeader));
+        if (header.size() == inesHeaderBytes) {
+            dump.rowFile = digestOf(header + dump.romBytes);
+            dump.hasRowFile = true;
+        }
+        return {QCoreApplication::translate("MainTab", "Identified: %1").arg(title)};
+    }
+    const std::optional<CartridgeRecord> row = keyRow(dump);
+    title = row ? catalogueText(row->englishTitle) : QString();
+    return {QCoreApplication::translate("MainTab", "Identified: no cartridge of the catalogue has this whole "
+                                                   "image."),
+            differenceLine(dump, row)};
+}
+
 // --- DAT files -------------------------------------------------------------
 
 bool same(const DatRom& entry, const Digest& digest)
@@ -241,18 +267,40 @@ bool same(const DatRom& entry, const Digest& digest)
            (entry.sha1.isEmpty() || entry.sha1 == digest.sha1);
 }
 
-bool gameMatches(const DatGame& game, const DumpDigests& dump)
+// The entry of the game that holds the whole dump (or its PRG, where the set
+// keeps PRG and CHR as two entries of one game); null when none does.
+const DatRom* matchingEntry(const DatGame& game, const DumpDigests& dump)
 {
-    bool prgEntry = false;
+    const DatRom* prgEntry = nullptr;
     bool chrEntry = false;
     for (const DatRom& entry : game.roms) {
-        if (same(entry, dump.rom) || same(entry, dump.file))
-            return true;
-        prgEntry = prgEntry || same(entry, dump.prg);
+        if (same(entry, dump.rom) || same(entry, dump.file) || (dump.hasRowFile && same(entry, dump.rowFile)))
+            return &entry;
+        if (same(entry, dump.prg))
+            prgEntry = &entry;
         chrEntry = chrEntry || (dump.chr.size > 0 && same(entry, dump.chr));
     }
-    // Some sets keep PRG and CHR as two entries of one game.
-    return prgEntry && (chrEntry || dump.chr.size == 0);
+    return (chrEntry || dump.chr.size == 0) ? prgEntry : nullptr;
+}
+
+QString spacedHex(const QByteArray& bytes)
+{
+    return QString::fromLatin1(bytes.toHex(' ').toUpper());
+}
+
+// "matches X." with what the DAT adds: that the entry is a known bad dump,
+// and the header it gives where the dump's is another.
+QString matchLine(const DatGame& game, const DatRom& entry, const DumpDigests& dump)
+{
+    QString line = entry.badDump
+                       ? QCoreApplication::translate("MainTab", "matches %1, which the DAT marks as a known "
+                                                                "bad dump.")
+                             .arg(quoted(game.name))
+                       : QCoreApplication::translate("MainTab", "matches %1.").arg(quoted(game.name));
+    if (!entry.header.isEmpty() && entry.header != dump.header)
+        line += QCoreApplication::translate("MainTab", " Its header there is %1; the dump's is %2.")
+                    .arg(spacedHex(entry.header), spacedHex(dump.header));
+    return line;
 }
 
 const SmallerRom* smallerMatch(const DatGame& game, const DumpDigests& dump)
@@ -332,12 +380,22 @@ QString sameNameLine(const QVector<DatGame>& games, const DumpDigests& dump, con
 
 QString datLine(const QVector<DatGame>& games, const DumpDigests& dump, const QString& catalogueTitle)
 {
+    // A name may stand twice in a DAT; it is one game to the reader.
     QStringList matching;
-    for (const DatGame& game : games)
-        if (gameMatches(game, dump))
-            matching << game.name;
+    const DatGame* firstGame = nullptr;
+    const DatRom* firstEntry = nullptr;
+    for (const DatGame& game : games) {
+        const DatRom* entry = matchingEntry(game, dump);
+        if (entry == nullptr || matching.contains(game.name))
+            continue;
+        if (firstGame == nullptr) {
+            firstGame = &game;
+            firstEntry = entry;
+        }
+        matching << game.name;
+    }
     if (matching.size() == 1)
-        return QCoreApplication::translate("MainTab", "matches %1.").arg(quoted(matching[0]));
+        return matchLine(*firstGame, *firstEntry, dump);
     if (matching.size() > 1)
         return QCoreApplication::translate("MainTab", "matches %1 and %2 more.")
             .arg(quoted(matching[0]), QString::number(matching.size() - 1));
@@ -410,10 +468,8 @@ QStringList romCheckLines(const QByteArray& nesImage, const QStringList& datFile
     QString error;
     if (!computeDigests(nesImage, dump, error))
         return {QCoreApplication::translate("MainTab", "The dump cannot be checked: %1").arg(error)};
-    bool rowMatches = false;
-    const std::optional<CartridgeRecord> row = catalogueRow(dump, rowMatches);
-    QStringList lines{catalogueLine(dump, row, rowMatches)};
-    const QString catalogueTitle = row ? catalogueText(row->englishTitle) : QString();
+    QString catalogueTitle;
+    QStringList lines = catalogueLines(dump, catalogueTitle);
     for (const QString& path : datFiles) {
         QVector<DatGame> games;
         if (!readDatFile(path, games, error)) {

@@ -1,7 +1,8 @@
 // Can a dump be trusted? The checksums of an iNES image (PRG, CHR and the
-// two together, without the header), looked up in the catalogue row of the
-// cartridge and in DAT files of ROM set projects (Logiqx XML), and told as
-// console lines: the entry each matches, or that it matches none. The window
+// two together, without the header), looked up in the catalogue (the row
+// whose whole ROM it is: "Identified: TITLE") and in DAT files of ROM set
+// projects (Logiqx XML or clrmamepro text), and told as console lines: the
+// entry each matches, or that it matches none. The window
 // after a dump, `kestrel-cli dump --dat` and `kestrel-cli hash` all print
 // these lines.
 #pragma once

@@ -115,7 +115,8 @@ const CliCommandRegistration registration{CliCommand{
     "catalogue and each DAT file say of the image. Besides the --dat files, every\n"
     "*.dat in Kestrel's data folder is read.\n\n"
     "options:\n"
-    "  --dat FILE  also look the images up in this Logiqx DAT file (repeatable)\n\n"
+    "  --dat FILE  also look the images up in this DAT file, Logiqx XML or\n"
+    "              clrmamepro (repeatable)\n\n"
     "exit status:\n  0  success\n  1  a file could not be read as an iNES image\n  2  wrong usage\n"}};
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "catalogue.h"
 #include "crc32.h"
+#include "dat_file.h"
 #include "rom_checks.h"
 #include "test_files.h"
 
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -97,6 +99,18 @@ protected:
         row.chrCrc = crc32(chr.constData(), chr.size());
         row.chrSize = chr.size();
         row.keyCrc = crc32(prg.constData() + prg.size() - 8192, 8192);
+        row.romCrc = crc32((prg + chr).constData(), prg.size() + chr.size());
+        return row;
+    }
+
+    // A row as the public list gives it: the whole checksum and the header only.
+    static CartridgeRow listRow(const std::string& title, const QByteArray& prg, const QByteArray& chr,
+                                const QByteArray& header)
+    {
+        CartridgeRow row = rowFor(title, prg, chr);
+        row.prgCrc = 0;
+        row.chrCrc = 0;
+        row.inesHeader = header.toHex().toUpper().toStdString();
         return row;
     }
 
@@ -175,28 +189,35 @@ TEST_F(RomChecks, CatalogueRowOfTheCartridgeIsCompared)
     processCatalogue().setUserRows({rowFor("Known Cart", prg, chr)});
     const QByteArray small = prg.right(32768);  // the same last bank, half the size
 
+    const std::string none = "Identified: no cartridge of the catalogue has this whole image.\n";
     const struct {
         QByteArray image;
-        const char* line;
+        std::string line;
     } cases[] = {
-        {image(prg, chr), "Catalogue: matches \"Known Cart\"."},
-        {image(otherPrg, chr),
-         "Catalogue: the PRG of the dump differ from \"Known Cart\"; the dump may be bad, or "
-         "an unknown revision."},
-        {image(small, chr), "Catalogue: \"Known Cart\" has 64 KiB of PRG where the dump has 32 KiB: the size "
-                            "chosen for the dump is probably wrong."},
-        {image(pattern(65536, 5), chr),
-         "Catalogue: no cartridge ends with this PRG bank; the dump may be bad, or "
-         "of a cartridge the catalogue does not know."},
+        {image(prg, chr), "Identified: Known Cart"},
+        {image(otherPrg, chr), none +
+                                   "Catalogue: the PRG of the dump differ from \"Known Cart\"; the dump may "
+                                   "be bad, or an unknown revision."},
+        {image(small, chr), none +
+                                "Catalogue: \"Known Cart\" has 64 KiB of PRG where the dump has 32 KiB: the "
+                                "size chosen for the dump is probably wrong."},
+        {image(pattern(65536, 5), chr), none +
+                                            "Catalogue: no cartridge ends with this PRG bank; the dump may "
+                                            "be bad, or of a cartridge the catalogue does not know."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(joined(romCheckLines(c.image, {})).toStdString(), c.line);
 
-    // A second row with the same key is the one the dump matches.
+    // Of the rows that share a key, the whole checksum picks the exact one,
+    // whether the row gives PRG and CHR checksums or, as the public list, the
+    // whole one only; a row of the list cannot say which part differs.
     processCatalogue().setUserRows(
-        {rowFor("Known Cart", prg, chr), rowFor("Known Cart (Rev 1)", otherPrg, chr)});
-    EXPECT_EQ(romCheckLines(image(otherPrg, chr), {}),
-              QStringList{"Catalogue: matches \"Known Cart (Rev 1)\"."});
+        {rowFor("Known Cart", prg, chr), listRow("Known Cart (Rev 1)", otherPrg, chr, inesHeader(4, 2))});
+    EXPECT_EQ(romCheckLines(image(otherPrg, chr), {}), QStringList{"Identified: Known Cart (Rev 1)"});
+    processCatalogue().setUserRows({listRow("Listed Cart", prg, chr, inesHeader(4, 2))});
+    EXPECT_EQ(joined(romCheckLines(image(otherPrg, chr), {})).toStdString(),
+              none + "Catalogue: the dump differs from \"Listed Cart\"; the dump may be bad, or an unknown "
+                     "revision.");
 }
 
 // One DAT with several games, entries with and without the header, and PRG
@@ -260,8 +281,8 @@ TEST_F(RomChecks, DatEntriesAreMatchedAndWrongSizesNamed)
     };
     for (const auto& c : cases) {
         const QStringList lines = romCheckLines(c.image, {path});
-        ASSERT_EQ(lines.size(), 2) << c.name;
-        EXPECT_EQ(lines[1].toStdString(), c.line) << c.name;
+        ASSERT_EQ(lines.size(), 3) << c.name;
+        EXPECT_EQ(lines[2].toStdString(), c.line) << c.name;
     }
 }
 
@@ -293,6 +314,18 @@ TEST_F(RomChecks, MalformedDatFilesAreNamedWithTheirLineAndTheOthersStillUsed)
         {"page.dat", "<?xml version=\"1.0\"?>\n<html><body/></html>\n",
          "page.dat:2: not a DAT file: it starts with <html> where a DAT starts with <datafile>"},
         {"empty.dat", "", "empty.dat:"},
+        {"text.dat",
+         "clrmamepro ( name \"x\" )\ngame (\n\tname \"A\"\n\trom ( name \"a\" size 1 crc zz )\n)\n",
+         "text.dat:4: the crc of rom \"a\" is not a CRC-32 in hex"},
+        {"unended.dat", "clrmamepro ( name \"x\" )\ngame ( name \"A\n)\n",
+         "unended.dat:2: a quoted text that does not end on its line"},
+        {"cut.dat", "game ( name \"A\"\n", "cut.dat:2: the file ends inside a game"},
+        {"nosize.dat", "game ( name \"A\" rom ( name \"a\" crc 12345678 ) )\n",
+         "nosize.dat:1: a rom without its size"},
+        {"noheader.dat",
+         "<datafile><game name=\"A\"><rom name=\"a\" size=\"1\" crc=\"1\" header=\"4E "
+         "45\"/></game></datafile>",
+         "noheader.dat:1: the header of <rom> \"a\" is not an iNES header in hex"},
         {"entities.dat",
          "<?xml version=\"1.0\"?>\n<!DOCTYPE datafile [\n<!ENTITY a \"aaaaaaaaaaaaaaaa\">\n"
          "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">\n]>\n<datafile><game name=\"&b;\"/></datafile>\n",
@@ -303,14 +336,104 @@ TEST_F(RomChecks, MalformedDatFilesAreNamedWithTheirLineAndTheOthersStillUsed)
         dats << QString::fromStdString(dir.write(c.file, c.content));
     dats << QString::fromStdString(dir.file("missing.dat")) << QString::fromStdString(good);
 
+    // Two catalogue lines first: the image is in no catalogue.
     const QStringList lines = romCheckLines(image(prg, chr), dats);
-    ASSERT_EQ(lines.size(), int(std::size(cases)) + 3) << joined(lines).toStdString();
+    ASSERT_EQ(lines.size(), int(std::size(cases)) + 4) << joined(lines).toStdString();
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const QString expected = "DAT file not used: " + QString::fromStdString(dir.file(cases[i].error));
-        EXPECT_TRUE(lines[int(i) + 1].startsWith(expected)) << lines[int(i) + 1].toStdString();
+        EXPECT_TRUE(lines[int(i) + 2].startsWith(expected)) << lines[int(i) + 2].toStdString();
     }
-    EXPECT_TRUE(lines[int(std::size(cases)) + 1].contains("missing.dat")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[int(std::size(cases)) + 2].contains("missing.dat")) << lines.join('\n').toStdString();
     EXPECT_EQ(lines.last(), "good.dat: matches \"Good Game\".");
+}
+
+// The clrmamepro text form holds the same games as Logiqx XML: headered and
+// headerless entries in one file, names that repeat, hex in either case, bad
+// dumps. A headered entry made from another header than the dump's is found
+// through the header of the catalogue row the dump is identified as, and
+// No-Intro's header attribute is compared with the dump's own.
+TEST_F(RomChecks, ClrmameproAndNoIntroDatsAreMatchedLikeLogiqxOnes)
+{
+    const QByteArray plainPrg = pattern(32768, 40), plainChr = pattern(8192, 41);
+    const QByteArray listedPrg = pattern(32768, 42), listedChr = pattern(8192, 43);
+    const QByteArray badPrg = pattern(16384, 44), badChr = pattern(8192, 45);
+    QByteArray listHeader = inesHeader(2, 1);
+    listHeader[7] = 0x08;   // NES 2.0, as the list writes it
+    listHeader[15] = 0x01;  // standard controllers
+    processCatalogue().setUserRows({listRow("Listed (World)", listedPrg, listedChr, listHeader)});
+    const auto entry = [](const QString& name, const QByteArray& bytes, bool upper) {
+        const QString crc = upper ? crcText(bytes) : crcText(bytes).toLower();
+        return QStringLiteral("\trom ( name \"%1\" size %2 crc %3 md5 00 sha1 %4 )\n")
+            .arg(name)
+            .arg(bytes.size())
+            .arg(crc, upper ? sha1Text(bytes).toUpper() : sha1Text(bytes));
+    };
+    const QString text =
+        QStringLiteral("clrmamepro (\n\tname \"Test\"\n\tcomment \"x ( y )\"\n)\n\n") +
+        "game (\n\tname \"Plain (USA)\"\n" + entry("Plain (USA).nes", plainPrg + plainChr, true) + ")\n" +
+        "game (\n\tname \"Plain (USA)\"\n" + entry("Plain (USA).nes", plainPrg + plainChr, false) + ")\n" +
+        "game (\n\tname \"Listed (World)\"\n" +
+        entry("Listed (World).nes", listHeader + listedPrg + listedChr, false) + ")\n" +
+        "game (\n\tname \"Bad (Japan)\"\n" +
+        QStringLiteral("\trom ( name \"Bad (Japan).nes\" size %1 crc %2 flags baddump )\n)\n")
+            .arg(badPrg.size() + badChr.size())
+            .arg(crcText(badPrg + badChr));
+    const QString textDat = QString::fromStdString(dir.write("set.dat", text.toStdString()));
+    QByteArray noIntroHeader = inesHeader(1, 1);
+    noIntroHeader[6] = 0x01;
+    const QString noIntro = QString::fromStdString(dir.write(
+        "no-intro.dat",
+        datFile(game(
+            "Bad (Japan)",
+            QStringLiteral("<rom name=\"Bad (Japan).nes\" size=\"%1\" crc=\"%2\" status=\"baddump\" "
+                           "header=\"%3\"/>\n")
+                .arg(badPrg.size() + badChr.size())
+                .arg(crcText(badPrg + badChr), QString::fromLatin1(noIntroHeader.toHex(' ').toUpper()))))));
+
+    const struct {
+        const char* name;
+        QByteArray image;
+        QString dat;
+        QString line;
+    } cases[] = {
+        {"name twice, upper and lower case", image(plainPrg, plainChr), textDat,
+         "set.dat: matches \"Plain (USA)\"."},
+        {"headered with the list's header", image(listedPrg, listedChr), textDat,
+         "set.dat: matches \"Listed (World)\"."},
+        {"bad dump", image(badPrg, badChr), textDat,
+         "set.dat: matches \"Bad (Japan)\", which the DAT marks as a known bad dump."},
+        {"No-Intro header", image(badPrg, badChr), noIntro,
+         "no-intro.dat: matches \"Bad (Japan)\", which the DAT marks as a known bad dump. Its header there "
+         "is 4E 45 53 1A 01 01 01 00 00 00 00 00 00 00 00 00; the dump's is "
+         "4E 45 53 1A 01 01 00 00 00 00 00 00 00 00 00 00."},
+        {"No-Intro header, the same", noIntroHeader + badPrg + badChr, noIntro,
+         "no-intro.dat: matches \"Bad (Japan)\", which the DAT marks as a known bad dump."},
+    };
+    for (const auto& c : cases) {
+        const QStringList lines = romCheckLines(c.image, {c.dat});
+        ASSERT_FALSE(lines.isEmpty()) << c.name;
+        EXPECT_EQ(lines.last().toStdString(), c.line.toStdString()) << c.name;
+    }
+}
+
+// The real clrmamepro DAT of a whole console set reads whole.
+TEST(DatFile, ReadsARealClrmameproDatOfAWholeSet)
+{
+    QVector<DatGame> games;
+    QString error;
+    ASSERT_TRUE(
+        readDatFile(QString::fromUtf8(KESTREL_SHARED_DATA "/nes-ines1-headers.clrmamepro.dat"), games, error))
+        << error.toStdString();
+    EXPECT_EQ(games.size(), 5201);
+    const auto mario = std::find_if(games.begin(), games.end(),
+                                    [](const DatGame& g) { return g.name == "Super Mario Bros. (World)"; });
+    ASSERT_NE(mario, games.end());
+    EXPECT_EQ(mario->description, "Super Mario Bros. (World)");
+    ASSERT_EQ(mario->roms.size(), 1);
+    EXPECT_EQ(mario->roms[0].name, "Super Mario Bros. (World).nes");
+    EXPECT_EQ(mario->roms[0].size, 40976);
+    EXPECT_EQ(mario->roms[0].crc, 0x393A432Fu);
+    EXPECT_EQ(mario->roms[0].sha1, "33d23c2f2cfa4c9efec87f7bc1321ce3ce6c89bd");
 }
 
 TEST_F(RomChecks, UserDatFilesAreTheDatFilesOfTheKestrelDataFolder)

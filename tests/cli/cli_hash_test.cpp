@@ -118,7 +118,7 @@ TEST_F(CliHash, PrintsChecksumsAndMatchesOfEachImage)
         QStringLiteral("PRG 32 KiB CRC-32 %1").arg(crcHex(prg)),
         QStringLiteral("CHR 8 KiB CRC-32 %1").arg(crcHex(chr)),
         QStringLiteral("PRG+CHR 40 KiB CRC-32 %1 SHA-1 %2").arg(crcHex(prg + chr), sha1),
-        QStringLiteral("Catalogue: matches \"good\"."),
+        QStringLiteral("Identified: good"),
         QStringLiteral(
             "given.dat: the dump matches none of its 1 game(s); it may be bad, or an unknown revision."),
         QStringLiteral("mine.dat: matches \"Good (USA)\"."),
