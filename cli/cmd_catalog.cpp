@@ -1,4 +1,5 @@
 // kestrel-cli catalog [--dat FILE]... [--header | --output FILE | --merge FILE] PATH...
+// kestrel-cli catalog --import-crc-list LIST [--header | --output FILE | --merge FILE]
 //
 // Builds catalogue rows, in the form of cartridges.tsv, from a user's
 // collection: .nes files, folders walked recursively and the .nes entries of
@@ -14,6 +15,7 @@
 #include "file_output.h"
 #include "collection_rows.h"
 #include "collection_walk.h"
+#include "crc_list_import.h"
 #include "dat_titles.h"
 #include "rom_checks.h"
 #include "user_catalogue.h"
@@ -30,12 +32,14 @@
 
 namespace {
 
-const char kUsage[] = "[--dat FILE]... [--header | --output FILE | --merge FILE] PATH...";
+const char kUsage[] =
+    "[--dat FILE]... [--header | --output FILE | --merge FILE] (PATH... | --import-crc-list LIST)";
 
 struct CatalogOptions {
     std::vector<std::string> datFiles;
     std::string output;  // empty: stdout
     std::string merge;
+    std::string importList;  // a public cartridge list instead of PATHs
     bool header = false;
     std::vector<std::string> paths;
 };
@@ -53,7 +57,7 @@ void report(const std::string& what, const std::string& reason)
 
 bool takesFile(const std::string& name)
 {
-    return name == "--dat" || name == "--output" || name == "--merge";
+    return name == "--dat" || name == "--output" || name == "--merge" || name == "--import-crc-list";
 }
 
 // The arguments as the system handed them over: paths are bytes, and a
@@ -94,10 +98,16 @@ bool parseOptions(const std::vector<std::string>& args, CatalogOptions& options,
             options.datFiles.push_back(value);
         else if (name == "--merge")
             options.merge = value;
+        else if (name == "--import-crc-list")
+            options.importList = value;
         else
             options.output = value;
     }
-    if (options.paths.empty())
+    if (!options.importList.empty() && !options.paths.empty())
+        mistake = "--import-crc-list reads a list, not files or folders; give one or the other";
+    else if (!options.importList.empty() && !options.datFiles.empty())
+        mistake = "--dat gives titles to images; a list names its cartridges itself";
+    else if (options.paths.empty() && options.importList.empty())
         mistake = "no file or folder given";
     else if (!options.output.empty() && !options.merge.empty())
         mistake = "--output writes a new catalogue and --merge adds to one; give one of them";
@@ -327,6 +337,8 @@ int run(const QStringList&)
     std::string mistake;
     if (!parseOptions(rawCommandArguments(), options, mistake))
         return usageError(mistake);
+    if (!options.importList.empty())
+        return importCrcList(options.importList, options.output, options.merge, options.header);
     DatTitles dats;
     ExistingCatalogue existing;
     if (!loadDats(options.datFiles, dats) || !readMergeTarget(options.merge, existing))
@@ -361,14 +373,19 @@ const CliCommandRegistration registration{
                "still used; a summary ends the run, naming the keys that several rows share\n"
                "(a lookup returns the first of them).\n\n"
                "options:\n"
-               "  --dat FILE     take titles from this Logiqx DAT file (repeatable; the first\n"
-               "                 DAT that knows an image names it)\n"
+               "  --dat FILE     take titles from this DAT file, Logiqx XML or clrmamepro\n"
+               "                 (repeatable; the first DAT that knows an image names it)\n"
                "  --header       print the header line first, to start a new file\n"
                "  --output FILE  write a new catalogue file, header included, instead of\n"
                "                 printing the rows\n"
                "  --merge FILE   add the rows to this catalogue: its own lines stay as they\n"
                "                 are, cartridges it holds already are not added again; a\n"
-               "                 missing FILE is created\n\n"
+               "                 missing FILE is created\n"
+               "  --import-crc-list LIST\n"
+               "                 instead of images: a newer copy of the public list the\n"
+               "                 built-in catalogue comes from (a name line, then\n"
+               "                 CRC,KEY,HEADER, for each cartridge); rows for the\n"
+               "                 cartridges the built-in catalogue lacks\n\n"
                "exit status:\n"
                "  0  success\n"
                "  1  a file was skipped (the rows of the others are still written), or a\n"

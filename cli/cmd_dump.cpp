@@ -4,7 +4,9 @@
 //
 // Backs the cartridge up into an iNES image. Without --mapper the cartridge
 // is identified as "Info" does and its catalogue row gives the mapper, the
-// sizes and the mirroring; options given beside it override the row.
+// sizes and the mirroring; options given beside it override the row. When
+// several rows share the cartridge's key and differ in what the options leave
+// open, nothing is dumped: the rows are listed with the options of each.
 // --verify reads the cartridge twice and writes nothing unless both agree.
 // After a dump its checksums are looked up in the row, the --dat files and
 // the user's own DAT files. --nes2 writes an NES 2.0 header; the catalogue
@@ -15,11 +17,15 @@
 #include "job_options.h"
 
 #include "cartridge_info_request.h"
+#include "catalogue.h"
+#include "record_text.h"
 #include "user_catalogue.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -34,13 +40,68 @@ constexpr int64_t kMaxChr = 255 * 8192;
 // The largest RAM an NES 2.0 shift count can state.
 constexpr int64_t kMaxNes2Ram = int64_t{64} << 15;
 
+// Whether the rows that share the cartridge's key agree on every value the
+// options leave open: then it does not matter which of them it is.
+bool rowsAgree(const std::vector<CartridgeRecord>& rows, const JobOptions& options)
+{
+    const CartridgeRecord& first = rows.front();
+    for (const CartridgeRecord& row : rows) {
+        if (row.mapper != first.mapper || (options.prgSize < 0 && row.prgSize != first.prgSize) ||
+            (options.chrSize < 0 && row.chrSize != first.chrSize) ||
+            (options.mirroring < 0 && row.mirroring != first.mirroring))
+            return false;
+    }
+    return true;
+}
+
+std::string sizeOption(std::int32_t bytes)
+{
+    return std::to_string(bytes / 1024) + "K";
+}
+
+const char* mirroringOption(std::int32_t mirroring)
+{
+    switch (mirroring) {
+    case 1:
+        return "h";
+    case 2:
+        return "v";
+    case 4:
+        return "4";
+    default:
+        return "none";
+    }
+}
+
+// The options that dump the cartridge of this row.
+std::string optionsFor(const CartridgeRecord& row)
+{
+    return "--mapper " + std::to_string(row.mapper) + " --prg " + sizeOption(row.prgSize) + " --chr " +
+           sizeOption(row.chrSize) + " --mirroring " + mirroringOption(row.mirroring);
+}
+
+void printCandidates(const std::vector<CartridgeRecord>& rows)
+{
+    std::fprintf(stderr,
+                 "kestrel-cli dump: %d cartridges of the catalogue end with this PRG bank, and they differ "
+                 "in mapper, sizes or mirroring:\n",
+                 int(rows.size()));
+    for (const CartridgeRecord& row : rows)
+        std::fprintf(stderr, "  %s (mapper %d, PRG %s, CHR %s): %s\n",
+                     catalogueText(row.englishTitle).toLocal8Bit().constData(), int(row.mapper),
+                     sizeOption(row.prgSize).c_str(), sizeOption(row.chrSize).c_str(),
+                     optionsFor(row).c_str());
+    std::fprintf(stderr,
+                 "Choose the one in the device: run the dump again with its options, for instance\n"
+                 "  kestrel-cli dump %s OUT.nes\n"
+                 "After the dump, its checksum names the exact cartridge (\"Identified: ...\").\n",
+                 optionsFor(rows.front()).c_str());
+}
+
 // Fills what the options left open from the catalogue row of the inserted
 // cartridge. Otherwise returns the exit status, with the reason printed.
 int takeFromCatalogue(JobOptions& options)
 {
-    for (const CatalogueProblem& problem :
-         loadUserCatalogue(QCoreApplication::applicationDirPath().toStdString()))
-        std::fprintf(stderr, "%s\n", formatCatalogueProblem(problem).c_str());
     const CartridgeInfo info = identifyCartridge(options.oldAdapter);
     const int status = printCartridgeInfo(kName, info);
     if (info.status == CartridgeInfo::Status::Unknown)
@@ -49,6 +110,11 @@ int takeFromCatalogue(JobOptions& options)
                              "'kestrel-cli scripts' lists the mappers that have a script\n");
     if (status != kExitSuccess)
         return status;
+    const std::vector<CartridgeRecord> rows = processCatalogue().rowsWithKey(info.record.keyCrc);
+    if (rows.size() > 1 && !rowsAgree(rows, options)) {
+        printCandidates(rows);
+        return kExitNotInCatalogue;
+    }
     options.mapper = info.record.mapper;
     if (options.prgSize < 0)
         options.prgSize = info.record.prgSize;
@@ -109,6 +175,11 @@ int run(const QStringList& args)
                           QStringLiteral("--prg must be a multiple of 16K, from 16K to 4080K"));
     if (options.chrSize >= 0 && (options.chrSize % 8192 != 0 || options.chrSize > kMaxChr))
         return usageError(kName, kUsage, QStringLiteral("--chr must be 0 or a multiple of 8K up to 2040K"));
+    // The user's rows serve the checks after the dump as well as the choice
+    // of mapper before it.
+    for (const CatalogueProblem& problem :
+         loadUserCatalogue(QCoreApplication::applicationDirPath().toStdString()))
+        std::fprintf(stderr, "%s\n", formatCatalogueProblem(problem).c_str());
     if (options.mapper < 0) {
         const int status = takeFromCatalogue(options);
         if (status != kExitSuccess)
@@ -137,7 +208,10 @@ const CliCommandRegistration registration{
     CliCommand{kName, kUsage, "back the cartridge up into a .nes file", &run,
                "Without --mapper the cartridge is identified as \"info\" does, and its\n"
                "catalogue row gives the mapper, the sizes and the mirroring; options given\n"
-               "beside it override the row.\n\n"
+               "beside it override the row. Where several cartridges of the catalogue share\n"
+               "its last PRG bank and differ in these, they are listed with their options,\n"
+               "and nothing is dumped. After the dump its checksum names the exact\n"
+               "cartridge (\"Identified: TITLE\").\n\n"
                "options:\n"
                "  --mapper N         mapper number, 0-4095 (past 255: NES 2.0) (needs --prg and --chr)\n"
                "  --prg SIZE         PRG ROM size: a multiple of 16K, up to 4080K\n"
@@ -149,10 +223,12 @@ const CliCommandRegistration registration{
                "  --ram SIZE         save RAM size for the NES 2.0 header (needs --nes2)\n"
                "  --battery          the cartridge has battery-backed save RAM (with --nes2:\n"
                "                     needs --ram)\n"
-               "  --dat FILE         also look the dump up in this Logiqx DAT file (repeatable)\n"
+               "  --dat FILE         also look the dump up in this DAT file, Logiqx XML or\n"
+               "                     clrmamepro (repeatable)\n"
                "  --old-adapter      an NES cartridge in the old adapter\n"
                "  --scripts DIR      take the mapper scripts from DIR\n"
                "SIZE: bytes, or with K or M (32K, 1M).\n\n" KESTREL_DEVICE_EXIT_HELP
-               "  4  without --mapper: the cartridge is not in the catalogue\n" KESTREL_INTERRUPT_EXIT_HELP}};
+               "  4  without --mapper: the cartridge is not in the catalogue, or the\n"
+               "     cartridges that share its key differ (they are listed)\n" KESTREL_INTERRUPT_EXIT_HELP}};
 
 }  // namespace
