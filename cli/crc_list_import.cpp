@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "catalogue_output.h"
 #include "crc_list.h"
+#include "file_output.h"
 #include "user_catalogue.h"
 
 #include <cstdio>
@@ -44,14 +45,14 @@ bool write(const std::string& output, const std::string& merge, bool header,
     if (!merge.empty()) {
         if (rows.empty() && existing.exists)
             return true;
-        if (!replaceFile(merge, mergedCatalogue(existing, rows), reason)) {
+        if (!writeFileSafely(merge, mergedCatalogue(existing, rows), reason)) {
             report(merge, "cannot write the catalogue: " + reason);
             return false;
         }
         return true;
     }
     if (!output.empty()) {
-        if (!replaceFile(output, catalogueLines(rows, true), reason)) {
+        if (!writeFileSafely(output, catalogueLines(rows, true), reason)) {
             report(output, "cannot write the catalogue: " + reason);
             return false;
         }

@@ -499,6 +499,90 @@
         <source>%1 is %2 bytes, but the save RAM is %3 bytes. Writing it overwrites the save in the cartridge&apos;s battery RAM with the file&apos;s first %3 bytes. Write it all the same?</source>
         <translation>%1 有 %2 字节，但存档 RAM 是 %3 字节。写入它会用该文件的前 %3 字节覆盖卡带电池 RAM 中的存档。仍然写入吗？</translation>
     </message>
+    <message>
+        <source>expected the name of a block, such as game</source>
+        <translation>此处应为块名，例如 game</translation>
+    </message>
+    <message>
+        <source>a game without a name</source>
+        <translation>game 缺少名称</translation>
+    </message>
+    <message>
+        <source>not a DAT file: it holds neither a clrmamepro header nor a game</source>
+        <translation>不是 DAT 文件：其中既没有 clrmamepro 头也没有 game</translation>
+    </message>
+    <message>
+        <source>a quoted text that does not end on its line</source>
+        <translation>引号内的文字没有在同一行结束</translation>
+    </message>
+    <message>
+        <source>expected &quot;(&quot; after %1</source>
+        <translation>%1 之后应为“(”</translation>
+    </message>
+    <message>
+        <source>%1 without a value</source>
+        <translation>%1 缺少值</translation>
+    </message>
+    <message>
+        <source>the file ends inside a block</source>
+        <translation>文件在块内结束</translation>
+    </message>
+    <message>
+        <source>the file ends inside a game</source>
+        <translation>文件在 game 内结束</translation>
+    </message>
+    <message>
+        <source>expected a key inside a game</source>
+        <translation>game 内此处应为键名</translation>
+    </message>
+    <message>
+        <source>the file ends inside a rom</source>
+        <translation>文件在 rom 内结束</translation>
+    </message>
+    <message>
+        <source>expected a key inside a rom</source>
+        <translation>rom 内此处应为键名</translation>
+    </message>
+    <message>
+        <source>the size of rom &quot;%1&quot; is not a number of bytes</source>
+        <translation>rom“%1”的 size 不是字节数</translation>
+    </message>
+    <message>
+        <source>the crc of rom &quot;%1&quot; is not a CRC-32 in hex</source>
+        <translation>rom“%1”的 crc 不是十六进制的 CRC-32</translation>
+    </message>
+    <message>
+        <source>the sha1 of rom &quot;%1&quot; is not a SHA-1 in hex</source>
+        <translation>rom“%1”的 sha1 不是十六进制的 SHA-1</translation>
+    </message>
+    <message>
+        <source>a rom without its %1</source>
+        <translation>rom 缺少 %1</translation>
+    </message>
+    <message>
+        <source>the header of &lt;rom&gt; &quot;%1&quot; is not an iNES header in hex</source>
+        <translation>&lt;rom&gt;“%1”的 header 不是十六进制的 iNES 文件头</translation>
+    </message>
+    <message>
+        <source>the dump differs from %1; the dump may be bad, or an unknown revision.</source>
+        <translation>读取的数据与 %1 不同；读取的数据可能有误，也可能是未知的版本。</translation>
+    </message>
+    <message>
+        <source>Identified: %1</source>
+        <translation>已识别：%1</translation>
+    </message>
+    <message>
+        <source>Identified: no cartridge of the catalogue has this whole image.</source>
+        <translation>已识别：数据库中没有与整个映像一致的卡带。</translation>
+    </message>
+    <message>
+        <source>matches %1, which the DAT marks as a known bad dump.</source>
+        <translation>与 %1 一致，DAT 将其标为已知的坏数据。</translation>
+    </message>
+    <message>
+        <source> Its header there is %1; the dump&apos;s is %2.</source>
+        <translation>DAT 中的文件头为 %1；读取数据的文件头为 %2。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -499,6 +499,90 @@
         <source>%1 is %2 bytes, but the save RAM is %3 bytes. Writing it overwrites the save in the cartridge&apos;s battery RAM with the file&apos;s first %3 bytes. Write it all the same?</source>
         <translation>%1 は %2 バイトですが、セーブ RAM は %3 バイトです。書き込むと、カートリッジのバッテリー RAM のセーブがこのファイルの先頭 %3 バイトで上書きされます。それでも書き込みますか？</translation>
     </message>
+    <message>
+        <source>expected the name of a block, such as game</source>
+        <translation>ここにはgameなどのブロック名が必要です</translation>
+    </message>
+    <message>
+        <source>a game without a name</source>
+        <translation>名前のないgameがあります</translation>
+    </message>
+    <message>
+        <source>not a DAT file: it holds neither a clrmamepro header nor a game</source>
+        <translation>DATファイルではありません：clrmameproヘッダーもgameも含まれていません</translation>
+    </message>
+    <message>
+        <source>a quoted text that does not end on its line</source>
+        <translation>引用符で囲まれたテキストがその行で終わっていません</translation>
+    </message>
+    <message>
+        <source>expected &quot;(&quot; after %1</source>
+        <translation>%1 の後には「(」が必要です</translation>
+    </message>
+    <message>
+        <source>%1 without a value</source>
+        <translation>%1 に値がありません</translation>
+    </message>
+    <message>
+        <source>the file ends inside a block</source>
+        <translation>ブロックの途中でファイルが終わっています</translation>
+    </message>
+    <message>
+        <source>the file ends inside a game</source>
+        <translation>gameの途中でファイルが終わっています</translation>
+    </message>
+    <message>
+        <source>expected a key inside a game</source>
+        <translation>gameの中にはキーが必要です</translation>
+    </message>
+    <message>
+        <source>the file ends inside a rom</source>
+        <translation>romの途中でファイルが終わっています</translation>
+    </message>
+    <message>
+        <source>expected a key inside a rom</source>
+        <translation>romの中にはキーが必要です</translation>
+    </message>
+    <message>
+        <source>the size of rom &quot;%1&quot; is not a number of bytes</source>
+        <translation>rom「%1」のsizeがバイト数ではありません</translation>
+    </message>
+    <message>
+        <source>the crc of rom &quot;%1&quot; is not a CRC-32 in hex</source>
+        <translation>rom「%1」のcrcが16進数のCRC-32ではありません</translation>
+    </message>
+    <message>
+        <source>the sha1 of rom &quot;%1&quot; is not a SHA-1 in hex</source>
+        <translation>rom「%1」のsha1が16進数のSHA-1ではありません</translation>
+    </message>
+    <message>
+        <source>a rom without its %1</source>
+        <translation>romに%1がありません</translation>
+    </message>
+    <message>
+        <source>the header of &lt;rom&gt; &quot;%1&quot; is not an iNES header in hex</source>
+        <translation>&lt;rom&gt;「%1」のheaderが16進数のiNESヘッダーではありません</translation>
+    </message>
+    <message>
+        <source>the dump differs from %1; the dump may be bad, or an unknown revision.</source>
+        <translation>吸い出したデータが %1 と異なります。吸い出しに失敗したか、未知のリビジョンの可能性があります。</translation>
+    </message>
+    <message>
+        <source>Identified: %1</source>
+        <translation>識別結果：%1</translation>
+    </message>
+    <message>
+        <source>Identified: no cartridge of the catalogue has this whole image.</source>
+        <translation>識別結果：イメージ全体と一致するカートリッジはデータベースにありません。</translation>
+    </message>
+    <message>
+        <source>matches %1, which the DAT marks as a known bad dump.</source>
+        <translation>%1 と一致します。DATでは既知の不良ダンプとされています。</translation>
+    </message>
+    <message>
+        <source> Its header there is %1; the dump&apos;s is %2.</source>
+        <translation>DATでのヘッダーは %1、吸い出したデータのヘッダーは %2 です。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
