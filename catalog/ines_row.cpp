@@ -1,7 +1,6 @@
 #include "ines_row.h"
 
 #include "crc32.h"
-#include "rom_crc.h"
 #include "text_encoding.h"
 
 #include <cstring>
@@ -122,14 +121,14 @@ CartridgeRow catalogueRowFromImage(const std::uint8_t* image, const InesLayout& 
     row.year = "19??";
     row.publisher = ">";
     row.mirroring = layout.mirroring;
-    row.prgCrc = romCrc32(prg, layout.prgSize);
+    row.prgCrc = crc32(prg, layout.prgSize);
     row.prgSize = static_cast<std::int32_t>(layout.prgSize);
-    row.chrCrc = romCrc32(chr, layout.chrSize);
+    row.chrCrc = crc32(chr, layout.chrSize);
     row.chrSize = static_cast<std::int32_t>(layout.chrSize);
     row.keyCrc = crc32(prg + layout.prgSize - 8192, 8192);
     row.mapper = layout.mapper;
     row.battery = (image[6] & 0x02) ? 1 : 0;
-    row.romCrc = romCrc32(prg, layout.prgSize + layout.chrSize);
+    row.romCrc = crc32(prg, layout.prgSize + layout.chrSize);
     return row;
 }
 

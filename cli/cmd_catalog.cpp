@@ -9,6 +9,7 @@
 // run (on a terminal) and a closing summary go to stderr. A file that cannot
 // be read does not stop the others; the exit status is then 1.
 #include "cli_command.h"
+#include "command_line.h"
 
 #include "catalogue.h"
 #include "catalogue_output.h"
@@ -55,54 +56,48 @@ void report(const std::string& what, const std::string& reason)
     std::fprintf(stderr, "kestrel-cli catalog: %s: %s\n", what.c_str(), reason.c_str());
 }
 
-bool takesFile(const std::string& name)
+// Latin-1 maps each byte to one character and back, so the parser sees the
+// arguments as text while the paths keep the bytes the system handed over.
+QStringList asLatin1(const std::vector<std::string>& args)
 {
-    return name == "--dat" || name == "--output" || name == "--merge" || name == "--import-crc-list";
+    QStringList text;
+    for (const std::string& arg : args)
+        text << QString::fromLatin1(arg.data(), int(arg.size()));
+    return text;
 }
 
-// The arguments as the system handed them over: paths are bytes, and a
-// folder named in Latin-1 must be found as it is.
+std::string bytesOf(const QString& latin1)
+{
+    return latin1.toLatin1().toStdString();
+}
+
+// A folder named in Latin-1 or GBK must be found as it is, so the arguments
+// are read as the bytes the system handed over.
 bool parseOptions(const std::vector<std::string>& args, CatalogOptions& options, std::string& mistake)
 {
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            options.paths.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        if (arg == "--header") {
-            options.header = true;
-            continue;
-        }
-        const std::size_t equals = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
-        const std::string name = arg.substr(0, equals);
-        if (!takesFile(name)) {
-            mistake = "unknown option '" + arg + "'";
-            return false;
-        }
-        std::string value;
-        if (equals != std::string::npos)
-            value = arg.substr(equals + 1);
-        else if (i + 1 < args.size())
-            value = args[++i];
-        if (value.empty()) {
-            mistake = name + " needs a file";
-            return false;
-        }
-        if (name == "--dat")
-            options.datFiles.push_back(value);
-        else if (name == "--merge")
-            options.merge = value;
-        else if (name == "--import-crc-list")
-            options.importList = value;
-        else
-            options.output = value;
+    CommandLine line({valueOption("dat", "FILE"), switchOption("header"), valueOption("output", "FILE"),
+                      valueOption("merge", "FILE"), valueOption("import-crc-list", "LIST")});
+    if (!line.parse(asLatin1(args))) {
+        mistake = line.mistake() == CommandLine::Mistake::MissingValue
+                      ? bytesOf(line.offending()) + " needs a file"
+                      : "unknown option '" + bytesOf(line.offending()) + "'";
+        return false;
     }
+    for (const char* name : {"dat", "output", "merge", "import-crc-list"}) {
+        for (const QString& value : line.values(QLatin1String(name)))
+            if (value.isEmpty()) {
+                mistake = std::string("--") + name + " needs a file";
+                return false;
+            }
+    }
+    for (const QString& dat : line.values(QStringLiteral("dat")))
+        options.datFiles.push_back(bytesOf(dat));
+    options.output = bytesOf(line.value(QStringLiteral("output")));
+    options.merge = bytesOf(line.value(QStringLiteral("merge")));
+    options.importList = bytesOf(line.value(QStringLiteral("import-crc-list")));
+    options.header = line.isSet(QStringLiteral("header"));
+    for (const QString& path : line.positional())
+        options.paths.push_back(bytesOf(path));
     if (!options.importList.empty() && !options.paths.empty())
         mistake = "--import-crc-list reads a list, not files or folders; give one or the other";
     else if (!options.importList.empty() && !options.datFiles.empty())

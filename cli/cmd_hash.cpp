@@ -5,6 +5,7 @@
 // file that is not an iNES image is reported on stderr and the others are
 // still checked; the exit status is then 1.
 #include "cli_command.h"
+#include "command_line.h"
 
 #include "rom_checks.h"
 #include "user_catalogue.h"
@@ -67,21 +68,15 @@ int usage()
 
 int run(const QStringList& args)
 {
-    QStringList datFiles;
-    QStringList images;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--dat")) {
-            if (++i == args.size())
-                return usage();
-            datFiles << args[i];
-        } else if (args[i].startsWith(QLatin1String("--"))) {
+    CommandLine line({valueOption("dat", "FILE")});
+    if (!line.parse(args)) {
+        if (line.mistake() == CommandLine::Mistake::UnknownOption)
             std::fprintf(stderr, "kestrel-cli hash: unknown option '%s'\n",
-                         args[i].toLocal8Bit().constData());
-            return usage();
-        } else {
-            images << args[i];
-        }
+                         line.offending().toLocal8Bit().constData());
+        return usage();
     }
+    QStringList datFiles = line.values(QStringLiteral("dat"));
+    const QStringList images = line.positional();
     if (images.isEmpty())
         return usage();
     datFiles << userDatFiles();

@@ -4,6 +4,7 @@
 // lines the window's "Info" button writes into its console: the description
 // on stdout, a failure on stderr.
 #include "cli_command.h"
+#include "command_line.h"
 #include "job_options.h"
 
 #include "cartridge_info_request.h"
@@ -20,13 +21,15 @@ const char kUsage[] = "[--old-adapter]";
 
 int run(const QStringList& args)
 {
-    bool oldAdapter = false;
-    for (const QString& arg : args) {
-        if (arg == QLatin1String("--old-adapter"))
-            oldAdapter = true;
-        else
-            return usageError(kName, kUsage, QStringLiteral("unknown option '") + arg + QStringLiteral("'"));
-    }
+    CommandLine line({switchOption("old-adapter")});
+    if (!line.parse(args))
+        return usageError(kName, kUsage,
+                          QStringLiteral("unknown option '") + line.offending() + QStringLiteral("'"));
+    if (!line.positional().isEmpty())
+        return usageError(kName, kUsage,
+                          QStringLiteral("unknown option '") + line.positional().first() +
+                              QStringLiteral("'"));
+    const bool oldAdapter = line.isSet(QStringLiteral("old-adapter"));
     const std::string appDir = QCoreApplication::applicationDirPath().toStdString();
     for (const CatalogueProblem& problem : loadUserCatalogue(appDir))
         std::fprintf(stderr, "%s\n", formatCatalogueProblem(problem).c_str());

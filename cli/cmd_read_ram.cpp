@@ -17,15 +17,9 @@ int run(const QStringList& args)
     return runRamJob(kName, kUsage, JobKind::ReadRam, args);
 }
 
-const CliCommandRegistration registration{
-    CliCommand{kName, kUsage, "read the save RAM into a .sav file", &run,
-               "Writes the RAM's bytes in address order, nothing else.\n\n"
-               "options:\n"
-               "  --mapper N         mapper number, 0-4095 (past 255: NES 2.0) (required)\n"
-               "  --ram SIZE         save RAM size: a multiple of 512 from 8K to 1M (required)\n"
-               "  --verify           read the RAM twice; write the file only when both agree\n"
-               "  --old-adapter      an NES cartridge in the old adapter\n"
-               "  --scripts DIR      take the mapper scripts from DIR\n"
-               "SIZE: bytes, or with K or M (8K, 32K).\n\n" KESTREL_JOB_EXIT_HELP}};
+const CliCommandRegistration registration{CliCommand{
+    kName, kUsage, "read the save RAM into a .sav file", &run,
+    "Writes the RAM's bytes in address order, nothing else.\n\n" KESTREL_RAM_REQUIRED_HELP
+    "  --verify           read the RAM twice; write the file only when both agree\n" KESTREL_RAM_OTHER_HELP}};
 
 }  // namespace

@@ -4,6 +4,7 @@
 // number, the jobs the script can do and the boards it names. Exit status 1
 // when the folder holds none.
 #include "cli_command.h"
+#include "command_line.h"
 #include "job_options.h"
 
 #include "mapper_script_list.h"
@@ -31,16 +32,14 @@ QString jobsOf(const MapperScriptInfo& script)
 
 int run(const QStringList& args)
 {
-    QString folder = mapperScriptFolder();
-    for (int i = 0; i < args.size(); ++i) {
-        if (args.at(i) == QLatin1String("--scripts") && i + 1 < args.size()) {
-            folder = args.at(++i);
-        } else if (args.at(i).startsWith(QLatin1String("--scripts="))) {
-            folder = args.at(i).mid(10);
-        } else {
-            return usageError(kName, kUsage, QStringLiteral("unknown argument '") + args.at(i) + "'");
-        }
-    }
+    CommandLine line({valueOption("scripts", "DIR")});
+    if (!line.parse(args))
+        return usageError(kName, kUsage, QStringLiteral("unknown argument '") + line.offending() + "'");
+    if (!line.positional().isEmpty())
+        return usageError(kName, kUsage,
+                          QStringLiteral("unknown argument '") + line.positional().first() + "'");
+    const QString folder =
+        line.isSet(QStringLiteral("scripts")) ? line.value(QStringLiteral("scripts")) : mapperScriptFolder();
     const std::vector<MapperScriptInfo> scripts = listMapperScripts(folder);
     const QByteArray where = QFileInfo(folder).absoluteFilePath().toLocal8Bit();
     if (scripts.empty()) {

@@ -8,6 +8,7 @@
 // for wrong usage, an image file that cannot be read or has the wrong size,
 // 3 when there is no device.
 #include "cli_command.h"
+#include "command_line.h"
 #include "job_options.h"
 #include "terminal_report.h"
 
@@ -36,41 +37,36 @@ struct UpdateOptions {
     QString checksums;
 };
 
-bool parseOptions(const QStringList& args, UpdateOptions& out)
+QString readUpdateOptions(const QStringList& args, UpdateOptions& out)
 {
-    for (int i = 0; i < args.size(); ++i) {
-        QString name = args.at(i);
-        QString value;
-        const int equals = name.startsWith(QLatin1String("--")) ? name.indexOf(QLatin1Char('=')) : -1;
-        if (equals > 0) {
-            value = name.mid(equals + 1);
-            name.truncate(equals);
-        } else if (i + 1 < args.size()) {
-            value = args.at(i + 1);
-        }
-        QString* target = name == QLatin1String("--image")       ? &out.image
-                          : name == QLatin1String("--checksums") ? &out.checksums
-                                                                 : nullptr;
-        if (target == nullptr) {
-            usageError(kName, kUsage,
-                       QStringLiteral("unexpected argument '") + args.at(i) + QStringLiteral("'"));
-            return false;
-        }
-        if (value.isEmpty()) {
-            usageError(kName, kUsage, name + QStringLiteral(" needs a file"));
-            return false;
-        }
-        *target = value;
-        if (equals <= 0)
-            ++i;
+    CommandLine line({valueOption("image", "FILE"), valueOption("checksums", "FILE")});
+    if (!line.parse(args))
+        return line.mistake() == CommandLine::Mistake::MissingValue
+                   ? line.offending() + QStringLiteral(" needs a file")
+                   : QStringLiteral("unexpected argument '") + line.offending() + QStringLiteral("'");
+    if (!line.positional().isEmpty())
+        return QStringLiteral("unexpected argument '") + line.positional().first() + QStringLiteral("'");
+    for (const char* name : {"image", "checksums"}) {
+        const QString option = QLatin1String(name);
+        if (line.isSet(option) && line.value(option).isEmpty())
+            return QStringLiteral("--") + option + QStringLiteral(" needs a file");
     }
-    if (!out.checksums.isEmpty() && out.image.isEmpty()) {
-        usageError(kName, kUsage, QStringLiteral("--checksums goes with --image"));
-        return false;
-    }
+    out.image = line.value(QStringLiteral("image"));
+    out.checksums = line.value(QStringLiteral("checksums"));
+    if (!out.checksums.isEmpty() && out.image.isEmpty())
+        return QStringLiteral("--checksums goes with --image");
     if (!out.image.isEmpty() && out.checksums.isEmpty())
         out.checksums = out.image + QStringLiteral(".checksums");
-    return true;
+    return QString();
+}
+
+bool parseOptions(const QStringList& args, UpdateOptions& out)
+{
+    const QString mistake = readUpdateOptions(args, out);
+    if (mistake.isEmpty())
+        return true;
+    usageError(kName, kUsage, mistake);
+    return false;
 }
 
 // An update stopped half way leaves the device in its boot loader (a new run
@@ -113,14 +109,7 @@ int run(const QStringList& args)
         return kExitNoDevice;
     TerminalReport report(TerminalReport::Progress::StepsAlways);
     int result = 0;
-    QObject::connect(
-        &thread, &UpdateThread::log, &thread, [&](const QString& t) { report.line(t); },
-        Qt::DirectConnection);
-    QObject::connect(
-        &thread, &UpdateThread::set_progress, &thread,
-        [&](int done, int total) { report.progress(done, total); }, Qt::DirectConnection);
-    QObject::connect(
-        &thread, &UpdateThread::error, &thread, [&](int r) { result = r; }, Qt::DirectConnection);
+    showWorkerIn(report, thread, result);
 
     report.line(
         QCoreApplication::translate("FirmwareUpdateTab", "Starting update firmware , pelase wait..."));

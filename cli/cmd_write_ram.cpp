@@ -21,13 +21,7 @@ const CliCommandRegistration registration{
     CliCommand{kName, kUsage, "write a .sav file into the save RAM", &run,
                "This overwrites the save in the cartridge's battery RAM. The file must be\n"
                "SIZE bytes (with --force: at least SIZE bytes, of which the first SIZE are\n"
-               "written); RAM byte 0 is its first byte.\n\n"
-               "options:\n"
-               "  --mapper N         mapper number, 0-4095 (past 255: NES 2.0) (required)\n"
-               "  --ram SIZE         save RAM size: a multiple of 512 from 8K to 1M (required)\n"
-               "  --force            write a file of another size all the same\n"
-               "  --old-adapter      an NES cartridge in the old adapter\n"
-               "  --scripts DIR      take the mapper scripts from DIR\n"
-               "SIZE: bytes, or with K or M (8K, 32K).\n\n" KESTREL_JOB_EXIT_HELP}};
+               "written); RAM byte 0 is its first byte.\n\n" KESTREL_RAM_REQUIRED_HELP
+               "  --force            write a file of another size all the same\n" KESTREL_RAM_OTHER_HELP}};
 
 }  // namespace

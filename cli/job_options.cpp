@@ -1,4 +1,5 @@
 #include "job_options.h"
+#include "command_line.h"
 #include "terminal_report.h"
 #include "termination.h"
 
@@ -45,19 +46,6 @@ bool parseMapper(const QString& text, int& mapper)
     if (!ok || value < 0 || value > 4095)
         return false;
     mapper = value;
-    return true;
-}
-
-// Takes "--name VALUE" or "--name=VALUE"; false when the value is missing.
-bool takeValue(const QStringList& args, int& i, const QString& inlineValue, bool hasInline, QString& value)
-{
-    if (hasInline) {
-        value = inlineValue;
-        return true;
-    }
-    if (i + 1 >= args.size())
-        return false;
-    value = args.at(++i);
     return true;
 }
 
@@ -154,71 +142,141 @@ bool parseSize(const QString& input, int64_t& bytes)
     return true;
 }
 
+namespace {
+
+// A value option of the job commands, with the one line that says what it
+// takes; the same line answers a missing and a wrong value.
+struct JobValueOption {
+    const char* name;
+    const char* valueName;
+    bool JobOptionSet::*accepted;
+    const char* mistake;
+    bool (*read)(const QString& value, JobOptions& out);
+};
+
+const JobValueOption kValueOptions[] = {
+    {"mapper", "N", &JobOptionSet::mapper, "--mapper takes a number from 0 to 4095",
+     [](const QString& v, JobOptions& o) { return parseMapper(v, o.mapper); }},
+    {"prg", "SIZE", &JobOptionSet::romSizes, "--prg takes a size in bytes, or with K or M (32K, 1M)",
+     [](const QString& v, JobOptions& o) { return parseSize(v, o.prgSize); }},
+    {"chr", "SIZE", &JobOptionSet::romSizes, "--chr takes a size in bytes, or with K or M (32K, 1M)",
+     [](const QString& v, JobOptions& o) { return parseSize(v, o.chrSize); }},
+    {"ram", "SIZE", &JobOptionSet::ram, "--ram takes a size in bytes, or with K or M (8K, 32K)",
+     [](const QString& v, JobOptions& o) { return parseSize(v, o.ramSize); }},
+    {"mirroring", "h|v|4|none", &JobOptionSet::mirroring, "--mirroring takes h, v, 4 or none",
+     [](const QString& v, JobOptions& o) { return parseMirroring(v, o.mirroring); }},
+};
+
+struct JobSwitch {
+    const char* name;
+    bool JobOptionSet::*accepted;
+    bool JobOptions::*value;
+};
+
+const JobSwitch kSwitches[] = {
+    {"old-adapter", nullptr, &JobOptions::oldAdapter},
+    {"verify", &JobOptionSet::verify, &JobOptions::verify},
+    {"force", &JobOptionSet::force, &JobOptions::force},
+    {"nes2", &JobOptionSet::dumpExtras, &JobOptions::nes2},
+    {"battery", &JobOptionSet::dumpExtras, &JobOptions::battery},
+};
+
+bool accepts(const JobOptionSet& accepted, bool JobOptionSet::*flag)
+{
+    return flag == nullptr || accepted.*flag;
+}
+
+QList<QCommandLineOption> jobCommandOptions(const JobOptionSet& accepted)
+{
+    QList<QCommandLineOption> options;
+    for (const JobSwitch& s : kSwitches)
+        if (accepts(accepted, s.accepted))
+            options << switchOption(s.name);
+    for (const JobValueOption& o : kValueOptions)
+        if (accepts(accepted, o.accepted))
+            options << valueOption(o.name, o.valueName);
+    options << valueOption("scripts", "DIR");
+    if (accepted.dumpExtras)
+        options << valueOption("dat", "FILE");
+    return options;
+}
+
+QString missingValueMistake(const QString& option)
+{
+    if (option == QLatin1String("--dat"))
+        return QStringLiteral("--dat needs a DAT file");
+    if (option == QLatin1String("--scripts"))
+        return QStringLiteral("--scripts needs a folder");
+    for (const JobValueOption& o : kValueOptions)
+        if (option == QLatin1String("--") + QLatin1String(o.name))
+            return QString::fromLatin1(o.mistake);
+    return QStringLiteral("unknown option '") + option + QStringLiteral("'");
+}
+
+// Each DAT named must exist: the user asked for its entries.
+QString readDatFiles(const QStringList& values, JobOptions& out)
+{
+    for (const QString& value : values) {
+        if (value.isEmpty())
+            return QStringLiteral("--dat needs a DAT file");
+        if (!QFileInfo(value).isFile())
+            return QStringLiteral("--dat: no such file: ") + value;
+        out.datFiles << value;
+    }
+    return QString();
+}
+
+QString readJobOptions(const CommandLine& line, const JobOptionSet& accepted, JobOptions& out)
+{
+    for (const JobSwitch& s : kSwitches)
+        if (accepts(accepted, s.accepted) && line.isSet(QLatin1String(s.name)))
+            out.*s.value = true;
+    for (const JobValueOption& o : kValueOptions) {
+        const QString name = QLatin1String(o.name);
+        if (!accepts(accepted, o.accepted) || !line.isSet(name))
+            continue;
+        if (!o.read(line.value(name), out))
+            return QString::fromLatin1(o.mistake);
+    }
+    if (line.isSet(QStringLiteral("scripts"))) {
+        const QString folder = line.value(QStringLiteral("scripts"));
+        if (folder.isEmpty())
+            return QStringLiteral("--scripts needs a folder");
+        if (!QFileInfo(folder).isDir())
+            return QStringLiteral("--scripts: no such folder: ") + folder;
+        out.scriptFolder = QFileInfo(folder).absoluteFilePath();
+    }
+    if (accepted.dumpExtras) {
+        const QString mistake = readDatFiles(line.values(QStringLiteral("dat")), out);
+        if (!mistake.isEmpty())
+            return mistake;
+    }
+    const QStringList files = line.positional();
+    if (files.isEmpty())
+        return QStringLiteral("no file given");
+    if (files.size() > 1)
+        return QStringLiteral("one file only, not also '") + files.at(1) + QStringLiteral("'");
+    out.file = files.first();
+    return QString();
+}
+
+}  // namespace
+
 bool parseJobOptions(const char* command, const char* usage, const JobOptionSet& accepted,
                      const QStringList& args, JobOptions& out)
 {
-    auto fail = [&](const QString& message) {
-        usageError(command, usage, message);
-        return false;
-    };
-    for (int i = 0; i < args.size(); ++i) {
-        QString name = args.at(i);
-        QString inlineValue;
-        const int equals = name.startsWith(QLatin1String("--")) ? name.indexOf(QLatin1Char('=')) : -1;
-        if (equals > 0) {
-            inlineValue = name.mid(equals + 1);
-            name.truncate(equals);
-        }
-        const bool hasInline = equals > 0;
-        QString value;
-        auto needValue = [&]() { return takeValue(args, i, inlineValue, hasInline, value); };
-
-        if (name == QLatin1String("--old-adapter") && !hasInline) {
-            out.oldAdapter = true;
-        } else if (accepted.verify && name == QLatin1String("--verify") && !hasInline) {
-            out.verify = true;
-        } else if (accepted.force && name == QLatin1String("--force") && !hasInline) {
-            out.force = true;
-        } else if (accepted.dumpExtras && name == QLatin1String("--nes2") && !hasInline) {
-            out.nes2 = true;
-        } else if (accepted.dumpExtras && name == QLatin1String("--battery") && !hasInline) {
-            out.battery = true;
-        } else if (accepted.dumpExtras && name == QLatin1String("--dat")) {
-            if (!needValue() || value.isEmpty())
-                return fail(QStringLiteral("--dat needs a DAT file"));
-            if (!QFileInfo(value).isFile())
-                return fail(QStringLiteral("--dat: no such file: ") + value);
-            out.datFiles << value;
-        } else if (name == QLatin1String("--scripts")) {
-            if (!needValue() || value.isEmpty())
-                return fail(QStringLiteral("--scripts needs a folder"));
-            if (!QFileInfo(value).isDir())
-                return fail(QStringLiteral("--scripts: no such folder: ") + value);
-            out.scriptFolder = QFileInfo(value).absoluteFilePath();
-        } else if (accepted.mapper && name == QLatin1String("--mapper")) {
-            if (!needValue() || !parseMapper(value, out.mapper))
-                return fail(QStringLiteral("--mapper takes a number from 0 to 4095"));
-        } else if (accepted.romSizes && (name == QLatin1String("--prg") || name == QLatin1String("--chr"))) {
-            int64_t& size = name == QLatin1String("--prg") ? out.prgSize : out.chrSize;
-            if (!needValue() || !parseSize(value, size))
-                return fail(name + QStringLiteral(" takes a size in bytes, or with K or M (32K, 1M)"));
-        } else if (accepted.ram && name == QLatin1String("--ram")) {
-            if (!needValue() || !parseSize(value, out.ramSize))
-                return fail(QStringLiteral("--ram takes a size in bytes, or with K or M (8K, 32K)"));
-        } else if (accepted.mirroring && name == QLatin1String("--mirroring")) {
-            if (!needValue() || !parseMirroring(value, out.mirroring))
-                return fail(QStringLiteral("--mirroring takes h, v, 4 or none"));
-        } else if (name.startsWith(QLatin1Char('-')) && name.size() > 1) {
-            return fail(QStringLiteral("unknown option '") + args.at(i) + QStringLiteral("'"));
-        } else if (out.file.isEmpty()) {
-            out.file = name;
-        } else {
-            return fail(QStringLiteral("one file only, not also '") + name + QStringLiteral("'"));
-        }
-    }
-    if (out.file.isEmpty())
-        return fail(QStringLiteral("no file given"));
-    return true;
+    CommandLine line(jobCommandOptions(accepted));
+    QString mistake;
+    if (!line.parse(args))
+        mistake = line.mistake() == CommandLine::Mistake::MissingValue
+                      ? missingValueMistake(line.offending())
+                      : QStringLiteral("unknown option '") + line.offending() + QStringLiteral("'");
+    else
+        mistake = readJobOptions(line, accepted, out);
+    if (mistake.isEmpty())
+        return true;
+    usageError(command, usage, mistake);
+    return false;
 }
 
 QString scriptPathFor(const JobOptions& options, int mapper)
@@ -283,14 +341,7 @@ int runJobInTerminal(const CartridgeJob& job)
     FamicomThread thread;
     TerminalReport report(TerminalReport::Progress::KibBarOnTerminal);
     int result = 0;
-    QObject::connect(
-        &thread, &FamicomThread::log, &thread, [&](const QString& t) { report.line(t); },
-        Qt::DirectConnection);
-    QObject::connect(
-        &thread, &FamicomThread::set_progress, &thread,
-        [&](int done, int total) { report.progress(done, total); }, Qt::DirectConnection);
-    QObject::connect(
-        &thread, &FamicomThread::error, &thread, [&](int r) { result = r; }, Qt::DirectConnection);
+    showWorkerIn(report, thread, result);
 
     report.line(jobStartLine(job.kind, job.filePath));
     interruptible = &thread;

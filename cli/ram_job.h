@@ -1,8 +1,22 @@
 // The two save-RAM commands differ only in the job's direction.
 #pragma once
 
+#include "job_options.h"
+
 #include "jobs/job_types.h"
 
 #include <QStringList>
+
+// The options both save-RAM commands take, for their --help: the two
+// required ones first, then the rest. Macros, since a command's help is one
+// string literal.
+#define KESTREL_RAM_REQUIRED_HELP                                                                            \
+    "options:\n"                                                                                             \
+    "  --mapper N         mapper number, 0-4095 (past 255: NES 2.0) (required)\n"                            \
+    "  --ram SIZE         save RAM size: a multiple of 512 from 8K to 1M (required)\n"
+#define KESTREL_RAM_OTHER_HELP                                                                               \
+    "  --old-adapter      an NES cartridge in the old adapter\n"                                             \
+    "  --scripts DIR      take the mapper scripts from DIR\n"                                                \
+    "SIZE: bytes, or with K or M (8K, 32K).\n\n" KESTREL_JOB_EXIT_HELP
 
 int runRamJob(const char* command, const char* usage, JobKind kind, const QStringList& args);

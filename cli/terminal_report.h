@@ -4,6 +4,7 @@
 // printed over it.
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <mutex>
@@ -31,3 +32,18 @@ private:
     const bool terminal_;
     bool barShown_ = false;
 };
+
+// Shows what a worker thread reports (its `log`, `set_progress` and `error`
+// signals) through `report`, and keeps its end result in `result` (1:
+// success). The slots run on the worker's thread, as the report expects.
+template <class Worker> void showWorkerIn(TerminalReport& report, Worker& worker, int& result)
+{
+    QObject::connect(
+        &worker, &Worker::log, &worker, [&report](const QString& text) { report.line(text); },
+        Qt::DirectConnection);
+    QObject::connect(
+        &worker, &Worker::set_progress, &worker,
+        [&report](int done, int total) { report.progress(done, total); }, Qt::DirectConnection);
+    QObject::connect(
+        &worker, &Worker::error, &worker, [&result](int r) { result = r; }, Qt::DirectConnection);
+}

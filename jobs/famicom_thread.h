@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "jobs/ines_header.h"
-#include "jobs/job_types.h"
+#include "jobs/cartridge_job.h"
 
 class DeviceLockGuard;
 
@@ -21,7 +20,9 @@ constexpr int32_t kEraseWaitLimitMs = 300000;
 // one of these for the whole run of the program and starts it again for every
 // job. The job fields are written on the GUI thread before start() and are
 // left alone while a job runs; only cancelRequested is touched by both sides.
-class FamicomThread : public QThread {
+// The job fields (filePath, scriptPath, kind, mapper, the sizes, mirroring,
+// oldAdapter and the checks) are those of the CartridgeJob it carries.
+class FamicomThread : public QThread, public CartridgeJob {
     Q_OBJECT
 
 public:
@@ -29,23 +30,7 @@ public:
     ~FamicomThread() override;
 
     std::atomic<bool> cancelRequested{false};
-    QString filePath;
-    QString scriptPath;
     int32_t imageSize = 0;
-    JobKind kind = JobKind::DumpRom;
-    int32_t mapper = 0;
-    int32_t prgSize = 0;
-    int32_t chrSize = 0;
-    int32_t ramSize = 0;
-    int32_t mirroring = 0;
-    bool oldAdapter = false;
-    // Read twice and compare (dump, RAM read), or read a flash back and
-    // compare it with the file. Off: the job runs as it always did.
-    bool verify = false;
-    // A dump writes an NES 2.0 header with these extras instead of iNES;
-    // a mapper past 255 gets one in any case.
-    bool nes2Header = false;
-    Nes2Extras nes2Extras;
     int32_t prgDone = 0;
     int32_t chrDone = 0;
     // Exists only while run() runs; the natives index it with prgDone/chrDone.

@@ -1,6 +1,6 @@
 // kestrel-devsim make-cart: a synthetic .nes image in which every 256-byte
 // block of PRG and CHR differs, so that a dump shows any wrong bank.
-#include "argument_list.h"
+#include "long_options.h"
 #include "atomic_file.h"
 #include "sim_commands.h"
 #include "synthetic_cart.h"
@@ -81,20 +81,23 @@ int run_make_cart(int argc, char** argv)
 {
     SyntheticCartSpec spec;
     std::string out_path;
-    ArgumentList args(argc, argv);
-    while (!args.done()) {
-        const std::string name = args.take();
-        if (name == "--help" || name == "-h") {
+    std::vector<ParsedArgument> args;
+    ArgumentMistake mistake;
+    const std::vector<LongOption> options{{"help", false, 'h'}, {"battery", false}, {"mapper", true},
+                                          {"prg", true},        {"chr", true},      {"mirroring", true},
+                                          {"seed", true},       {"out", true}};
+    if (!read_long_options(argc, argv, options, args, mistake))
+        return usage_error("bad argument: " + mistake.argument);
+    for (const ParsedArgument& arg : args) {
+        if (arg.name == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (name == "--battery") {
+        if (arg.name == "--battery")
             spec.battery = true;
-            continue;
-        }
-        std::string value;
-        if (!args.value(value) || !parse_option(name, value, spec, out_path))
-            return usage_error("bad argument: " + name + (value.empty() ? "" : " " + value));
+        else if (arg.name.empty() || !parse_option(arg.name, arg.value, spec, out_path))
+            return usage_error("bad argument: " +
+                               (arg.name.empty() ? arg.value : arg.name + " " + arg.value));
     }
     std::string error;
     if (out_path.empty())

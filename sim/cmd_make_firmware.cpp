@@ -1,6 +1,6 @@
 // kestrel-devsim make-firmware: a 49152-byte test firmware image and the 48
 // block checksums the simulated boot loader will report for it.
-#include "argument_list.h"
+#include "long_options.h"
 #include "atomic_file.h"
 #include "firmware_state.h"
 #include "sim_commands.h"
@@ -42,16 +42,21 @@ int run_make_firmware(int argc, char** argv)
     std::string version = kCurrentApplication;
     unsigned long long seed = 0;
     bool seed_given = false;
-    ArgumentList args(argc, argv);
-    while (!args.done()) {
-        const std::string name = args.take();
-        if (name == "--help" || name == "-h") {
+    std::vector<ParsedArgument> args;
+    ArgumentMistake mistake;
+    const std::vector<LongOption> options{
+        {"help", false, 'h'}, {"out", true}, {"checksums", true}, {"version", true}, {"seed", true}};
+    if (!read_long_options(argc, argv, options, args, mistake))
+        return usage_error(mistake.kind == ArgumentMistake::Kind::missing_value
+                               ? mistake.argument + " needs a value"
+                               : "bad argument: " + mistake.argument);
+    for (const ParsedArgument& arg : args) {
+        const std::string& name = arg.name;
+        const std::string& value = arg.value;
+        if (name == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        std::string value;
-        if (!args.value(value))
-            return usage_error(name + " needs a value");
         if (name == "--out")
             out_path = value;
         else if (name == "--checksums")
@@ -61,7 +66,7 @@ int run_make_firmware(int argc, char** argv)
         else if (name == "--seed" && parse_unsigned(value, seed))
             seed_given = true;
         else
-            return usage_error("bad argument: " + name + " " + value);
+            return usage_error("bad argument: " + (name.empty() ? value : name + " " + value));
     }
     if (out_path.empty())
         return usage_error("--out IMAGE is required");

@@ -1,6 +1,6 @@
 // kestrel-devsim unmount DIR: unmounts with fusermount3, then waits until the
 // simulator process has written its .sav and final counters and exited.
-#include "argument_list.h"
+#include "long_options.h"
 #include "mount_points.h"
 #include "sim_commands.h"
 #include "simulator_session.h"

@@ -1,6 +1,6 @@
 #include "mount_options.h"
 
-#include "argument_list.h"
+#include "long_options.h"
 
 #include <climits>
 #include <functional>
@@ -104,7 +104,7 @@ const std::map<std::string, Setter>& valued_options()
 
 bool set_flag(MountOptions& o, const std::string& name)
 {
-    if (name == "--foreground" || name == "-f")
+    if (name == "--foreground")
         o.foreground = true;
     else if (name == "--exit-with-parent")
         o.exit_with_parent = true;
@@ -113,6 +113,15 @@ bool set_flag(MountOptions& o, const std::string& name)
     else
         return false;
     return true;
+}
+
+std::vector<LongOption> mount_option_table()
+{
+    std::vector<LongOption> table{
+        {"foreground", false, 'f'}, {"exit-with-parent", false}, {"erase-never-completes", false}};
+    for (const auto& option : valued_options())
+        table.push_back({option.first.c_str() + 2, true});
+    return table;
 }
 
 bool check_mount_options(const MountOptions& o, std::string& error)
@@ -130,25 +139,23 @@ bool check_mount_options(const MountOptions& o, std::string& error)
 
 bool parse_mount_options(int argc, char** argv, MountOptions& out, std::string& error)
 {
-    ArgumentList args(argc, argv);
-    while (!args.done()) {
-        const std::string name = args.take();
-        const auto setter = valued_options().find(name);
-        if (setter != valued_options().end()) {
-            std::string value;
-            if (!args.value(value)) {
-                error = name + " needs a value";
+    std::vector<ParsedArgument> args;
+    ArgumentMistake mistake;
+    if (!read_long_options(argc, argv, mount_option_table(), args, mistake)) {
+        error = mistake.kind == ArgumentMistake::Kind::missing_value
+                    ? mistake.argument + " needs a value"
+                    : "unknown argument: " + mistake.argument;
+        return false;
+    }
+    for (const ParsedArgument& arg : args) {
+        if (arg.name.empty()) {
+            if (!out.folder.empty()) {
+                error = "unknown argument: " + arg.value;
                 return false;
             }
-            if (!setter->second(out, value, error)) {
-                error = name + ": " + error;
-                return false;
-            }
-        } else if (set_flag(out, name)) {
-        } else if (name.compare(0, 1, "-") != 0 && out.folder.empty()) {
-            out.folder = absolute_path(name);
-        } else {
-            error = "unknown argument: " + name;
+            out.folder = absolute_path(arg.value);
+        } else if (!set_flag(out, arg.name) && !valued_options().at(arg.name)(out, arg.value, error)) {
+            error = arg.name + ": " + error;
             return false;
         }
     }

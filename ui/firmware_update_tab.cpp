@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/console.h"
+#include "ui/work_report.h"
 
 FirmwareUpdateTab::FirmwareUpdateTab(QWidget* parent) : QWidget(parent)
 {
@@ -68,9 +69,7 @@ void FirmwareUpdateTab::setEnabledButtons(bool stan)
 
 void FirmwareUpdateTab::setProgress(int ile, int max)
 {
-    progressBar->setMinimum(0);
-    progressBar->setMaximum(max);
-    progressBar->setValue(ile);
+    showProgress(*progressBar, ile, max);
 }
 
 void FirmwareUpdateTab::resetProgress()
@@ -80,11 +79,6 @@ void FirmwareUpdateTab::resetProgress()
 
 void FirmwareUpdateTab::print_error(int err)
 {
-    if (err == 0)
-        info(tr(">Operation failure."));
-    else if (err == 1)
-        info(tr(">Success!"));
-    console->appendSeparator();
-    resetProgress();
+    closeWork(*console, *progressBar, err, tr(">Operation failure."), tr(">Success!"));
     setEnabledButtons(true);
 }

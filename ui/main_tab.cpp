@@ -10,6 +10,7 @@
 
 #include "cartridge_job_request.h"
 #include "ui/console.h"
+#include "ui/work_report.h"
 #include "ui/settings.h"
 
 namespace {
@@ -150,9 +151,7 @@ void MainTab::info(QString text)
 
 void MainTab::setProgress(int ile, int max)
 {
-    progressBar->setMinimum(0);
-    progressBar->setMaximum(max);
-    progressBar->setValue(ile);
+    showProgress(*progressBar, ile, max);
 }
 
 void MainTab::setEnabledButtons(bool stan)
@@ -177,11 +176,6 @@ void MainTab::print_error(int err)
     if (err == 1)
         printDumpChecks();
     dumpToCheck.clear();
-    if (err == 0)
-        info(tr(">Operation failure."));
-    else if (err == 1)
-        info(tr(">Success!"));
-    console->appendSeparator();
-    resetProgress();
+    closeWork(*console, *progressBar, err, tr(">Operation failure."), tr(">Success!"));
     setEnabledButtons(true);
 }

@@ -173,4 +173,66 @@ TEST(CliConventions, NoDeviceIsStatusThreeWithWhereKestrelLooked)
     EXPECT_FALSE(QFile::exists(out + ".sav"));
 }
 
+// A usage mistake names the argument at fault as the user typed it, in the
+// command's own words, whatever form the option took (inline value, value
+// missing at the end, a value given to a switch).
+TEST(CliConventions, UsageMistakesNameTheArgumentAtFault)
+{
+    struct Case {
+        QStringList args;
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        {{"dump", "--mapper"}, "kestrel-cli dump: --mapper takes a number from 0 to 4095"},
+        {{"dump", "--mapper", "4096", "x.nes"}, "kestrel-cli dump: --mapper takes a number from 0 to 4095"},
+        {{"dump", "--verify=1", "x.nes"}, "kestrel-cli dump: unknown option '--verify=1'"},
+        {{"dump", "-x", "x.nes"}, "kestrel-cli dump: unknown option '-x'"},
+        {{"dump", "a.nes", "b.nes"}, "kestrel-cli dump: one file only, not also 'b.nes'"},
+        {{"dump", "--mapper=4", "--prg=32K", "--chr", "8K"}, "kestrel-cli dump: no file given"},
+        {{"dump", "--scripts"}, "kestrel-cli dump: --scripts needs a folder"},
+        {{"dump", "--dat"}, "kestrel-cli dump: --dat needs a DAT file"},
+        {{"read-ram", "--mapper", "1", "--ram"},
+         "kestrel-cli read-ram: --ram takes a size in bytes, or with K or M (8K, 32K)"},
+        {{"write-ram", "--verify", "x.sav"}, "kestrel-cli write-ram: unknown option '--verify'"},
+        {{"flash", "--nes2", "x.nes"}, "kestrel-cli flash: unknown option '--nes2'"},
+        {{"catalog", "--output=", "x"}, "kestrel-cli catalog: --output needs a file"},
+        {{"catalog", "--header=1", "x"}, "kestrel-cli catalog: unknown option '--header=1'"},
+        {{"update", "--image"}, "kestrel-cli update: --image needs a file"},
+        {{"update", "extra"}, "kestrel-cli update: unexpected argument 'extra'"},
+        {{"scripts", "--scripts"}, "kestrel-cli scripts: unknown argument '--scripts'"},
+        {{"info", "--old-adapter=yes"}, "kestrel-cli info: unknown option '--old-adapter=yes'"},
+        {{"hash", "--bogus", "x.nes"}, "kestrel-cli hash: unknown option '--bogus'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun run = runCli(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.firstLine);
+    }
+}
+
+TEST(CliConventions, SimulatorUsageMistakesNameTheArgumentAtFault)
+{
+    struct Case {
+        QStringList args;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{"mount", "/tmp/nowhere", "--cart"}, "--cart needs a value"},
+        {{"mount", "--bogus"}, "unknown argument: --bogus"},
+        {{"mount", "/tmp/a", "/tmp/b", "--cart", "x.nes"}, "unknown argument: /tmp/b"},
+        {{"mount", "/tmp/a", "--erase-ms", "4294967296", "--cart", "x.nes"},
+         "--erase-ms: not a number from 0 to 4294967295: 4294967296"},
+        {{"make-cart", "--mapper"}, "kestrel-devsim make-cart: bad argument: --mapper"},
+        {{"make-cart", "--bogus", "1"}, "kestrel-devsim make-cart: bad argument: --bogus"},
+        {{"make-firmware", "--out"}, "kestrel-devsim make-firmware: --out needs a value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun run = runDevsim(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(contains(run.err, c.line)) << run.err;
+    }
+}
+
 }  // namespace

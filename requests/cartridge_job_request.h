@@ -23,23 +23,6 @@ QString mapperScriptPath(const QString& folder, int mapper);
 // -1 when the file cannot be read, is shorter than 8 bytes or is not iNES.
 int flashFileMapper(const QString& path);
 
-// Everything a request decides about a job.
-struct CartridgeJob {
-    JobKind kind = JobKind::DumpRom;
-    QString filePath;
-    QString scriptPath;
-    int32_t mapper = 0;
-    int32_t prgSize = 0;
-    int32_t chrSize = 0;
-    int32_t ramSize = 0;
-    int32_t mirroring = 0;
-    bool oldAdapter = false;
-    // The checks a job may ask for (see FamicomThread); all off by default.
-    bool verify = false;
-    bool nes2Header = false;
-    Nes2Extras nes2Extras;
-};
-
 // Copies the job into the thread's job fields. The thread must not be
 // running; startJob makes sure of that.
 void loadJob(FamicomThread& thread, const CartridgeJob& job);

@@ -47,18 +47,7 @@ int flashFileMapper(const QString& path)
 
 void loadJob(FamicomThread& thread, const CartridgeJob& job)
 {
-    thread.scriptPath = job.scriptPath;
-    thread.filePath = job.filePath;
-    thread.kind = job.kind;
-    thread.mapper = job.mapper;
-    thread.prgSize = job.prgSize;
-    thread.chrSize = job.chrSize;
-    thread.ramSize = job.ramSize;
-    thread.mirroring = job.mirroring;
-    thread.oldAdapter = job.oldAdapter;
-    thread.verify = job.verify;
-    thread.nes2Header = job.nes2Header;
-    thread.nes2Extras = job.nes2Extras;
+    static_cast<CartridgeJob&>(thread) = job;
 }
 
 QStringList dumpCheckLines(const QString& filePath, const QStringList& datFiles)

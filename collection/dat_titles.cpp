@@ -2,7 +2,6 @@
 
 #include "crc32.h"
 #include "dat_file.h"
-#include "rom_crc.h"
 
 #include <QCryptographicHash>
 #include <QVector>

@@ -1,0 +1,30 @@
+// Everything that is decided about a cartridge job before it starts: the
+// request fills one (the window's buttons and kestrel-cli alike), and the
+// job thread carries the same fields under the same names.
+#pragma once
+
+#include "jobs/ines_header.h"
+#include "jobs/job_types.h"
+
+#include <QString>
+
+#include <cstdint>
+
+struct CartridgeJob {
+    JobKind kind = JobKind::DumpRom;
+    QString filePath;
+    QString scriptPath;
+    int32_t mapper = 0;
+    int32_t prgSize = 0;
+    int32_t chrSize = 0;
+    int32_t ramSize = 0;
+    int32_t mirroring = 0;
+    bool oldAdapter = false;
+    // Read twice and compare (dump, RAM read), or read a flash back and
+    // compare it with the file. Off: the job runs as it always did.
+    bool verify = false;
+    // A dump writes an NES 2.0 header with these extras instead of iNES;
+    // a mapper past 255 gets one in any case.
+    bool nes2Header = false;
+    Nes2Extras nes2Extras;
+};
