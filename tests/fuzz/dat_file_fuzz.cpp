@@ -38,6 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else {
         FUZZ_CHECK(error.startsWith(path));
     }
-    FUZZ_CHECK(romCheckLines(image, {path}).size() == 2);
+    // A DAT adds its one line to what the checks say without it.
+    static const int withoutDats = romCheckLines(image, {}).size();
+    FUZZ_CHECK(romCheckLines(image, {path}).size() == withoutDats + 1);
     return 0;
 }

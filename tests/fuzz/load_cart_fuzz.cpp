@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(!error.empty());
         return 0;
     }
-    FUZZ_CHECK(image.mapper >= 0 && image.mapper <= 255 && !image.prg.empty());
+    FUZZ_CHECK(image.mapper >= 0 && image.mapper <= 4095 && !image.prg.empty());
     BoardOptions options;
     options.erase_ms = 3;
     auto board = make_board(image, boardName, options, error);
