@@ -30,6 +30,8 @@ packages=(
 test_packages=(
   g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64
   clang libclang-rt-14-dev
+  # Rebuilds in several work trees share compiled objects (CMakeLists.txt).
+  ccache
 )
 [ "$for_run" -eq 1 ] || packages+=("${test_packages[@]}")
 

@@ -29,7 +29,9 @@ std::optional<uint32_t> CartBoard::ram_offset(uint16_t addr) const
 
 uint8_t CartBoard::ram_read(uint16_t addr)
 {
-    const auto offset = ram_offset(addr);
+    // Boards map the RAM window themselves, and a board may be built
+    // without any RAM at all; then nothing answers there.
+    const auto offset = ram_.empty() ? std::nullopt : ram_offset(addr);
     if (!offset)
         return open_bus(addr);
     return ram_[*offset % ram_.size()];
@@ -37,7 +39,7 @@ uint8_t CartBoard::ram_read(uint16_t addr)
 
 void CartBoard::ram_write(uint16_t addr, uint8_t value)
 {
-    const auto offset = ram_offset(addr);
+    const auto offset = ram_.empty() ? std::nullopt : ram_offset(addr);
     if (offset && ram_writable())
         ram_[*offset % ram_.size()] = value;
 }
