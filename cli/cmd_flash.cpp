@@ -1,8 +1,9 @@
-// kestrel-cli flash [--mapper N] [--verify] [--old-adapter] [--scripts DIR] IN.nes
+// kestrel-cli flash [--verify] [--old-adapter] [--scripts DIR] IN.nes
 //
-// Writes an iNES image into a rewritable cartridge. The mapper (and so the
-// script) comes from the file's header, the sizes too; --mapper is only for
-// a file without an iNES header, whose sizes the job then cannot know.
+// Writes an iNES or NES 2.0 image into a rewritable cartridge. The mapper
+// (and so the script) comes from the file's header, the sizes too. A file
+// without a header is refused: its sizes could only be guessed, and a wrong
+// guess erases the cartridge for an image that cannot boot.
 // --verify reads the cartridge back with the script's dump entry points and
 // compares it with the file.
 #include "cli_command.h"
@@ -15,12 +16,12 @@
 namespace {
 
 const char kName[] = "flash";
-const char kUsage[] = "[--mapper N] [--verify] [--old-adapter] [--scripts DIR] IN.nes";
+const char kUsage[] = "[--verify] [--old-adapter] [--scripts DIR] IN.nes";
 
 int run(const QStringList& args)
 {
     JobOptions options;
-    JobOptionSet accepted{true, false, false, false};
+    JobOptionSet accepted;
     accepted.verify = true;
     if (!parseJobOptions(kName, kUsage, accepted, args, options))
         return kExitUsage;
@@ -29,15 +30,17 @@ int run(const QStringList& args)
         return kExitJobFailed;
     }
     const int fromHeader = flashFileMapper(options.file);
-    if (fromHeader < 0 && options.mapper < 0) {
-        std::fprintf(stderr, "kestrel-cli flash: %s is not an iNES image (no \"NES\\x1A\" header)\n",
+    if (fromHeader < 0) {
+        std::fprintf(stderr,
+                     "kestrel-cli flash: %s is not an iNES image (no \"NES\\x1A\" header), so its PRG and CHR "
+                     "sizes are unknown; give it an iNES or NES 2.0 header\n",
                      options.file.toLocal8Bit().constData());
         return kExitJobFailed;
     }
     CartridgeJob job;
     job.kind = JobKind::FlashRom;
     job.filePath = options.file;
-    job.mapper = fromHeader >= 0 ? fromHeader : options.mapper;
+    job.mapper = fromHeader;
     job.scriptPath = scriptPathFor(options, job.mapper);
     job.oldAdapter = options.oldAdapter;
     job.verify = options.verify;
@@ -46,9 +49,9 @@ int run(const QStringList& args)
 
 const CliCommandRegistration registration{
     CliCommand{kName, kUsage, "write a .nes file into a rewritable cartridge", &run,
-               "The mapper (and so the script) and the sizes come from the file's iNES header.\n\n"
+               "The mapper (and so the script) and the sizes come from the file's iNES or NES 2.0 header;\n"
+               "a trainer in the file is not written. A file without a header is refused.\n\n"
                "options:\n"
-               "  --mapper N         mapper number for a file without an iNES header\n"
                "  --verify           read the cartridge back and compare it with the file\n"
                "  --old-adapter      an NES cartridge in the old adapter\n"
                "  --scripts DIR      take the mapper scripts from DIR\n"

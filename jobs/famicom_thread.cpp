@@ -117,9 +117,7 @@ bool FamicomThread::openDevice(DeviceLockGuard& lock)
     return true;
 }
 
-// Sizes and allocates the image buffer. A flash also collects the session's
-// flash key here, before its file is opened, so that the programming
-// transfers are enciphered for this device.
+// Sizes and allocates the image buffer.
 bool FamicomThread::sizeBuffer()
 {
     switch (kind) {
@@ -129,9 +127,6 @@ bool FamicomThread::sizeBuffer()
     case JobKind::FlashRom: {
         const qint64 size = QFileInfo(filePath).size();
         imageSize = size <= INT32_MAX ? static_cast<int32_t>(size) : 0;
-        uint8_t key[16] = {};
-        read_key(key, sizeof key);
-        set_flash_key(key);
         break;
     }
     case JobKind::ReadRam:
@@ -168,14 +163,53 @@ bool FamicomThread::loadInputFile()
         emit log(tr("Load File error."));
         return false;
     }
-    if (kind == JobKind::FlashRom) {
-        prgSize = ines_prg_size(buffer.data());
-        chrSize = ines_chr_size(buffer.data());
-        if (int64_t{kInesHeaderSize} + prgSize + chrSize > imageSize) {
-            emit log(tr("Load File error."));
-            return false;
-        }
+    return kind != JobKind::FlashRom || takeFlashImage();
+}
+
+// Leaves the buffer as the header, PRG and CHR that the cartridge is to
+// hold, which is also what the verify compares with. Without a header the
+// sizes would be guesses, and a wrong guess erases the cartridge for an
+// image that cannot boot.
+bool FamicomThread::takeFlashImage()
+{
+    const QString file = QDir::toNativeSeparators(filePath);
+    InesImageLayout layout;
+    if (!has_ines_signature(buffer.data(), imageSize)) {
+        emit log(tr("%1 has no iNES header, so its PRG and CHR sizes are unknown: only a .nes image with an "
+                    "iNES or NES 2.0 header can be flashed.")
+                     .arg(file));
+        return false;
     }
+    if (!read_ines_layout(buffer.data(), imageSize, layout)) {
+        emit log(tr("The header of %1 gives no PRG size that a cartridge can hold.").arg(file));
+        return false;
+    }
+    if (layout.fileSize() > imageSize) {
+        emit log(tr("Load File error."));
+        emit log(tr("%1 is %2 bytes, but its header announces %3.").arg(file).arg(imageSize).arg(layout.fileSize()));
+        return false;
+    }
+    prgSize = layout.prgSize;
+    chrSize = layout.chrSize;
+    imageSize = kInesHeaderSize + prgSize + chrSize;
+    std::memmove(buffer.data() + kInesHeaderSize, buffer.data() + layout.romOffset(),
+                 static_cast<size_t>(prgSize) + static_cast<size_t>(chrSize));
+    buffer.resize(static_cast<size_t>(imageSize));
+    return true;
+}
+
+// The programming transfers are enciphered with the session's flash key. A
+// job that goes on without it programs wrong bytes into every chunk, so it
+// ends here, before the script erases anything.
+bool FamicomThread::takeFlashKey()
+{
+    uint8_t key[16] = {};
+    if (!read_key(key, sizeof key)) {
+        emit log(tr("Read device error,Please check device."));
+        emit log(tr("The device did not give its flash key, so the cartridge was neither erased nor written."));
+        return false;
+    }
+    set_flash_key(key);
     return true;
 }
 
@@ -338,6 +372,8 @@ bool FamicomThread::runWithDevice()
     }
     const bool sends = kind == JobKind::FlashRom || kind == JobKind::WriteRam;
     if (sends && !loadInputFile())
+        return false;
+    if (kind == JobKind::FlashRom && !takeFlashKey())
         return false;
     if (stopRequested())
         return false;

@@ -78,6 +78,8 @@ private:
     bool openDevice(DeviceLockGuard& lock);
     bool sizeBuffer();
     bool loadInputFile();
+    bool takeFlashImage();
+    bool takeFlashKey();
     bool writeOutputFile();
     // Says why no image buffer could be made, where the user can mend it.
     void explainNoBuffer();

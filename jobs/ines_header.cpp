@@ -27,19 +27,37 @@ bool has_ines_signature(const uint8_t* bytes, int64_t length)
     return length >= 4 && bytes[0] == 'N' && bytes[1] == 'E' && bytes[2] == 'S' && bytes[3] == 0x1A;
 }
 
+bool is_nes2_header(const uint8_t* header)
+{
+    return (header[7] & 0x0C) == 0x08;
+}
+
 int ines_mapper(const uint8_t* header)
 {
-    return (header[7] & 0xF0) | (header[6] >> 4);
+    const int mapper = (header[7] & 0xF0) | (header[6] >> 4);
+    return is_nes2_header(header) ? mapper | (header[8] & 0x0F) << 8 : mapper;
 }
 
-int32_t ines_prg_size(const uint8_t* header)
+bool read_ines_layout(const uint8_t* header, int64_t length, InesImageLayout& layout)
 {
-    return header[4] * 16384;
-}
-
-int32_t ines_chr_size(const uint8_t* header)
-{
-    return header[5] * 8192;
+    if (length < kInesHeaderSize || !has_ines_signature(header, length))
+        return false;
+    int32_t prgUnits = header[4];
+    int32_t chrUnits = header[5];
+    if (is_nes2_header(header)) {
+        const int prgHigh = header[9] & 0x0F;
+        const int chrHigh = header[9] >> 4;
+        if (prgHigh == 0x0F || chrHigh == 0x0F)
+            return false;
+        prgUnits |= prgHigh << 8;
+        chrUnits |= chrHigh << 8;
+    }
+    if (prgUnits == 0)
+        return false;
+    layout.trainerSize = (header[6] & 0x04) ? 512 : 0;
+    layout.prgSize = prgUnits * 16384;
+    layout.chrSize = chrUnits * 8192;
+    return true;
 }
 
 uint8_t nes2_size_shift(int32_t bytes)

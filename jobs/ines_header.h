@@ -14,12 +14,29 @@ void fill_ines_header(uint8_t* header, int32_t prgSize, int32_t chrSize, int32_t
 // True when the bytes start with "NES" and 0x1A.
 bool has_ines_signature(const uint8_t* bytes, int64_t length);
 
-// (byte 7 AND 0xF0) OR (byte 6 >> 4): the mapper number as old tools wrote it.
+// True when bytes 7's bits 2-3 mark the NES 2.0 layout.
+bool is_nes2_header(const uint8_t* header);
+
+// (byte 7 AND 0xF0) OR (byte 6 >> 4), and in an NES 2.0 header the bits
+// 8-11 from byte 8: 0 to 4095.
 int ines_mapper(const uint8_t* header);
 
-// The PRG and CHR sizes that bytes 4 and 5 announce.
-int32_t ines_prg_size(const uint8_t* header);
-int32_t ines_chr_size(const uint8_t* header);
+// Where a flash finds the ROM in a ".nes" file: after the header and a
+// trainer (flags 6 bit 2), PRG then CHR. The trainer is console RAM for
+// copier hardware, not part of the cartridge.
+struct InesImageLayout {
+    int32_t trainerSize = 0;
+    int32_t prgSize = 0;
+    int32_t chrSize = 0;
+    int32_t romOffset() const { return 16 + trainerSize; }
+    int64_t fileSize() const { return int64_t{romOffset()} + prgSize + chrSize; }
+};
+
+// The layout that an iNES or NES 2.0 header announces, the NES 2.0 high
+// size bits included. False for bytes that are not such a header, for sizes
+// in NES 2.0's exponent form (no cartridge chip has such a size) and for a
+// header without PRG.
+bool read_ines_layout(const uint8_t* header, int64_t length, InesImageLayout& layout);
 
 // What an NES 2.0 header says beyond the iNES one. Zero sizes are left out.
 struct Nes2Extras {

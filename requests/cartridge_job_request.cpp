@@ -40,7 +40,7 @@ int flashFileMapper(const QString& path)
     uint8_t head[1024] = {};
     const QByteArray local = QFile::encodeName(path);
     const int32_t got = read_at(local.constData(), head, sizeof head, 0);
-    if (got < 8 || !has_ines_signature(head, got))
+    if (got < kInesHeaderSize || !has_ines_signature(head, got))
         return -1;
     return ines_mapper(head);
 }

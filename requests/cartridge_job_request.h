@@ -19,8 +19,9 @@ QString mapperScriptFolder();
 // "<folder>/<mapper in decimal>.nut".
 QString mapperScriptPath(const QString& folder, int mapper);
 
-// The mapper number that the iNES header at the start of the file gives, or
-// -1 when the file cannot be read, is shorter than 8 bytes or is not iNES.
+// The mapper number that the iNES or NES 2.0 header at the start of the file
+// gives (0 to 4095), or -1 when the file cannot be read, is shorter than a
+// header or is not iNES.
 int flashFileMapper(const QString& path);
 
 // Copies the job into the thread's job fields. The thread must not be

@@ -115,6 +115,22 @@
         <source>Files cannot be created in the folder %1.</source>
         <translation>无法在文件夹 %1 中创建文件。</translation>
     </message>
+    <message>
+        <source>%1 has no iNES header, so its PRG and CHR sizes are unknown: only a .nes image with an iNES or NES 2.0 header can be flashed.</source>
+        <translation>%1 没有 iNES 文件头，无法得知其 PRG 和 CHR 大小：只能烧录带有 iNES 或 NES 2.0 文件头的 .nes 镜像。</translation>
+    </message>
+    <message>
+        <source>The header of %1 gives no PRG size that a cartridge can hold.</source>
+        <translation>%1 的文件头没有给出卡带可以容纳的 PRG 大小。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, but its header announces %3.</source>
+        <translation>%1 为 %2 字节，但其文件头声明为 %3 字节。</translation>
+    </message>
+    <message>
+        <source>The device did not give its flash key, so the cartridge was neither erased nor written.</source>
+        <translation>设备没有给出烧录密钥，因此卡带既未擦除也未写入。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>

@@ -115,6 +115,22 @@
         <source>Files cannot be created in the folder %1.</source>
         <translation>フォルダー %1 にはファイルを作成できません。</translation>
     </message>
+    <message>
+        <source>%1 has no iNES header, so its PRG and CHR sizes are unknown: only a .nes image with an iNES or NES 2.0 header can be flashed.</source>
+        <translation>%1 にはiNESヘッダーがないため、PRGとCHRのサイズが分かりません。書き込めるのはiNESまたはNES 2.0ヘッダーのある.nesイメージだけです。</translation>
+    </message>
+    <message>
+        <source>The header of %1 gives no PRG size that a cartridge can hold.</source>
+        <translation>%1 のヘッダーには、カートリッジが収められるPRGサイズがありません。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, but its header announces %3.</source>
+        <translation>%1 は%2バイトですが、ヘッダーでは%3バイトとされています。</translation>
+    </message>
+    <message>
+        <source>The device did not give its flash key, so the cartridge was neither erased nor written.</source>
+        <translation>デバイスがフラッシュキーを返さなかったため、カートリッジは消去も書き込みもされていません。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>

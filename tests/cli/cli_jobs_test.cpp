@@ -110,6 +110,7 @@ TEST_F(CliJobs, WrongUsageIsRefusedBeforeTheDeviceHearsAnything)
         {{"write-ram", "--mapper", "1", "--ram", "1K", "x.sav"}, "from 8K to 1M"},
         {{"read-ram", "--mapper", "1", "--ram", "8K", "--prg", "32K", "x.sav"}, "unknown option '--prg'"},
         {{"flash", "--chr", "8K", "x.nes"}, "unknown option '--chr'"},
+        {{"flash", "--mapper", "0", "x.nes"}, "unknown option '--mapper'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -129,6 +130,10 @@ TEST_F(CliJobs, FailedJobsExitWithOneAndSayWhy)
         const char* says;
     };
     const std::string missing = path("missing.sav");
+    const std::string raw = path("raw.bin");
+    writeFile(raw, Bytes(40960, 0x4E));
+    const std::string mapper256 =
+        device.make_cart({"--mapper", "256", "--prg", "32K", "--chr", "8K"}, "mapper256.nes");
     const Case cases[] = {
         {"no script",
          {"dump", "--mapper", "200", "--prg", "32K", "--chr", "8K", "x.nes"},
@@ -138,8 +143,16 @@ TEST_F(CliJobs, FailedJobsExitWithOneAndSayWhy)
           QString::fromStdString(missing)},
          "Opem File error."},
         {"flash file that is not iNES", {"flash", QString::fromStdString(path("scripts"))}, "no such file"},
+        {"flash file without a header",
+         {"flash", QString::fromStdString(raw)},
+         "raw.bin is not an iNES image (no \"NES\\x1A\" header), so its PRG and CHR sizes are unknown"},
+        // Bits 8-11 of the mapper are in byte 8 of an NES 2.0 header.
+        {"flash of mapper 256 does not run 0.nut",
+         {"flash", "--scripts", QString::fromStdString(scripts), QString::fromStdString(mapper256)},
+         "Not exists script file :\n"},
     };
     writeFile(scripts + "/1.nut", kRamScript);
+    writeFile(scripts + "/0.nut", "function cpu_erase(d, a, b) {}");
     const std::string sxrom =
         device.make_cart({"--mapper", "1", "--prg", "128K", "--chr", "32K", "--battery"});
     ASSERT_TRUE(device.mount(sxrom)) << device.error();

@@ -24,9 +24,10 @@ void flashJobReads(const uint8_t* data, size_t size)
     const int mapper = flashFileMapper(QString::fromStdString(file.hold(data, size)));
     const bool ines = size >= 8 && has_ines_signature(data, int64_t(size));
     FUZZ_CHECK(mapper == (ines ? ines_mapper(data) : -1));
-    FUZZ_CHECK(mapper <= 255);
-    if (ines && size >= kInesHeaderSize)
-        FUZZ_CHECK(ines_prg_size(data) >= 0 && ines_chr_size(data) >= 0);
+    FUZZ_CHECK(mapper <= 4095);
+    InesImageLayout layout;
+    if (read_ines_layout(data, int64_t(size), layout))
+        FUZZ_CHECK(layout.prgSize > 0 && layout.chrSize >= 0 && layout.fileSize() > kInesHeaderSize);
 }
 
 // What `kestrel-cli catalog` prints must go back into a catalogue: the row

@@ -60,8 +60,51 @@ TEST(InesHeader, ReadBack)
     EXPECT_TRUE(has_ines_signature(header.data(), 16));
     EXPECT_FALSE(has_ines_signature(header.data(), 3));
     EXPECT_EQ(ines_mapper(header.data()), 0x47);
-    EXPECT_EQ(ines_prg_size(header.data()), 131072);
-    EXPECT_EQ(ines_chr_size(header.data()), 16384);
+    InesImageLayout layout;
+    ASSERT_TRUE(read_ines_layout(header.data(), 16, layout));
+    EXPECT_EQ(layout.prgSize, 131072);
+    EXPECT_EQ(layout.chrSize, 16384);
+    EXPECT_EQ(layout.trainerSize, 0);
+}
+
+// What a flash takes from a header: the trainer skipped, NES 2.0's high size
+// and mapper bits read, and the headers it cannot flash refused.
+TEST(InesHeader, LayoutAndMapperOfAFlashFile)
+{
+    struct Case {
+        const char* name;
+        Header header;
+        bool readable;
+        int32_t trainer, prg, chr;
+        int mapper;
+    };
+    const Case cases[] = {
+        {"iNES 1.0", {'N', 'E', 'S', 0x1A, 2, 1, 0x11}, true, 0, 32768, 8192, 1},
+        {"trainer", {'N', 'E', 'S', 0x1A, 2, 1, 0x04}, true, 512, 32768, 8192, 0},
+        {"NES 2.0 mapper 256", {'N', 'E', 'S', 0x1A, 2, 1, 0x00, 0x08, 0x01}, true, 0, 32768, 8192, 256},
+        {"NES 2.0 high size bits",
+         {'N', 'E', 'S', 0x1A, 0x00, 0x00, 0x40, 0x08, 0x00, 0x21},
+         true, 0, 256 * 16384, 512 * 8192, 4},
+        {"iNES 1.0 ignores bytes 8 and 9", {'N', 'E', 'S', 0x1A, 2, 1, 0x00, 0x00, 0x01, 0x21}, true, 0, 32768,
+         8192, 0},
+        {"NES 2.0 exponent form", {'N', 'E', 'S', 0x1A, 2, 1, 0x00, 0x08, 0x00, 0x0F}, false, 0, 0, 0, 0},
+        {"no PRG", {'N', 'E', 'S', 0x1A, 0, 1}, false, 0, 0, 0, 0},
+        {"no signature", {'N', 'E', 'Z', 0x1A, 2, 1}, false, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InesImageLayout layout;
+        ASSERT_EQ(read_ines_layout(c.header.data(), 16, layout), c.readable);
+        if (!c.readable)
+            continue;
+        EXPECT_EQ(layout.trainerSize, c.trainer);
+        EXPECT_EQ(layout.prgSize, c.prg);
+        EXPECT_EQ(layout.chrSize, c.chr);
+        EXPECT_EQ(layout.romOffset(), 16 + c.trainer);
+        EXPECT_EQ(ines_mapper(c.header.data()), c.mapper);
+    }
+    InesImageLayout layout;
+    EXPECT_FALSE(read_ines_layout(cases[0].header.data(), 15, layout)) << "a file shorter than a header";
 }
 
 }  // namespace

@@ -304,7 +304,41 @@ TEST_F(JobRun, EndsAndMessages)
          kFlashNromScript,
          nes(2, 1, 40975),
          0,
-         {fw302, "Load File error."}},
+         {fw302, "Load File error.", "DIR/input.bin is 40975 bytes, but its header announces 40976."}},
+        {"flash file without a header",
+         {},
+         JobKind::FlashRom,
+         kFlashNromScript,
+         [](const QString& p) { writeBytes(p, patterned(40960, 3)); },
+         0,
+         {fw302, "DIR/input.bin has no iNES header, so its PRG and CHR sizes are unknown: only a .nes image "
+                 "with an iNES or NES 2.0 header can be flashed."}},
+        {"flash header without PRG",
+         {},
+         JobKind::FlashRom,
+         kFlashNromScript,
+         nes(0, 1, 40976),
+         0,
+         {fw302, "The header of DIR/input.bin gives no PRG size that a cartridge can hold."}},
+        // Operations: marker read, init, version read, then the key's
+        // command and its reply. Without the key every programmed chunk
+        // would be wrong: the job ends before the erase.
+        {"flash key command not written",
+         {"--fail-writes", "2"},
+         JobKind::FlashRom,
+         kFlashNromScript,
+         nes(2, 1, 40976),
+         0,
+         {fw302, "Read device error,Please check device.",
+          "The device did not give its flash key, so the cartridge was neither erased nor written."}},
+        {"flash key reply empty",
+         {"--empty-reads", "3"},
+         JobKind::FlashRom,
+         kFlashNromScript,
+         nes(2, 1, 40976),
+         0,
+         {fw302, "Read device error,Please check device.",
+          "The device did not give its flash key, so the cartridge was neither erased nor written."}},
         {"flash file below 8192 bytes",
          {},
          JobKind::FlashRom,
@@ -435,6 +469,41 @@ TEST_F(JobRun, FlashThenDumpGivesTheFileBack)
     EXPECT_EQ(run(), 1);
     EXPECT_TRUE(readAll(path("back.nes")).mid(16) ==
                 readAll(job.filePath = QString::fromStdString(image)).mid(16));
+}
+
+// A trainer (flags 6 bit 2) is 512 bytes of console RAM for copiers between
+// the header and PRG: it is not flashed, and the verify compares the
+// cartridge with the PRG and CHR after it. An NES 2.0 header gives the same.
+TEST_F(JobRun, FlashSkipsTheTrainerAndVerifiesWhatItMeantToWrite)
+{
+    const std::string image =
+        device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K", "--seed", "9"}, "image.nes");
+    ASSERT_FALSE(image.empty()) << device.error();
+    const QByteArray plain = readAll(QString::fromStdString(image));
+    mountCart({"--mapper", "0", "--prg", "32K", "--chr", "8K"}, {"--board", "flash-nrom", "--erase-ms", "0"});
+    const struct {
+        const char* name;
+        char flags7;
+    } cases[] = {{"iNES 1.0", 0x00}, {"NES 2.0", 0x08}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray withTrainer = plain.left(16) + patterned(512, 5) + plain.mid(16);
+        withTrainer[6] = static_cast<char>(withTrainer[6] | 0x04);
+        withTrainer[7] = static_cast<char>(withTrainer[7] | c.flags7);
+        const QString input = path("trainer.nes");
+        ASSERT_TRUE(writeBytes(input, withTrainer));
+        job.kind = JobKind::FlashRom;
+        job.filePath = input;
+        job.scriptPath = script(std::string(kFlashNromScript) + kNromScript);
+        job.verify = true;
+        EXPECT_EQ(run(), 1) << recorded.logLines().join("|").toStdString();
+        EXPECT_EQ(lastLine(), "The cartridge holds the file.");
+
+        setDump(32768, 8192, path("back.nes"));
+        job.verify = false;
+        EXPECT_EQ(run(), 1);
+        EXPECT_TRUE(readAll(path("back.nes")).mid(16) == plain.mid(16)) << "the trainer went into PRG";
+    }
 }
 
 // A device that fails half way costs no file: neither a new one nor the one
