@@ -116,6 +116,7 @@ const ReshapedCart kReshapedCarts[] = {
     {"colordreams_without_ff", 11, 64, 128, {true, 0x00, 0}},
     {"gxrom_without_ff", 66, 128, 32, {true, 0x00, 0}},
     {"bnrom_without_ff", 34, 256, 8, {true, 0x00, 0}},
+    {"tengen800008_without_ff", 148, 64, 64, {true, 0x00, 0}},
     // Bits that bank numbers need taken out of every PRG byte but one in
     // each window; the planted byte is no 0xFF either.
     {"uxrom_one_byte_in_the_fixed_bank", 2, 128, 0, {false, 0x06, 0x07}},

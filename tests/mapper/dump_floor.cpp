@@ -270,6 +270,9 @@ const std::vector<BoardFloor>& board_floors()
          nullptr},
         // Select and data per register: R6, R7 and RF reach three 8 KiB
         // windows below the fixed last bank; R0/R1 2 KiB CHR as on the MMC3.
+        // The address of one write latches PRG and CHR together.
+        {58, "Mapper 58 multicart: an address latch", latch(32 * K), latch(8 * K), Sizes{{128, 64}, {16, 8}},
+         nullptr},
         {64,
          "Tengen RAMBO-1",
          {8 * K, 2, 3, 8 * K, 0, 0, 0, false},
@@ -335,6 +338,8 @@ const std::vector<BoardFloor>& board_floors()
         {138, "Sachen 8259B", kSachenPrg, kSachenChr, Sizes{{64, 128}, {256, 8}}, nullptr},
         {139, "Sachen 8259C", kSachenPrg, kSachenChr, Sizes{{128, 512}}, nullptr},
         {141, "Sachen 8259A", kSachenPrg, kSachenChr, Sizes{{32, 256}, {256, 64}}, nullptr},
+        {148, "Tengen 800008: one latch, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K),
+         Sizes{{64, 64}, {32, 16}}, nullptr},
         // Select and data per register: R5 for 32 KiB PRG; R4 and R6 for an
         // 8 KiB CHR bank.
         {150,
@@ -432,6 +437,8 @@ const std::vector<BoardFloor>& board_floors()
          {8 * K, 2, 1, 0, 0, 128 * K, 2, false},
          Sizes{{2048, 8}, {128, 1024}},
          nullptr},
+        // One-write registers at $6004 (32 KiB PRG) and $6000 (8 KiB CHR).
+        {319, "HP-898F multicart", latch(32 * K), latch(8 * K), Sizes{{128, 64}, {16, 8}}, nullptr},
     };
     return boards;
 }
