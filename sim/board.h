@@ -18,6 +18,10 @@ struct CartImage {
     std::vector<uint8_t> chr;  // CHR ROM; empty means the board has CHR RAM
     bool battery = false;
     enum class Mirroring { Horizontal, Vertical, FourScreen } mirroring = Mirroring::Horizontal;
+    // Header byte 6 as the file has it: boards that take more of their
+    // wiring from it than `mirroring` says read it here (UNROM 512 tells
+    // one-screen from four-screen nametables by bit 0 beside bit 3).
+    uint8_t flags6 = 0;
     // Bytes of the file after the image its header declares (a title, a
     // padding some dumps carry); not part of the cartridge.
     size_t ignored_bytes = 0;

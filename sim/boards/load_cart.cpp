@@ -142,6 +142,7 @@ bool parse_cart(const std::vector<uint8_t>& data, const std::string& path, CartI
     out.chr.assign(chr_begin, chr_begin + static_cast<long>(layout.chr));
     out.battery = data[6] & 0x02;
     out.mirroring = mirroring_of(data[6]);
+    out.flags6 = data[6];
     out.ignored_bytes = data.size() - layout.declared;
     return true;
 }

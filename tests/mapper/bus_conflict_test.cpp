@@ -1,5 +1,5 @@
-// The latch boards (UxROM, CNROM, AxROM, Color Dreams, GxROM, BNROM) on cartridges
-// whose ROM is not the synthetic one. The simulator ANDs every latch write
+// The latch boards (UxROM, UNROM 512, CNROM, AxROM, Color Dreams, GxROM,
+// BNROM) on cartridges whose ROM is not the synthetic one. The simulator ANDs every latch write
 // with the PRG byte under it, as the real boards do; a synthetic cartridge
 // holds 0xFF at byte 7 of every 256-byte block, so a script that writes at
 // one fixed address passes there and dumps wrong banks from a real game.
@@ -42,7 +42,7 @@ struct ReshapedCart {
 // the whole of $8000-$FFFF.
 std::vector<std::pair<size_t, size_t>> latch_windows(int mapper, size_t prg)
 {
-    if (mapper == 2)
+    if (mapper == 2 || mapper == 30)
         return {{prg - 0x4000, 0x4000}};
     if (mapper == 3)
         return {{0, prg}};
@@ -120,6 +120,7 @@ const ReshapedCart kReshapedCarts[] = {
     // Bits that bank numbers need taken out of every PRG byte but one in
     // each window; the planted byte is no 0xFF either.
     {"uxrom_one_byte_in_the_fixed_bank", 2, 128, 0, {false, 0x06, 0x07}},
+    {"unrom512_one_byte_in_the_fixed_bank", 30, 256, 0, {false, 0x0E, 0x0F}},
     {"cnrom_one_byte_in_16k", 3, 16, 32, {false, 0x02, 0x03}},
     {"axrom_one_byte_per_bank", 7, 128, 0, {false, 0x03, 0x03}},
     {"colordreams_one_byte_per_bank", 11, 128, 64, {false, 0x71, 0x73}},
@@ -161,6 +162,8 @@ TEST_P(UnusableDump, FailsAndSaysWhich)
 const UnusableCart kUnusableCarts[] = {
     {"uxrom", 2, 64, 0, 0x01,
      "UxROM PRG bank 1: no byte of the ROM at $C000-$FFFF has every bit of 0x01 set"},
+    {"unrom512", 30, 64, 0, 0x01,
+     "UNROM 512 PRG bank 1: no byte of the ROM at $C000-$FFFF has every bit of 0x01 set"},
     {"axrom", 7, 64, 0, 0x01,
      "AxROM PRG bank 1: no byte of PRG bank 0 at $8000-$FFFF has every bit of 0x01 set"},
     {"gxrom_chr", 66, 32, 16, 0x01,

@@ -209,6 +209,14 @@ const std::vector<BoardFloor>& board_floors()
          {8 * K, 1, 1, 0, 1, 0, 0, false},
          Sizes{{2048, 0}, {512, 32}},
          nullptr},
+        // As UxROM, with five bank bits; CHR is RAM (an image with CHR ROM
+        // in its place is read 8 KiB per latch write).
+        {30,
+         "UNROM 512: a 16 KiB latch, the last 16 KiB fixed",
+         {16 * K, 1, 1, 16 * K, 0, 0, 0, false},
+         latch(8 * K),
+         Sizes{{512, 0}, {64, 0}},
+         nullptr},
         // Mode 0 ($9000) once: $8000 and $A000 reach 8 KiB each below the
         // fixed last 16 KiB; eight one-write 1 KiB CHR registers.
         {32,

@@ -1,0 +1,132 @@
+// UNROM 512 (iNES mapper 30): the discrete board that extends UNROM to
+// 512 KiB of PRG and 32 KiB of banked CHR RAM, with mask ROM or a flash chip
+// that the game itself can rewrite.
+//
+// Written from the public wiki pages on UNROM 512 and on bus conflicts.
+//
+// One 8-bit latch, NCCPPPPP: bits 0-4 the 16 KiB PRG bank at $8000-$BFFF
+// ($C000-$FFFF is fixed to the last 16 KiB), bits 5-6 the 8 KiB CHR RAM bank,
+// bit 7 the screen page of the one-screen wiring. The original build decodes
+// it in all of $8000-$FFFF and has bus conflicts; the self-flashable build
+// decodes it in $C000-$FFFF only (its $8000-$BFFF writes go to the flash) and
+// has none. So the writes go to $C000-$FFFF, which serves both, and, for the
+// build with conflicts, where the fixed bank holds a byte with every bit of
+// the value set: the fixed bank is the same under every write, so its bytes
+// are looked at once, as far as a search needs. Bits 5-7 are written 0 and
+// ask nothing of the ROM.
+//
+// CHR is RAM on these boards: a job with CHR size 0 never calls ppu_dump.
+// An image with CHR ROM in its place is read through the same bank bits.
+
+const BOARD = "UNROM 512";
+
+function require_size(what, size, allowed)
+{
+    foreach (ok in allowed)
+        if (size == ok)
+            return;
+    local text = "";
+    foreach (ok in allowed)
+        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
+    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
+}
+
+// Sizes from `smallest` up to `largest`, doubling.
+function sizes(smallest, largest)
+{
+    local list = [];
+    for (local size = smallest; size <= largest; size *= 2)
+        list.push(size);
+    return list;
+}
+
+const PRG_BANK_BITS = 0x1F;
+const CHR_BANK_SHIFT = 5;
+
+// ---- finding where to write the latch ----------------------------------
+
+const PIECE = 0x200;  // looked at per cpu_peek: one sector of the device's window
+
+// The fixed bank under the latch, learnt a piece at a time and only as far
+// as a search needs: at[b] is the first address seen holding byte b.
+class RomUnderLatch
+{
+    constructor(first, limit)
+    {
+        next = first;
+        end = limit;
+        at = array(256, null);
+    }
+
+    // An address whose byte has every bit of `value` set, where writing
+    // `value` leaves exactly `value` in the latch; null when there is none.
+    function spot_for(d, value)
+    {
+        while (true) {
+            local found = seen(value);
+            if (found != null || next >= end)
+                return found;
+            local bytes = cpu_peek(d, next, PIECE);
+            foreach (i, byte in bytes)
+                if (at[byte] == null)
+                    at[byte] = next + i;
+            next += PIECE;
+        }
+    }
+
+    // The value itself first, as in a game's table of bank numbers, then
+    // the bytes with more bits set, 0xFF first.
+    function seen(value)
+    {
+        if (at[value] != null)
+            return at[value];
+        for (local byte = 0xFF; byte > value; byte--)
+            if ((byte & value) == value && at[byte] != null)
+                return at[byte];
+        return null;
+    }
+
+    next = 0;
+    end = 0;
+    at = null;
+}
+
+function hex(value)
+{
+    local digits = "0123456789ABCDEF";
+    return "0x" + digits[(value >> 4) & 0x0F].tochar() + digits[value & 0x0F].tochar();
+}
+
+rom_under_latch <- RomUnderLatch(0xC000, 0x10000);
+
+function latch(d, value, what)
+{
+    local at = rom_under_latch.spot_for(d, value);
+    if (at == null)
+        throw BOARD + " " + what + ": no byte of the ROM at $C000-$FFFF has every bit of " + hex(value) +
+            " set, so a write of it there would select another bank";
+    cpu_write(d, at, value);
+}
+
+// ---- dump -------------------------------------------------------------
+
+// The last bank is read where it is fixed, without a latch write.
+function cpu_dump(d, prg_size, unused)
+{
+    require_size("PRG", prg_size, sizes(0x8000, 0x80000));
+    local banks = prg_size / 0x4000;
+    for (local bank = 0; bank < banks - 1; bank++) {
+        latch(d, bank & PRG_BANK_BITS, "PRG bank " + bank);
+        cpu_read(d, 0x8000, 0x4000);
+    }
+    cpu_read(d, 0xC000, 0x4000);
+}
+
+function ppu_dump(d, chr_size, unused)
+{
+    require_size("CHR", chr_size, sizes(0x2000, 0x8000));
+    for (local bank = 0; bank < chr_size / 0x2000; bank++) {
+        latch(d, bank << CHR_BANK_SHIFT, "CHR bank " + bank);
+        ppu_read(d, 0x0000, 0x2000);
+    }
+}
