@@ -86,6 +86,11 @@ public:
                                  uint16_t chr_second) = 0;
     virtual void program_prg(uint16_t addr, uint8_t value) = 0;
     virtual void program_chr(uint16_t addr, uint8_t value) = 0;
+    // What the chips hold now, whole: the final counters sum it up, so that
+    // a test can tell a finished flash from one that only said so, even
+    // after the device vanished.
+    virtual const std::vector<uint8_t>& prg_flash_cells() const = 0;
+    virtual const std::vector<uint8_t>& chr_flash_cells() const = 0;
 };
 
 }  // namespace sim

@@ -92,6 +92,13 @@ std::string counters_json(const Counters& c, bool final)
     out << "  \"firmware_bytes_programmed\": " << c.firmware_bytes_programmed << ",\n";
     out << "  \"firmware_running\": " << json_string(c.firmware_running) << ",\n";
     out << "  \"firmware_checksums\": " << json_string(c.firmware_checksums) << ",\n";
+    if (c.flash_summed) {
+        char crcs[2][9];
+        std::snprintf(crcs[0], sizeof crcs[0], "%08X", static_cast<unsigned>(c.prg_flash.crc32));
+        std::snprintf(crcs[1], sizeof crcs[1], "%08X", static_cast<unsigned>(c.chr_flash.crc32));
+        out << "  \"flash_contents\": {\"prg\": {\"bytes\": " << c.prg_flash.bytes << ", \"crc32\": \"" << crcs[0]
+            << "\"}, \"chr\": {\"bytes\": " << c.chr_flash.bytes << ", \"crc32\": \"" << crcs[1] << "\"}},\n";
+    }
     out << "  \"faults_injected\": " << c.faults_injected << ",\n";
     out << "  \"vanished\": " << (c.vanished ? "true" : "false") << ",\n";
     out << "  \"final\": " << (final ? "true" : "false") << "\n";

@@ -42,6 +42,16 @@ struct Counters {
     // device vanished: the version text and the 48 block checksums in hex.
     std::string firmware_running;
     std::string firmware_checksums;
+    // On a rewritable board, in the final counters: the size and CRC-32 of
+    // what each flash chip holds (summing them after every batch would cost
+    // a pass over the chips each time).
+    struct FlashChipSum {
+        uint64_t bytes = 0;
+        uint32_t crc32 = 0;
+    };
+    bool flash_summed = false;
+    FlashChipSum prg_flash;
+    FlashChipSum chr_flash;
 
     void note_protocol_error(ProtocolError error, const std::string& where_and_what);
 };

@@ -8,10 +8,19 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace sim {
 
 namespace {
+
+Counters::FlashChipSum sum_flash_chip(const std::vector<uint8_t>& cells)
+{
+    Counters::FlashChipSum sum;
+    sum.bytes = cells.size();
+    sum.crc32 = static_cast<uint32_t>(crc32_z(crc32_z(0, nullptr, 0), cells.data(), cells.size()));
+    return sum;
+}
 
 BoardOptions board_options(const MountOptions& options)
 {
@@ -144,7 +153,20 @@ void SimulatorSession::write_stats(bool final)
 {
     if (options_.stats.empty())
         return;
-    const std::string json = counters_json(volume_->counters(), final);
+    const FlashBoard* flash = board_->flash();
+    if (final && flash) {
+        Counters summed = volume_->counters();
+        summed.flash_summed = true;
+        summed.prg_flash = sum_flash_chip(flash->prg_flash_cells());
+        summed.chr_flash = sum_flash_chip(flash->chr_flash_cells());
+        write_stats_json(counters_json(summed, final));
+        return;
+    }
+    write_stats_json(counters_json(volume_->counters(), final));
+}
+
+void SimulatorSession::write_stats_json(const std::string& json)
+{
     std::string error;
     // Readers only need to see whole files; durability is not worth a sync
     // per command batch.

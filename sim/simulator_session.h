@@ -40,6 +40,7 @@ public:
 private:
     bool load_save_ram(std::string& error);
     void write_stats(bool final);
+    void write_stats_json(const std::string& json);
     void report_protocol_errors();
 
     MountOptions options_;

@@ -21,6 +21,8 @@ public:
                          uint16_t chr_second) override;
     void program_prg(uint16_t addr, uint8_t value) override;
     void program_chr(uint16_t addr, uint8_t value) override;
+    const std::vector<uint8_t>& prg_flash_cells() const override { return prg_chip_.cells(); }
+    const std::vector<uint8_t>& chr_flash_cells() const override { return chr_chip_.cells(); }
 
 protected:
     FlashCartBoard(const CartImage& image, size_t ram_bytes, const FlashChipModel& prg_chip,

@@ -1,6 +1,6 @@
 // Every job kind under every single fault of the simulated device, at every
 // device operation the job reaches. A job may fail under a fault; it may
-// never report success with a wrong file, save RAM or firmware. A failed
+// never report success with a wrong file, save RAM, cartridge or firmware. A failed
 // dump or RAM read also leaves no file behind.
 //
 // The command-line jobs run kestrel-cli as a user would; the update runs the
@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
+
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -160,6 +162,62 @@ TEST_P(WriteRamSweep, SuccessMeansTheSaveRamHoldsTheFile)
     expectRuleHolds(job);
 }
 
+// What a flash chip of `bytes` holds when it holds `area`: the area repeated,
+// as a smaller image appears at every mirror of the chip, summed as the
+// simulator's final counters show it.
+std::string flashChipSum(const Bytes& area, uint64_t bytes)
+{
+    uLong crc = crc32_z(0, nullptr, 0);
+    for (uint64_t done = 0; !area.empty() && done < bytes; done += area.size())
+        crc = crc32_z(crc, area.data(), static_cast<size_t>(std::min<uint64_t>(area.size(), bytes - done)));
+    char text[64];
+    std::snprintf(text, sizeof text, "{\"bytes\": %llu, \"crc32\": \"%08lX\"}",
+                  static_cast<unsigned long long>(bytes), crc);
+    return text;
+}
+
+uint64_t flashChipBytes(const std::string& json, const std::string& chip)
+{
+    const std::string key = "\"" + chip + "\": {\"bytes\": ";
+    const size_t at = json.find(key);
+    return at == std::string::npos ? 0 : std::stoull(json.substr(at + key.size()));
+}
+
+using FlashSweep = FaultSweep;
+
+// The rewritable NROM board with a 32 KiB and an 8 KiB chip, which the image
+// fills exactly: few operations, and every step of a flash (flash key,
+// unlock addresses, both erases and their waits, both programs). The
+// cartridge holds another image before, so a flash that did nothing shows.
+TEST_P(FlashSweep, SuccessMeansTheCartridgeHoldsTheImage)
+{
+    SweptJob job;
+    job.cart = device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K", "--seed", "1"}, "before.nes");
+    const std::string image =
+        device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K", "--seed", "2"}, "image.nes");
+    ASSERT_FALSE(job.cart.empty() || image.empty()) << device.error();
+    const Bytes rom = romOf(readFile(image));
+    const Bytes prg(rom.begin(), rom.begin() + 32768);
+    const Bytes chr(rom.begin() + 32768, rom.end());
+    job.mountOptions = {"--board", "flash-nrom", "--erase-ms", "0"};
+    job.prepare = [] {};
+    job.run = [&](std::string& transcript) {
+        const CliRun run = runCli({"flash", QString::fromStdString(image)});
+        transcript = transcriptOf(run);
+        return run.exitCode == 0;
+    };
+    job.wrongResult = [&](const SimulatedDevice& mounted) -> std::string {
+        const std::string json = mounted.stats_json();
+        for (const auto& [chip, area] : {std::pair<const char*, const Bytes&>{"prg", prg}, {"chr", chr}}) {
+            const std::string wanted = "\"" + std::string(chip) + "\": " + flashChipSum(area, flashChipBytes(json, chip));
+            if (json.find(wanted) == std::string::npos)
+                return std::string("the ") + chip + " flash does not hold the image (" + wanted + " wanted)\n" + json;
+        }
+        return {};
+    };
+    expectRuleHolds(job);
+}
+
 // The checksums as the simulator's counters show them: "1A2B 3C4D ...".
 std::string checksumText(const Bytes& table)
 {
@@ -250,6 +308,7 @@ std::string faultName(const ::testing::TestParamInfo<Fault>& info)
 INSTANTIATE_TEST_SUITE_P(EverySwitch, DumpSweep, ::testing::ValuesIn(kAllFaults), faultName);
 INSTANTIATE_TEST_SUITE_P(EverySwitch, ReadRamSweep, ::testing::ValuesIn(kAllFaults), faultName);
 INSTANTIATE_TEST_SUITE_P(EverySwitch, WriteRamSweep, ::testing::ValuesIn(kAllFaults), faultName);
+INSTANTIATE_TEST_SUITE_P(EverySwitch, FlashSweep, ::testing::ValuesIn(kAllFaults), faultName);
 INSTANTIATE_TEST_SUITE_P(EverySwitch, UpdateSweep, ::testing::ValuesIn(kAllFaults), faultName);
 
 }  // namespace

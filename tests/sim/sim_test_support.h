@@ -77,6 +77,9 @@ public:
     {
         cycles.push_back({BusCycle::ProgramChr, address, value, false});
     }
+    // The board records cycles, it keeps no chip contents.
+    const std::vector<uint8_t>& prg_flash_cells() const override { return ram_; }
+    const std::vector<uint8_t>& chr_flash_cells() const override { return ram_; }
 
     std::vector<BusCycle> cycles;
 
