@@ -72,6 +72,25 @@ Traffic namco_chr_a16(int chr)
     return {low.sectors + high.sectors, low.batches + high.batches};
 }
 
+// Cony (83): eight 1 KiB CHR registers of one write, 8 KiB a batch; the
+// boards with 512 KiB wire CHR-ROM A10 to PPU A10 and have four 2 KiB ones.
+Traffic cony_chr(int chr)
+{
+    if (chr <= 256 * K)
+        return bus_floor(chr, {1 * K, 1, 8, 0, 0, 0, 0, false});
+    return bus_floor(chr, {2 * K, 1, 4, 0, 0, 0, 0, false});
+}
+
+// Kasheng A98402 (187): the NROM override at $5000 reaches 32 KiB per write
+// up to 256 KiB; past it only the MMC3's R6/R7 reach, with the override
+// turned off once.
+Traffic kasheng_a98402_prg(int prg)
+{
+    if (prg <= 256 * K)
+        return bus_floor(prg, latch(32 * K));
+    return bus_floor(prg, {8 * K, 2, 2, 16 * K, 1, 0, 0, false});
+}
+
 using Sizes = std::vector<std::pair<int, int>>;
 
 }  // namespace
@@ -103,7 +122,7 @@ Traffic bus_floor(int size, const BusFloor& bus)
 
 Traffic dump_floor(const BoardFloor& board, int prg, int chr)
 {
-    const Traffic p = bus_floor(prg, board.prg);
+    const Traffic p = board.prg_by_size ? board.prg_by_size(prg) : bus_floor(prg, board.prg);
     const Traffic c = board.chr_by_halves ? board.chr_by_halves(chr) : bus_floor(chr, board.chr);
     return {p.sectors + c.sectors, p.batches + c.batches};
 }
@@ -325,6 +344,16 @@ const std::vector<BoardFloor>& board_floors()
          {8 * K, 6, 1, 0, 0, 0, 0, false},
          Sizes{{256, 256}, {128, 128}},
          nullptr},
+        // The mode (8 KiB PRG registers, ROM at $6000) and the base once:
+        // four one-write registers reach $6000-$DFFF, the last bank of each
+        // 256 KiB is fixed at $E000, the base (PRG A21-A18) changes per
+        // 256 KiB. CHR: cony_chr.
+        {83,
+         "Cony: four 8 KiB PRG windows, one-write CHR registers",
+         {8 * K, 1, 4, 8 * K, 2, 256 * K, 1, false, true},
+         {},
+         Sizes{{1024, 256}, {256, 512}, {32, 8}},
+         cony_chr},
         // Three one-write 8 KiB PRG registers below the fixed last bank,
         // eight one-write 1 KiB CHR registers.
         {85,
@@ -343,6 +372,15 @@ const std::vector<BoardFloor>& board_floors()
         {113, "NINA-06 multicart: one latch", latch(32 * K), latch(8 * K), Sizes{{256, 64}, {64, 128}},
          nullptr},
         {118, "TxSROM (MMC3)", kR6R7, kR0R1, Sizes{{512, 128}, {128, 64}}, nullptr},
+        // The MMC3's R6/R7 and R0/R1 (CHR A18 is PPU A12 at 512 KiB: the
+        // same registers with the halves swapped), after one protection
+        // index write that restores the MMC3's PRG banking.
+        {121,
+         "Kasheng A9711 (MMC3 clone)",
+         {8 * K, 2, 2, 16 * K, 1, 0, 0, false},
+         kR0R1,
+         Sizes{{256, 512}, {128, 256}},
+         nullptr},
         {138, "Sachen 8259B", kSachenPrg, kSachenChr, Sizes{{64, 128}, {256, 8}}, nullptr},
         {139, "Sachen 8259C", kSachenPrg, kSachenChr, Sizes{{128, 512}}, nullptr},
         {141, "Sachen 8259A", kSachenPrg, kSachenChr, Sizes{{32, 256}, {256, 64}}, nullptr},
@@ -408,6 +446,13 @@ const std::vector<BoardFloor>& board_floors()
          {},
          Sizes{{2048, 0}, {128, 8}},
          nullptr},
+        {187,
+         "Kasheng A98402 (MMC3 clone, NROM override)",
+         {},
+         kR0R1,
+         Sizes{{256, 512}, {512, 256}, {32, 8}},
+         nullptr,
+         kasheng_a98402_prg},
         // A one-write 32 KiB PRG latch at $4120; the MMC3's R0/R1 for CHR.
         {189, "TXC TW", latch(32 * K), kR0R1, Sizes{{128, 256}, {512, 128}}, nullptr},
         {206, "Namco 108", kR6R7, kR0R1, Sizes{{128, 64}}, nullptr},

@@ -64,6 +64,9 @@ struct BoardFloor {
     std::vector<std::pair<int, int>> sizes_kib;  // PRG, CHR cases measured
     // For boards whose CHR is reached two ways by halves; null elsewhere.
     Traffic (*chr_by_halves)(int chr) = nullptr;
+    // For boards whose PRG is reached one way up to a size and another way
+    // past it; null elsewhere.
+    Traffic (*prg_by_size)(int prg) = nullptr;
 };
 
 Traffic bus_floor(int size, const BusFloor& bus);
