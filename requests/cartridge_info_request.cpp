@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -29,6 +30,15 @@ CartridgeInfo::Status readAndLookUp(DeviceLockGuard& lock, bool oldAdapter, Cart
         break;
     }
     info.simulated = read_simulator_identity(info.simulates);
+    // A boot loader answers the cartridge commands with nothing, so what it
+    // shows at 0xE000 would be looked up as if it were a cartridge's. The
+    // version is read first: it takes no command, and the boot loader
+    // refuses the init.
+    uint8_t version[kVersionLength] = {};
+    if (!read_version(version, sizeof version))
+        return CartridgeInfo::Status::VersionUnreadable;
+    if (std::memcmp(version, "BOOT", 4) == 0)
+        return CartridgeInfo::Status::BootLoader;
     if (device_init(oldAdapter ? 1 : 0) == 0)
         return CartridgeInfo::Status::InitFailed;
     if (device_ops.read_cpu(0xE000, block.data(), cartridgeBlockSize) != cartridgeBlockSize)
@@ -92,6 +102,13 @@ QStringList outcomeLines(const CartridgeInfo& info)
         return {QCoreApplication::translate("MainTab", "The device is busy with another operation.")};
     case CartridgeInfo::Status::NoDevice:
         return {QCoreApplication::translate("MainTab", "Can not found Cartlink.")};
+    case CartridgeInfo::Status::VersionUnreadable:
+        return {QCoreApplication::translate("MainTab", "Read device error,Please check device.")};
+    case CartridgeInfo::Status::BootLoader:
+        return {QCoreApplication::translate(
+            "MainTab", "The device runs its boot loader, not its firmware, so it cannot read cartridges: a "
+                       "firmware update was stopped half way. Run the firmware update to finish it, then "
+                       "ask again.")};
     case CartridgeInfo::Status::InitFailed:
         return {QCoreApplication::translate("MainTab", "Initialize device error.")};
     case CartridgeInfo::Status::ReadFailed:

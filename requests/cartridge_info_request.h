@@ -10,7 +10,7 @@
 #include <string>
 
 struct CartridgeInfo {
-    enum class Status { Busy, NoDevice, InitFailed, ReadFailed, Unknown, Found };
+    enum class Status { Busy, NoDevice, VersionUnreadable, BootLoader, InitFailed, ReadFailed, Unknown, Found };
 
     Status status = Status::NoDevice;
     CartridgeRecord record{};  // valid only when status is Found

@@ -599,6 +599,14 @@
         <source> Its header there is %1; the dump&apos;s is %2.</source>
         <translation>DAT 中的文件头为 %1；读取数据的文件头为 %2。</translation>
     </message>
+    <message>
+        <source>Read device error,Please check device.</source>
+        <translation>读取设备出错，请检查设备。</translation>
+    </message>
+    <message>
+        <source>The device runs its boot loader, not its firmware, so it cannot read cartridges: a firmware update was stopped half way. Run the firmware update to finish it, then ask again.</source>
+        <translation>设备正在运行引导程序，而不是固件，因此无法读取卡带：上次固件更新中途停止了。请先运行固件更新将其完成，然后再查询一次。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -599,6 +599,14 @@
         <source> Its header there is %1; the dump&apos;s is %2.</source>
         <translation>DATでのヘッダーは %1、吸い出したデータのヘッダーは %2 です。</translation>
     </message>
+    <message>
+        <source>Read device error,Please check device.</source>
+        <translation>デバイスの読み込みでエラーが発生しました。デバイスを確認してください。</translation>
+    </message>
+    <message>
+        <source>The device runs its boot loader, not its firmware, so it cannot read cartridges: a firmware update was stopped half way. Run the firmware update to finish it, then ask again.</source>
+        <translation>デバイスはファームウェアではなくブートローダーで動作しているため、カートリッジを読み取れません。ファームウェア更新が途中で止まっています。ファームウェア更新を実行して完了させてから、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -213,6 +213,16 @@ TEST_F(InfoRequestTest, EachFailureWritesOneLineAndLeavesThePanelAlone)
         {"unknown cartridge", {}, true, false, "Can not auto detect cartridge information.", true},
         {"no device", {}, false, true, "Can not found Cartlink.", false},
         {"init write fails", {"--fail-writes", "all"}, true, true, "Initialize device error.", true},
+        // The boot loader shows no cartridge at 0xE000: nothing there may be
+        // looked up, and the user learns what to do.
+        {"boot loader",
+         {"--firmware", "boot"},
+         true,
+         true,
+         "The device runs its boot loader, not its firmware, so it cannot read cartridges: a firmware update "
+         "was stopped half way. Run the firmware update to finish it, then ask again.",
+         true},
+        {"version unreadable", {"--empty-reads", "3"}, true, true, "Read device error,Please check device.", true},
         // Every read delivers half of what was asked: the marker reads come
         // up short too, so the device cannot say it is simulated; the 8 KiB
         // window read comes up short.
