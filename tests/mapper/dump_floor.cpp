@@ -458,6 +458,14 @@ const std::vector<BoardFloor>& board_floors()
         {206, "Namco 108", kR6R7, kR0R1, Sizes{{128, 64}}, nullptr},
         {209, "J.Y. Company ASIC", kJyPrg, kJyChr, Sizes{{2048, 8}, {128, 1024}}, nullptr},
         {211, "J.Y. Company ASIC", kJyPrg, kJyChr, Sizes{{512, 512}}, nullptr},
+        // One write per register: three 8 KiB PRG windows below the fixed
+        // last bank; eight 1 KiB CHR registers.
+        {210,
+         "Namco 175/340: one-write registers",
+         {8 * K, 1, 3, 8 * K, 0, 0, 0, false},
+         {1 * K, 1, 8, 0, 0, 0, 0, false},
+         Sizes{{512, 128}, {128, 256}},
+         nullptr},
         // The address of one write latches PRG and CHR together.
         {212, "Super HiK 300-in-1: an address latch", latch(32 * K), latch(8 * K), Sizes{{128, 64}, {16, 8}},
          nullptr},
