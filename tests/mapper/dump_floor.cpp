@@ -469,6 +469,15 @@ const std::vector<BoardFloor>& board_floors()
         // The address of one write latches PRG and CHR together.
         {212, "Super HiK 300-in-1: an address latch", latch(32 * K), latch(8 * K), Sizes{{128, 64}, {16, 8}},
          nullptr},
+        // $5007 (no scrambling) and $5001 once; $5000's NROM-256 mode reaches
+        // 32 KiB per write, $5001 again per 256 KiB. CHR: the MMC3's R0/R1,
+        // $5001 per 256 KiB.
+        {215,
+         "Sugar Softec 8237: NROM mode and MMC3 CHR",
+         {32 * K, 1, 1, 0, 2, 256 * K, 1, false},
+         {2 * K, 2, 2, 0, 1, 256 * K, 1, false},
+         Sizes{{1024, 1024}, {128, 256}},
+         nullptr},
         // GNROM mode: the six outer registers once; $5003 reaches 32 KiB per
         // write within 128 KiB, $5000 changes per 128 KiB (and $5001 once
         // more at 1 MiB, one sector left out). CHR: $5002 reaches 8 KiB per
