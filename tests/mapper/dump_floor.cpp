@@ -489,6 +489,8 @@ const std::vector<BoardFloor>& board_floors()
          {8 * K, 1, 1, 0, 0, 128 * K, 1, false},
          Sizes{{2048, 8}, {128, 1024}},
          nullptr},
+        // The address of one write picks the 32 KiB bank in NROM-256 mode.
+        {227, "Mapper 227 multicart: an address latch", latch(32 * K), {}, Sizes{{1024, 0}, {64, 8}}, nullptr},
         {241, "BxROM with WRAM: a 32 KiB latch", latch(32 * K), {}, Sizes{{2048, 0}, {64, 8}}, nullptr},
         // Select and data per register: R5 for 32 KiB PRG; R2, R4 and R6
         // hold the 8 KiB CHR bank's bits.
