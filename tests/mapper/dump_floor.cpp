@@ -365,6 +365,16 @@ const std::vector<BoardFloor>& board_floors()
         {87, "74x139/74: an 8 KiB CHR latch", {}, latch(8 * K), Sizes{{32, 32}}, nullptr},
         {88, "Namco 3433", kR6R7, {}, Sizes{{128, 128}, {128, 64}}, namco_chr_a16},
         {90, "J.Y. Company ASIC", kJyPrg, kJyChr, Sizes{{1024, 1024}}, nullptr},
+        // The outer bank (an address latch at $8000, PRG A18-A17) once per
+        // 128 KiB, each with its own fixed last 16 KiB; $7000/$7001 reach
+        // 8 KiB each. CHR: four one-write 2 KiB registers, 8 KiB a batch;
+        // CHR A19 (the same latch) once past 512 KiB.
+        {91,
+         "J.Y. Company JY830623C",
+         {8 * K, 1, 2, 16 * K, 1, 128 * K, 1, false, true},
+         {8 * K, 4, 1, 0, 0, 512 * K, 1, true},
+         Sizes{{512, 1024}, {128, 256}, {32, 8}},
+         nullptr},
         {95, "Namco 3425", kR6R7, kR0R1, Sizes{{128, 32}}, nullptr},
         // Select ($8000) and data ($A000): R0/R1 8 KiB PRG below the fixed
         // last 16 KiB, R2/R3 2 KiB CHR, as the MMC3's R6/R7 and R0/R1.
