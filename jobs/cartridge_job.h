@@ -26,5 +26,9 @@ struct CartridgeJob {
     // A dump writes an NES 2.0 header with these extras instead of iNES;
     // a mapper past 255 gets one in any case.
     bool nes2Header = false;
+    // A flash goes on with a chip that does not identify itself as a flash
+    // chip of a known size: the user confirmed it (the window's question,
+    // --force). Off: such a flash stops before the erase.
+    bool flashUnknownChip = false;
     Nes2Extras nes2Extras;
 };

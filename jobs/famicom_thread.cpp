@@ -65,6 +65,10 @@ void FamicomThread::beginJob()
     deviceFault = false;
     interrupted = false;
     eraseEntryRunning = false;
+    flashStage = FlashStage::NotStarted;
+    flashRefused = false;
+    unknownChipRefused = false;
+    flashDiffers = false;
 }
 
 bool FamicomThread::stopRequested()
@@ -299,6 +303,7 @@ bool FamicomThread::compareFlash(const std::vector<uint8_t>& readBack)
     bool differ = reportDifference("PRG", file, cart, prgSize, text);
     differ |= reportDifference("CHR", file + prgSize, cart + prgSize, chrSize, text);
     if (differ) {
+        flashDiffers = true;
         emit log(tr("The flash did not take everywhere: flash the file again; if the same place fails "
                     "again, the chip may be worn out."));
         return false;
@@ -349,6 +354,8 @@ void FamicomThread::run()
         emit log(tr("The job was interrupted."));
         ok = false;
     }
+    if (!ok && kind == JobKind::FlashRom)
+        explainFlashState();
     finishJob(ok);
 }
 
@@ -399,6 +406,38 @@ bool FamicomThread::runWithDevice()
     if (kind == JobKind::DumpRom)
         noteRepeats();
     return true;
+}
+
+// A flash that stopped half way leaves a cartridge that will not start; the
+// user needs to know that, and that the cure is to flash again. A failed
+// comparison has said so in its own lines.
+void FamicomThread::explainFlashState()
+{
+    if (flashDiffers)
+        return;
+    switch (flashStage) {
+    case FlashStage::NotStarted:
+        break;
+    case FlashStage::Untouched:
+        emit log(tr("Nothing was erased or written: the cartridge holds what it held before."));
+        break;
+    case FlashStage::EraseSent:
+        emit log(tr("The erase did not finish: the cartridge may be partly erased, and it will not start as "
+                    "it is. Flashing the file again will fix it."));
+        break;
+    case FlashStage::Erased:
+        emit log(tr("The cartridge is erased and holds nothing of the file: it will not start as it is. "
+                    "Flashing the file again will fix it."));
+        break;
+    case FlashStage::Programming:
+        emit log(tr("The cartridge is partly written: it will not start as it is. Flashing the file again "
+                    "will fix it."));
+        break;
+    case FlashStage::Programmed:
+        emit log(tr("The whole file was sent, but the cartridge could not be read back to check it: it may "
+                    "not start. Flashing the file again will fix it."));
+        break;
+    }
 }
 
 // A flash file too small to be an image is the user's to fix; the other

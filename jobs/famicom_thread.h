@@ -16,6 +16,19 @@ class DeviceLockGuard;
 // take seconds, the slowest parts about a minute.
 constexpr int32_t kEraseWaitLimitMs = 300000;
 
+// How far a flash got with the cartridge, so that a flash that stops can say
+// what the cartridge holds now.
+enum class FlashStage {
+    NotStarted,  // the script never ran
+    Untouched,   // the script ran; nothing was erased or written
+    EraseSent,   // an erase entry ran; the chips may be partly erased
+    Erased,      // every erase finished; nothing written yet
+    Programming, // some of the image was sent
+    Programmed,  // every flash entry ended without error
+};
+
+enum class FlashSide { Prg, Chr };
+
 // Carries one cartridge job and runs it on a worker thread. The main tab owns
 // one of these for the whole run of the program and starts it again for every
 // job. The job fields are written on the GUI thread before start() and are
@@ -51,6 +64,22 @@ public:
     bool eraseEntryRunning = false;
     std::chrono::steady_clock::time_point eraseEntryStarted;
     int32_t eraseWaitLimitMs = kEraseWaitLimitMs;
+
+    // Flash only: how far it got (set by the script host and the natives).
+    FlashStage flashStage = FlashStage::NotStarted;
+    // The flash script's chip check stopped the flash before any erase.
+    bool flashRefused = false;
+    // ... because the chip did not identify itself and the job did not have
+    // flashUnknownChip: a front end may ask the user and run it again.
+    bool unknownChipRefused = false;
+
+    // The chip check of the natives prg_chip and chr_chip: names the chip
+    // that answered `maker` and `device` on the console, and refuses (0,
+    // with flashRefused set and the reason logged) an image larger than the
+    // chip or a chip it does not know unless flashUnknownChip. Else repeats
+    // the image's area to the bytes of the chip that the board reaches (at
+    // most `boardBytes`), makes that the area's size, and returns it.
+    int32_t acceptFlashChip(FlashSide side, int maker, int device, int64_t boardBytes);
 
 signals:
     void log(QString text);
@@ -88,6 +117,13 @@ private:
     // After a dump: says when PRG or CHR repeats itself in halves.
     void noteRepeats();
     void fillInesHeader();
+
+    // After a flash that did not complete: what the cartridge holds now.
+    void explainFlashState();
+    int32_t refuseFlash();
+
+    // The verify found the cartridge different from the file.
+    bool flashDiffers = false;
 
     // The checks a job asks for with `verify`; each logs what it found.
     bool verifyJob();

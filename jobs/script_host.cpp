@@ -57,7 +57,8 @@ SQInteger reportRuntimeError(HSQUIRRELVM v)
 {
     FamicomThread* job = script_job(v);
     // A cancelled job stops the script on purpose; that is no failure of it.
-    if (job == nullptr || job->interrupted)
+    // Nor is a flash that the chip check refused: it has said why.
+    if (job == nullptr || job->interrupted || job->flashRefused)
         return 0;
     const SQChar* reason = nullptr;
     if (sq_gettop(v) < 2 || SQ_FAILED(sq_getstring(v, 2, &reason)))
@@ -197,8 +198,16 @@ bool framedErase(HSQUIRRELVM v, FamicomThread& job, const char* start, const SQC
     const SQInteger sizes[2] = {size, size};
     job.eraseEntryRunning = true;
     job.eraseEntryStarted = std::chrono::steady_clock::now();
+    const FlashStage before = job.flashStage;
+    job.flashStage = FlashStage::EraseSent;
     call_entry(v, entry, job, 2, sizes);
     job.eraseEntryRunning = false;
+    // The chip check refuses before the script sends its erase: there is
+    // nothing to wait for, and the cartridge is as it was.
+    if (job.flashRefused) {
+        job.flashStage = before;
+        return false;
+    }
     if (job.interrupted)
         return false;
     switch (waitForErase(job, side)) {
@@ -214,6 +223,7 @@ bool framedErase(HSQUIRRELVM v, FamicomThread& job, const char* start, const SQC
     case EraseEnd::DeviceFailed:
         return false;
     }
+    job.flashStage = FlashStage::Erased;
     // A cancel that came while the chip was erasing and found the erase done
     // is withdrawn: it must not fail a job whose erase has completed.
     if (job.cancelRequested.exchange(false))
@@ -226,6 +236,7 @@ bool framedErase(HSQUIRRELVM v, FamicomThread& job, const char* start, const SQC
 
 bool runFlashSteps(HSQUIRRELVM v, FamicomThread& job, bool& failed)
 {
+    job.flashStage = FlashStage::Untouched;
     if (!framedErase(v, job, QT_TRANSLATE_NOOP("QObject", "Start erase PRG..."), "cpu_erase", job.prgSize,
                      EraseSide::Cpu, QT_TRANSLATE_NOOP("QObject", "Erase PRG finish.")))
         return false;
@@ -238,6 +249,10 @@ bool runFlashSteps(HSQUIRRELVM v, FamicomThread& job, bool& failed)
     if (job.chrSize != 0)
         failed |= !framedCall(v, job, QT_TRANSLATE_NOOP("QObject", "Start flash CHR..."), "ppu_flash",
                               job.chrSize, QT_TRANSLATE_NOOP("QObject", "Flash CHR finish."));
+    // A script that never called a flash native still leaves the cartridge
+    // erased; one whose device stopped taking data left it partly written.
+    if (job.flashStage == FlashStage::Programming && !failed && !job.deviceFault)
+        job.flashStage = FlashStage::Programmed;
     return true;
 }
 

@@ -22,6 +22,10 @@ const SQChar kNotTheJob[] = "1st argument must be d (userpointer)";
 const SQChar kOutsideBuffer[] = "transfer outside the image buffer";
 const SQChar kPeekLength[] = "cpu_peek reads 1 to 32768 bytes within $0000-$FFFF";
 const SQChar kPeekFailed[] = "cpu_peek: the device did not answer";
+const SQChar kPpuPeekLength[] = "ppu_peek reads 1 to 16384 bytes within $0000-$3FFF";
+const SQChar kPpuPeekFailed[] = "ppu_peek: the device did not answer";
+const SQChar kChipAfterFlash[] = "prg_chip and chr_chip come before the first prg_flash or chr_flash of their area";
+const SQChar kFlashRefused[] = "the flash was refused before any erase";
 const SQChar kMisplacedRead[] =
     "reads go in whole 512-byte sectors: the address and the length must be multiples of 512 (0x200), and "
     "the read must end by $FFFF";
@@ -146,6 +150,8 @@ SQInteger blockTransfer(HSQUIRRELVM v, BlockNative native)
     if (length < 0 || offset < 0 || offset + length > static_cast<int64_t>(job->buffer.size()))
         return sq_throwerror(v, kOutsideBuffer);
 
+    if (directionOf(native) == Direction::ToDevice && job->kind == JobKind::FlashRom)
+        job->flashStage = FlashStage::Programming;
     uint8_t* at = job->buffer.data() + offset;
     const int32_t count = transfer(native, static_cast<int>(address), at, static_cast<int>(length));
     if (directionOf(native) == Direction::FromDevice) {
@@ -235,30 +241,35 @@ SQInteger flashConfigure(HSQUIRRELVM v)
 // must write where the ROM holds the value, so it has to see ROM bytes:
 // cpu_peek returns them as an array, leaving the image and its positions
 // alone. It reads the 512-byte-aligned span around them, as the device's
-// window demands.
-constexpr SQInteger kMaxPeek = 0x8000;
+// window demands. A flash script reads its chips' identification codes
+// with them (ppu_peek for the CHR chip).
+enum class PeekBus { Cpu, Ppu };
 
-SQInteger cpuPeek(HSQUIRRELVM v)
+SQInteger peek(HSQUIRRELVM v, PeekBus bus)
 {
+    const bool cpu = bus == PeekBus::Cpu;
+    const SQInteger top = cpu ? 0x10000 : 0x4000;
+    const SQInteger most = cpu ? 0x8000 : 0x4000;
     if (argumentCount(v) < 3)
         return sq_throwerror(v, kArgumentNumber);
     SQInteger address = 0;
     SQInteger length = 0;
     if (!integerAt(v, 2, address) || !integerAt(v, 3, length))
         return sq_throwerror(v, kArgumentType);
-    address &= 0xFFFF;
+    address &= top - 1;
     FamicomThread* job = jobArgument(v);
     if (job == nullptr)
         return sq_throwerror(v, kNotTheJob);
-    if (length < 1 || length > kMaxPeek || address + length > 0x10000)
-        return sq_throwerror(v, kPeekLength);
+    if (length < 1 || length > most || address + length > top)
+        return sq_throwerror(v, cpu ? kPeekLength : kPpuPeekLength);
 
     const SQInteger start = address & ~SQInteger{0x1FF};
     const SQInteger span = (address + length - start + 0x1FF) & ~SQInteger{0x1FF};
     std::vector<uint8_t> bytes(static_cast<size_t>(span));
-    if (device_ops.read_cpu(static_cast<int>(start), bytes.data(), static_cast<uint32_t>(span)) != span) {
+    const auto read = cpu ? device_ops.read_cpu : device_ops.read_ppu;
+    if (read(static_cast<int>(start), bytes.data(), static_cast<uint32_t>(span)) != span) {
         job->deviceFault = true;
-        return sq_throwerror(v, kPeekFailed);
+        return sq_throwerror(v, cpu ? kPeekFailed : kPpuPeekFailed);
     }
     sq_newarray(v, 0);
     for (SQInteger i = 0; i < length; ++i) {
@@ -266,6 +277,50 @@ SQInteger cpuPeek(HSQUIRRELVM v)
         sq_arrayappend(v, -2);
     }
     return 1;
+}
+
+SQInteger cpuPeek(HSQUIRRELVM v)
+{
+    return peek(v, PeekBus::Cpu);
+}
+SQInteger ppuPeek(HSQUIRRELVM v)
+{
+    return peek(v, PeekBus::Ppu);
+}
+
+// prg_chip(d, maker, device, board_bytes) and chr_chip(...): the chip check
+// before a flash's first erase (FamicomThread::acceptFlashChip). A refusal
+// raises an error, so that the script stops before its erase command; the
+// host then ends the flash without waiting for an erase.
+SQInteger chipCheck(HSQUIRRELVM v, FlashSide side)
+{
+    if (argumentCount(v) < 4)
+        return sq_throwerror(v, kArgumentNumber);
+    SQInteger value[3];
+    for (int i = 0; i < 3; ++i) {
+        if (!integerAt(v, 2 + i, value[i]))
+            return sq_throwerror(v, kArgumentType);
+    }
+    FamicomThread* job = jobArgument(v);
+    if (job == nullptr)
+        return sq_throwerror(v, kNotTheJob);
+    if ((side == FlashSide::Prg ? job->prgDone : job->chrDone) != 0)
+        return sq_throwerror(v, kChipAfterFlash);
+    const int32_t bytes = job->acceptFlashChip(side, static_cast<int>(value[0]), static_cast<int>(value[1]),
+                                               value[2] > 0 ? value[2] : 0);
+    if (job->flashRefused)
+        return sq_throwerror(v, kFlashRefused);
+    sq_pushinteger(v, bytes);
+    return 1;
+}
+
+SQInteger prgChip(HSQUIRRELVM v)
+{
+    return chipCheck(v, FlashSide::Prg);
+}
+SQInteger chrChip(HSQUIRRELVM v)
+{
+    return chipCheck(v, FlashSide::Chr);
 }
 
 }  // namespace
@@ -284,7 +339,11 @@ std::vector<ScriptNative> natives_for(JobKind kind)
                 {"flash_configure", flashConfigure},
                 {"cpu_write_flash", cpuWriteFlash},
                 {"prg_flash", block<BlockNative::PrgFlash>},
-                {"chr_flash", block<BlockNative::ChrFlash>}};
+                {"chr_flash", block<BlockNative::ChrFlash>},
+                {"cpu_peek", cpuPeek},
+                {"ppu_peek", ppuPeek},
+                {"prg_chip", prgChip},
+                {"chr_chip", chrChip}};
     case JobKind::ReadRam:
         return {{"cpu_write", cpuWrite}, {"ram_read_write", block<BlockNative::RamRead>}};
     case JobKind::WriteRam:

@@ -13,8 +13,10 @@
 // the CHR chip sees PPU A12-A0 (its upper address lines held to match), so
 // they are PPU $1555/$0AAA there. Command cycles (from the chips' data
 // sheets): program = AA@5555 55@2AAA A0@5555 data@address; chip erase =
-// AA@5555 55@2AAA 80@5555 AA@5555 55@2AAA 10@5555; F0 anywhere leaves the
-// product-id mode. Parts decoding only A10-A0 accept the same addresses.
+// AA@5555 55@2AAA 80@5555 AA@5555 55@2AAA 10@5555; product id (autoselect) =
+// AA@5555 55@2AAA 90@5555, then the maker code reads at an even address and
+// the device code at the next; F0 anywhere leaves the product-id mode. Parts
+// decoding only A10-A0 accept the same addresses.
 
 const PRG_UNLOCK_1 = 0xD555;  // chip 5555
 const PRG_UNLOCK_2 = 0xAAAA;  // chip 2AAA
@@ -56,10 +58,29 @@ function tell_device_unlock_addresses(d)
     flash_configure(d, PRG_UNLOCK_1, PRG_UNLOCK_2, CHR_UNLOCK_1, CHR_UNLOCK_2);
 }
 
+// Both chips' codes through their product-id mode, and the job's check of
+// them (it names the chips, refuses an image larger than a chip or an
+// unknown chip unless the user confirmed, and repeats a 16 KiB image to fill
+// the 32 KiB the board decodes), before anything is erased. A board with CHR
+// RAM has no CHR in the job, and chr_chip then checks nothing.
+function check_chips(d)
+{
+    cpu_write_flash(d, 0x8000, 0xF0, PRG_UNLOCK_1, 0xAA, PRG_UNLOCK_2, 0x55, PRG_UNLOCK_1, 0x90);
+    local prg = cpu_peek(d, 0x8000, 2);
+    cpu_write_flash(d, 0x8000, 0xF0);
+    prg_chip(d, prg[0], prg[1], 0x8000);
+
+    ppu_write(d, 0x0000, 0xF0, CHR_UNLOCK_1, 0xAA, CHR_UNLOCK_2, 0x55, CHR_UNLOCK_1, 0x90);
+    local chr = ppu_peek(d, 0x0000, 2);
+    ppu_write(d, 0x0000, 0xF0);
+    chr_chip(d, chr[0], chr[1], 0x2000);
+}
+
 function cpu_erase(d, prg_size, unused)
 {
     require_size("PRG", prg_size, [0x4000, 0x8000]);
     tell_device_unlock_addresses(d);
+    check_chips(d);
     // F0 first: a chip left in product-id mode would ignore the erase.
     cpu_write_flash(d, 0x8000, 0xF0,
                     PRG_UNLOCK_1, 0xAA, PRG_UNLOCK_2, 0x55, PRG_UNLOCK_1, 0x80,
@@ -74,9 +95,9 @@ function ppu_erase(d, chr_size, unused)
               CHR_UNLOCK_1, 0xAA, CHR_UNLOCK_2, 0x55, CHR_UNLOCK_1, 0x10);
 }
 
-// A 16 KiB image is programmed once, into the upper half; the lower half
-// stays erased. The image data can be consumed only once, so it cannot be
-// repeated at $8000 as a mask-ROM NROM-128 mirrors it.
+// After the chip check prg_size is the 32 KiB the board decodes: a 16 KiB
+// image comes twice, at $8000 and at $C000, as a mask-ROM NROM-128 mirrors
+// it, so its vectors are at $FFFA-$FFFF.
 function cpu_flash(d, prg_size, unused)
 {
     require_size("PRG", prg_size, [0x4000, 0x8000]);

@@ -129,10 +129,14 @@ function ram_dump(d, ram_size, unused)
 // 0x0A-0x0B); data goes through R0 ($0000, 2 KiB) and R4-R5 ($1800, 2 KiB).
 // PPU writes never reach the MMC3.
 //
-// A chip larger than the image receives it from its first bank on. The
-// image can be consumed only once, so it is not repeated to fill the chip:
-// a game smaller than the PRG chip, whose fixed banks are the chip's last
-// two, needs a chip of its own size to start.
+// Before the erase, both chips' codes are read in their product-id mode
+// (AA@5555 55@2AAA 90@5555; maker code at an even address, device code at
+// the next odd one; F0 leaves) and handed to the job's chip check, which
+// names the chips, refuses an image larger than a chip (or an unknown chip
+// unless the user confirmed) and repeats a smaller image up to the chip's
+// end, as a ROM of that size appears on an MMC3 board: the fixed last banks
+// are the chip's and so the game's. cpu_flash and ppu_flash then receive the
+// chips' sizes, and the verify reads the chips whole.
 
 const PRG_UNLOCK_1 = 0x9555;
 const PRG_UNLOCK_2 = 0xAAAA;
@@ -151,10 +155,30 @@ function map_prg_for_flash(d, bank)
     cpu_write(d, SELECT, MODE_1 | 6, DATA, bank, SELECT, MODE_1 | 7, DATA, 1, SELECT, MODE_1 | 0);
 }
 
+// The MMC3 reaches 512 KiB of PRG (6 bank bits of 8 KiB) and 256 KiB of CHR.
+const PRG_REACH = 0x80000;
+const CHR_REACH = 0x40000;
+
+function check_chips(d)
+{
+    map_prg_for_flash(d, 0);
+    cpu_write_flash(d, 0xE000, 0xF0, PRG_UNLOCK_1, 0xAA, PRG_UNLOCK_2, 0x55, PRG_UNLOCK_1, 0x90);
+    local prg = cpu_peek(d, 0xC000, 2);
+    cpu_write_flash(d, 0xE000, 0xF0);
+    prg_chip(d, prg[0], prg[1], PRG_REACH);
+
+    map_chr_for_flash(d, 0);
+    ppu_write(d, 0x0000, 0xF0, CHR_UNLOCK_1, 0xAA, CHR_UNLOCK_2, 0x55, CHR_UNLOCK_1, 0x90);
+    local chr = ppu_peek(d, 0x0000, 2);
+    ppu_write(d, 0x0000, 0xF0);
+    chr_chip(d, chr[0], chr[1], CHR_REACH);
+}
+
 function cpu_erase(d, prg_size, unused)
 {
     require_prg(prg_size);
     tell_device_unlock_addresses(d);
+    check_chips(d);
     map_prg_for_flash(d, 0);
     // F0 first: a chip left in product-id mode would ignore the erase.
     cpu_write_flash(d, 0xE000, 0xF0,

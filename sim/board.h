@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,23 @@ bool load_cart(const std::string& path, CartImage& out, std::string& error);
 // Builds the board for an image: by `board_name` when it is not empty (see
 // board_names()), else by the image's mapper number. Returns nullptr and sets
 // `error` when no board fits.
+// A flash chip as the rewritable boards carry it: the JEDEC codes it answers
+// in its product-id mode, its size, and its erase sector. A chip without
+// `answers_id` ignores the product-id command and keeps showing its array.
+struct FlashChipModel {
+    uint8_t maker_id = 0;
+    uint8_t device_id = 0;
+    uint32_t bytes = 0;
+    uint32_t sector_bytes = 0x1000;
+    bool answers_id = true;
+};
+
+// The chip behind `--prg-flash`/`--chr-flash`: a part name (39SF010A,
+// 39SF020A, 39SF040, 29F010, 29F040), KIB for a chip of that size that does
+// not identify itself, or KIB:MM:DD for one that answers maker MM and device
+// DD (hex). False with a reason in `error` for anything else.
+bool parse_flash_chip(const std::string& text, FlashChipModel& out, std::string& error);
+
 struct BoardOptions {
     // How long a chip or sector erase of an emulated flash chip takes.
     unsigned erase_ms = 1000;
@@ -113,6 +131,10 @@ struct BoardOptions {
     // whatever is programmed (a fault switch of the simulator).
     std::vector<uint32_t> stuck_prg_flash;
     std::vector<uint32_t> stuck_chr_flash;
+    // The rewritable boards' chips when not the board's own (a switch of the
+    // simulator, to rehearse smaller, larger and unknown parts).
+    std::optional<FlashChipModel> prg_flash_chip;
+    std::optional<FlashChipModel> chr_flash_chip;
 };
 
 std::unique_ptr<Board> make_board(const CartImage& image, const std::string& board_name,

@@ -15,7 +15,9 @@ const char kMountUsage[] =
     "         [--fail-writes WHEN] [--short-reads WHEN] [--empty-reads WHEN]\n"
     "         [--fail-firmware-blocks N,N...] [--vanish-after N] [--fault-seed N]\n"
     "         [--unstable-reads ADDR[-ADDR],...] [--stuck-flash-bytes prg|chr:OFFSET,...]\n"
-    "  WHEN: all | ordinals from 1 like 3,5,10-12 | a percentage like 5%\n";
+    "         [--prg-flash CHIP] [--chr-flash CHIP]\n"
+    "  WHEN: all | ordinals from 1 like 3,5,10-12 | a percentage like 5%\n"
+    "  CHIP: 39SF010A | 39SF020A | 39SF040 | 29F010 | 29F040 | KIB (no id) | KIB:MM:DD (hex id)\n";
 
 namespace {
 
@@ -81,6 +83,22 @@ const std::map<std::string, Setter>& valued_options()
         {"--stuck-flash-bytes",
          [](MountOptions& o, const std::string& v, std::string& e) {
              return parse_stuck_flash_bytes(v, o.stuck_flash_bytes, e);
+         }},
+        {"--prg-flash",
+         [](MountOptions& o, const std::string& v, std::string& e) {
+             FlashChipModel chip;
+             if (!parse_flash_chip(v, chip, e))
+                 return false;
+             o.prg_flash_chip = chip;
+             return true;
+         }},
+        {"--chr-flash",
+         [](MountOptions& o, const std::string& v, std::string& e) {
+             FlashChipModel chip;
+             if (!parse_flash_chip(v, chip, e))
+                 return false;
+             o.chr_flash_chip = chip;
+             return true;
          }},
         {"--vanish-after",
          [](MountOptions& o, const std::string& v, std::string& e) {

@@ -1,6 +1,7 @@
 // What `kestrel-devsim mount` was asked to do.
 #pragma once
 
+#include "board.h"
 #include "fault_switches.h"
 
 #include <optional>
@@ -23,6 +24,8 @@ struct MountOptions {
     std::vector<int> failing_firmware_blocks;
     AddressRanges unstable_reads;
     StuckFlashBytes stuck_flash_bytes;
+    std::optional<FlashChipModel> prg_flash_chip;
+    std::optional<FlashChipModel> chr_flash_chip;
     FaultSwitches faults;
 };
 

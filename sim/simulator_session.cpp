@@ -30,6 +30,8 @@ BoardOptions board_options(const MountOptions& options)
     board.erase_never_completes = options.erase_never_completes;
     board.stuck_prg_flash = options.stuck_flash_bytes.prg;
     board.stuck_chr_flash = options.stuck_flash_bytes.chr;
+    board.prg_flash_chip = options.prg_flash_chip;
+    board.chr_flash_chip = options.chr_flash_chip;
     return board;
 }
 

@@ -131,6 +131,58 @@
         <source>The device did not give its flash key, so the cartridge was neither erased nor written.</source>
         <translation>设备没有给出烧录密钥，因此卡带既未擦除也未写入。</translation>
     </message>
+    <message>
+        <source>Nothing was erased or written: the cartridge holds what it held before.</source>
+        <translation>没有擦除或写入任何内容：卡带保持原样。</translation>
+    </message>
+    <message>
+        <source>The erase did not finish: the cartridge may be partly erased, and it will not start as it is. Flashing the file again will fix it.</source>
+        <translation>擦除没有完成：卡带可能已被部分擦除，现在无法启动。再次烧录该文件即可修复。</translation>
+    </message>
+    <message>
+        <source>The cartridge is erased and holds nothing of the file: it will not start as it is. Flashing the file again will fix it.</source>
+        <translation>卡带已被擦除，其中没有该文件的任何内容，现在无法启动。再次烧录该文件即可修复。</translation>
+    </message>
+    <message>
+        <source>The cartridge is partly written: it will not start as it is. Flashing the file again will fix it.</source>
+        <translation>卡带只写入了一部分，现在无法启动。再次烧录该文件即可修复。</translation>
+    </message>
+    <message>
+        <source>The whole file was sent, but the cartridge could not be read back to check it: it may not start. Flashing the file again will fix it.</source>
+        <translation>整个文件已发送，但无法读回卡带进行检查，卡带可能无法启动。再次烧录该文件即可修复。</translation>
+    </message>
+    <message>
+        <source>%1 flash chip: %2, %3 KiB (maker %4, device %5).</source>
+        <translation>%1 闪存芯片：%2，%3 KiB（厂商 %4，器件 %5）。</translation>
+    </message>
+    <message>
+        <source>This board reaches %1 KiB of it.</source>
+        <translation>此电路板只能访问其中的 %1 KiB。</translation>
+    </message>
+    <message>
+        <source>%1 flash chip: unknown. It answered maker %2, device %3 to the identification, codes of no flash chip Kestrel knows: it may be a chip of another kind, a ROM, or no chip that answers at all.</source>
+        <translation>%1 闪存芯片：未知。它对识别命令回答了厂商 %2、器件 %3，这不是 Kestrel 已知的任何闪存芯片的代码：它可能是其他类型的芯片、ROM，或者根本没有应答的芯片。</translation>
+    </message>
+    <message>
+        <source>Flash this cartridge only if you know that it is rewritable, and confirm that you want to.</source>
+        <translation>只有在确认此卡带可重写时才烧录它，并请确认您要烧录。</translation>
+    </message>
+    <message>
+        <source>Flashing it as the board&apos;s %1 KiB, as confirmed.</source>
+        <translation>按照您的确认，将其作为电路板的 %1 KiB 进行烧录。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s %1 is %2 KiB, more than the %3 KiB of the chip: this cartridge cannot hold it.</source>
+        <translation>文件的 %1 为 %2 KiB，超过芯片的 %3 KiB：此卡带无法容纳。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s %1 (%2 KiB) does not go a whole number of times into the %3 KiB of the chip, so the chip&apos;s last banks would not be the game&apos;s.</source>
+        <translation>文件的 %1（%2 KiB）不能整数次地填满芯片的 %3 KiB，芯片最后的存储体将不是游戏的内容。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s %1 KiB of %2 are written %3 times, up to the chip&apos;s end, as a ROM of that size appears on this board: the banks that the board fixes to the chip&apos;s end, and the CPU&apos;s vectors in them, are the game&apos;s.</source>
+        <translation>文件中 %1 KiB 的 %2 被写入 %3 次，直到芯片末尾，就像这种大小的 ROM 在此电路板上呈现的那样：电路板固定在芯片末尾的存储体以及其中的 CPU 向量都是游戏的内容。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>

@@ -131,6 +131,58 @@
         <source>The device did not give its flash key, so the cartridge was neither erased nor written.</source>
         <translation>デバイスがフラッシュキーを返さなかったため、カートリッジは消去も書き込みもされていません。</translation>
     </message>
+    <message>
+        <source>Nothing was erased or written: the cartridge holds what it held before.</source>
+        <translation>何も消去も書き込みもしていません。カートリッジは元のままです。</translation>
+    </message>
+    <message>
+        <source>The erase did not finish: the cartridge may be partly erased, and it will not start as it is. Flashing the file again will fix it.</source>
+        <translation>消去が終わりませんでした。カートリッジは一部消去されている可能性があり、このままでは起動しません。ファイルをもう一度書き込めば直ります。</translation>
+    </message>
+    <message>
+        <source>The cartridge is erased and holds nothing of the file: it will not start as it is. Flashing the file again will fix it.</source>
+        <translation>カートリッジは消去済みで、ファイルの内容は何も入っていません。このままでは起動しません。ファイルをもう一度書き込めば直ります。</translation>
+    </message>
+    <message>
+        <source>The cartridge is partly written: it will not start as it is. Flashing the file again will fix it.</source>
+        <translation>カートリッジは一部だけ書き込まれています。このままでは起動しません。ファイルをもう一度書き込めば直ります。</translation>
+    </message>
+    <message>
+        <source>The whole file was sent, but the cartridge could not be read back to check it: it may not start. Flashing the file again will fix it.</source>
+        <translation>ファイル全体を送りましたが、確認のためにカートリッジを読み戻せませんでした。起動しない可能性があります。ファイルをもう一度書き込めば直ります。</translation>
+    </message>
+    <message>
+        <source>%1 flash chip: %2, %3 KiB (maker %4, device %5).</source>
+        <translation>%1フラッシュチップ：%2、%3KiB（メーカー%4、デバイス%5）。</translation>
+    </message>
+    <message>
+        <source>This board reaches %1 KiB of it.</source>
+        <translation>このボードが使えるのはそのうち%1KiBです。</translation>
+    </message>
+    <message>
+        <source>%1 flash chip: unknown. It answered maker %2, device %3 to the identification, codes of no flash chip Kestrel knows: it may be a chip of another kind, a ROM, or no chip that answers at all.</source>
+        <translation>%1フラッシュチップ：不明。識別コマンドにメーカー%2、デバイス%3と応答しましたが、Kestrelが知っているフラッシュチップのコードではありません。別の種類のチップ、ROM、あるいはまったく応答しないチップかもしれません。</translation>
+    </message>
+    <message>
+        <source>Flash this cartridge only if you know that it is rewritable, and confirm that you want to.</source>
+        <translation>このカートリッジが書き換え可能だと分かっている場合にだけ書き込み、書き込むことを確認してください。</translation>
+    </message>
+    <message>
+        <source>Flashing it as the board&apos;s %1 KiB, as confirmed.</source>
+        <translation>確認どおり、ボードの%1KiBとして書き込みます。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s %1 is %2 KiB, more than the %3 KiB of the chip: this cartridge cannot hold it.</source>
+        <translation>ファイルの%1は%2KiBで、チップの%3KiBより大きいため、このカートリッジには入りません。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s %1 (%2 KiB) does not go a whole number of times into the %3 KiB of the chip, so the chip&apos;s last banks would not be the game&apos;s.</source>
+        <translation>ファイルの%1（%2KiB）はチップの%3KiBにちょうど整数回では収まらないため、チップの最後のバンクがゲームのものになりません。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s %1 KiB of %2 are written %3 times, up to the chip&apos;s end, as a ROM of that size appears on this board: the banks that the board fixes to the chip&apos;s end, and the CPU&apos;s vectors in them, are the game&apos;s.</source>
+        <translation>ファイルの%1KiBの%2を、その大きさのROMがこのボードで見えるとおりに、チップの終わりまで%3回書き込みます。ボードがチップの終わりに固定するバンクとその中のCPUベクタはゲームのものになります。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>

@@ -103,21 +103,31 @@ std::string joined_board_names()
     return text;
 }
 
-bool image_fits_flash(const BoardEntry& board, const CartImage& image, std::string& error)
+// What the board addresses, or less when a smaller chip was asked for.
+size_t capacity(size_t board_capacity, const std::optional<FlashChipModel>& chip)
 {
-    if (image.prg.size() <= board.prg_capacity && image.chr.size() <= board.chr_capacity)
+    return chip ? std::min<size_t>(board_capacity, chip->bytes) : board_capacity;
+}
+
+bool image_fits_flash(const BoardEntry& board, const CartImage& image, const BoardOptions& options,
+                      std::string& error)
+{
+    const size_t prg = capacity(board.prg_capacity, options.prg_flash_chip);
+    const size_t chr = capacity(board.chr_capacity, options.chr_flash_chip);
+    if (image.prg.size() <= prg && image.chr.size() <= chr)
         return true;
-    error = std::string("board ") + board.name + " holds " + std::to_string(board.prg_capacity) +
-            " bytes of PRG and " + std::to_string(board.chr_capacity) + " of CHR; the image has " +
+    error = std::string("board ") + board.name + " holds " + std::to_string(prg) +
+            " bytes of PRG and " + std::to_string(chr) + " of CHR; the image has " +
             std::to_string(image.prg.size()) + " and " + std::to_string(image.chr.size());
     return false;
 }
 
-bool image_is_usable(const BoardEntry& board, const CartImage& image, std::string& error)
+bool image_is_usable(const BoardEntry& board, const CartImage& image, const BoardOptions& options,
+                     std::string& error)
 {
     if (board.rewritable && image.prg.empty() && image.chr.empty())
         return true;
-    if (board.rewritable && !image_fits_flash(board, image, error))
+    if (board.rewritable && !image_fits_flash(board, image, options, error))
         return false;
     if (image.prg.empty() || image.prg.size() % 0x2000 != 0) {
         error = "the image's PRG ROM must be a non-zero multiple of 8 KiB";
@@ -146,7 +156,7 @@ std::unique_ptr<Board> make_board(const CartImage& image, const std::string& boa
         error = "unknown board \"" + board_name + "\"; known boards: " + joined_board_names();
         return nullptr;
     }
-    if (!image_is_usable(entry, image, error))
+    if (!image_is_usable(entry, image, options, error))
         return nullptr;
     auto board = entry.make(image, options);
     board->power_on();

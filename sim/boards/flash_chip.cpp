@@ -1,6 +1,8 @@
 #include "flash_chip.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 namespace sim {
 
@@ -12,7 +14,67 @@ namespace {
 constexpr uint32_t kCommandLines = 0x7FFF;
 constexpr uint32_t kFirst = 0x5555;
 constexpr uint32_t kSecond = 0x2AAA;
+struct FlashPart {
+    const char* name;
+    FlashChipModel model;
+};
+
+// Codes and sizes from the parts' data sheets (byte mode).
+const FlashPart kParts[] = {
+    {"39SF010A", {0xBF, 0xB5, 0x20000, 0x1000, true}},
+    {"39SF020A", {0xBF, 0xB6, 0x40000, 0x1000, true}},
+    {"39SF040", {0xBF, 0xB7, 0x80000, 0x1000, true}},
+    {"29F010", {0x01, 0x20, 0x20000, 0x4000, true}},
+    {"29F040", {0x01, 0xA4, 0x80000, 0x10000, true}},
+};
+
+bool parse_hex_byte(const std::string& text, uint8_t& out)
+{
+    if (text.empty() || text.size() > 2)
+        return false;
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(text.c_str(), &end, 16);
+    if (*end != '\0')
+        return false;
+    out = static_cast<uint8_t>(value);
+    return true;
+}
+
 }  // namespace
+
+bool parse_flash_chip(const std::string& text, FlashChipModel& out, std::string& error)
+{
+    for (const FlashPart& part : kParts) {
+        if (text == part.name) {
+            out = part.model;
+            return true;
+        }
+    }
+    // KIB or KIB:MM:DD
+    const size_t colon = text.find(':');
+    const std::string kib_text = text.substr(0, colon);
+    char* end = nullptr;
+    const unsigned long kib = kib_text.empty() ? 0 : std::strtoul(kib_text.c_str(), &end, 10);
+    const bool size_ok = end != nullptr && *end == '\0' && kib >= 8 && kib <= 2048 && (kib & (kib - 1)) == 0;
+    FlashChipModel model;
+    model.bytes = static_cast<uint32_t>(kib * 1024);
+    model.answers_id = colon != std::string::npos;
+    bool ids_ok = true;
+    if (model.answers_id) {
+        const size_t second = text.find(':', colon + 1);
+        ids_ok = second != std::string::npos &&
+                 parse_hex_byte(text.substr(colon + 1, second - colon - 1), model.maker_id) &&
+                 parse_hex_byte(text.substr(second + 1), model.device_id);
+    }
+    if (!size_ok || !ids_ok) {
+        error = "not a flash chip: " + text +
+                " (a part: 39SF010A, 39SF020A, 39SF040, 29F010, 29F040; or KIB, a power of two from 8 "
+                "to 2048, for a chip that does not identify itself; or KIB:MM:DD with hex codes)";
+        return false;
+    }
+    out = model;
+    return true;
+}
 
 FlashChip::FlashChip(const FlashChipModel& model, const BoardOptions& options)
     : model_(model), erase_ms_(options.erase_ms), erase_never_completes_(options.erase_never_completes),
@@ -122,7 +184,7 @@ void FlashChip::command(uint32_t addr, uint8_t value)
         return;
     // In product-id mode only the exit (F0, handled above) and a repeated
     // 90 are honoured, as on the real parts.
-    if (value == 0x90)
+    if (value == 0x90 && model_.answers_id)
         id_mode_ = true;
     if (id_mode_)
         return;

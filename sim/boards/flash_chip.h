@@ -14,7 +14,8 @@
 //                                          address in the sector)
 //   AA@5555 55@2AAA 90@5555                 product id: reads at even
 //                                          addresses give the maker id, odd
-//                                          addresses the device id
+//                                          addresses the device id (a model
+//                                          without answers_id ignores it)
 //   F0@any, or AA@5555 55@2AAA F0@5555      back to reading the array
 // A cycle that does not fit the sequence drops the chip back to reading.
 //
@@ -32,13 +33,6 @@
 #include "board.h"
 
 namespace sim {
-
-struct FlashChipModel {
-    uint8_t maker_id;
-    uint8_t device_id;
-    uint32_t bytes;
-    uint32_t sector_bytes;
-};
 
 class FlashChip {
 public:

@@ -1,13 +1,16 @@
 // The NROM-style rewritable board: 32 KiB PRG flash at $8000-$FFFF, 8 KiB
 // CHR flash, mirroring from the image's header, no registers, no save RAM.
-// Both chips are 128 KiB parts of which the board wires up only what NROM
-// addresses; they report the ids of such a part.
+// Both chips are 128 KiB parts (39SF010A unless the simulator is told
+// otherwise) of which the board wires up only what NROM addresses; each is
+// modelled as that wired part, answering the codes of the whole chip.
 //
 // CPU A14-A0 reach the PRG chip, so $D555/$AAAA are its 5555/2AAA. The CHR
 // chip is modelled as the 8 KiB the PPU addresses, and command addresses wrap
 // within it, so PPU $1555/$0AAA unlock it. A real board has to put matching
 // levels on the chip's A13-A14 during those cycles; the model takes them as
 // matching.
+#include <algorithm>
+
 #include "board_makers.h"
 #include "flash_cart_board.h"
 
@@ -15,13 +18,21 @@ namespace sim {
 
 namespace {
 
-const FlashChipModel kPrgFlash{0xBF, 0xB5, 0x8000, 0x1000};
-const FlashChipModel kChrFlash{0xBF, 0xB5, 0x2000, 0x1000};
+const FlashChipModel kPart{0xBF, 0xB5, 0x20000, 0x1000, true};
+
+FlashChipModel wired(const std::optional<FlashChipModel>& chosen, uint32_t wired_bytes)
+{
+    FlashChipModel chip = chosen.value_or(kPart);
+    chip.bytes = std::min(chip.bytes, wired_bytes);
+    chip.sector_bytes = std::min(chip.sector_bytes, chip.bytes);
+    return chip;
+}
 
 class FlashNrom : public FlashCartBoard {
 public:
     FlashNrom(const CartImage& image, const BoardOptions& options)
-        : FlashCartBoard(image, 0, kPrgFlash, kChrFlash, options)
+        : FlashCartBoard(image, 0, wired(options.prg_flash_chip, 0x8000),
+                         wired(options.chr_flash_chip, 0x2000), options)
     {
     }
 

@@ -23,13 +23,16 @@ namespace sim {
 
 namespace {
 
-const FlashChipModel kPrgFlash{0xBF, 0xB7, 0x80000, 0x1000};
-const FlashChipModel kChrFlash{0xBF, 0xB6, 0x40000, 0x1000};
+// 39SF040 and 39SF020A unless the simulator is told otherwise; MMC3 banks
+// wrap at the chips' sizes.
+const FlashChipModel kPrgFlash{0xBF, 0xB7, 0x80000, 0x1000, true};
+const FlashChipModel kChrFlash{0xBF, 0xB6, 0x40000, 0x1000, true};
 
 class FlashTxrom : public Mmc3Board<FlashCartBoard> {
 public:
     FlashTxrom(const CartImage& image, const BoardOptions& options)
-        : Mmc3Board(image, 0x2000, kPrgFlash, kChrFlash, options)
+        : Mmc3Board(image, 0x2000, options.prg_flash_chip.value_or(kPrgFlash),
+                    options.chr_flash_chip.value_or(kChrFlash), options)
     {
     }
 

@@ -563,7 +563,11 @@ TEST_F(JobRun, CancelOrTheLimitEndsAnEraseThatNeverCompletes)
     job.scriptPath = script(kFlashNromScript);
     EXPECT_EQ(run(), 0);
     QStringList lines = recorded.logLines();
-    EXPECT_EQ(lines.mid(lines.size() - 2), QStringList({"Start erase PRG...", "The job was interrupted."}))
+    const QString maybeErased =
+        "The erase did not finish: the cartridge may be partly erased, and it will not "
+        "start as it is. Flashing the file again will fix it.";
+    EXPECT_EQ(lines.mid(lines.size() - 3),
+              QStringList({"Start erase PRG...", "The job was interrupted.", maybeErased}))
         << lines.join("|").toStdString();
 
     cancel = false;
@@ -571,10 +575,11 @@ TEST_F(JobRun, CancelOrTheLimitEndsAnEraseThatNeverCompletes)
     EXPECT_EQ(run(), 0);
     lines = recorded.logLines();
     EXPECT_EQ(
-        lines.mid(lines.size() - 2),
+        lines.mid(lines.size() - 3),
         QStringList({"Start erase PRG...",
                      "The erase has not ended after 0 seconds: the chip does not answer as a flash chip "
-                     "that has finished erasing. The job stops."}))
+                     "that has finished erasing. The job stops.",
+                     maybeErased}))
         << lines.join("|").toStdString();
     EXPECT_EQ(device.stat("flash_bytes_programmed/prg"), 0);
 }

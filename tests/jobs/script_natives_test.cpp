@@ -484,8 +484,9 @@ TEST(Natives, RegisteredPerKind)
         return list;
     };
     EXPECT_EQ(names(JobKind::DumpRom), QStringList({"cpu_write", "cpu_read", "ppu_read", "cpu_peek"}));
-    EXPECT_EQ(names(JobKind::FlashRom), QStringList({"cpu_write", "ppu_write", "flash_configure",
-                                                     "cpu_write_flash", "prg_flash", "chr_flash"}));
+    EXPECT_EQ(names(JobKind::FlashRom),
+              QStringList({"cpu_write", "ppu_write", "flash_configure", "cpu_write_flash", "prg_flash",
+                           "chr_flash", "cpu_peek", "ppu_peek", "prg_chip", "chr_chip"}));
     EXPECT_EQ(names(JobKind::ReadRam), QStringList({"cpu_write", "ram_read_write"}));
     EXPECT_EQ(names(JobKind::WriteRam), QStringList({"cpu_write", "ram_read_write"}));
     EXPECT_TRUE(names(static_cast<JobKind>(7)).isEmpty());

@@ -17,12 +17,15 @@ JobResult run_job(const Job& job)
     thread.kind = job.kind;
     thread.mapper = job.mapper;
     thread.filePath = QString::fromStdString(job.file);
-    thread.scriptPath = QString(KESTREL_MAPPER_DIR "/%1.nut").arg(job.mapper);
+    const QString folder = job.script_dir.empty() ? QString(KESTREL_MAPPER_DIR) : QString::fromStdString(job.script_dir);
+    thread.scriptPath = QString("%1/%2.nut").arg(folder).arg(job.mapper);
     thread.prgSize = job.prg;
     thread.chrSize = job.chr;
     thread.ramSize = job.ram;
     thread.mirroring = 0;
     thread.oldAdapter = false;
+    thread.verify = job.verify;
+    thread.flashUnknownChip = job.flash_unknown_chip;
 
     JobResult result;
     // Emitted on the worker; read here only after wait().
