@@ -502,6 +502,15 @@ const std::vector<BoardFloor>& board_floors()
         // The address of one write picks the 32 KiB bank in NROM-256 mode.
         {227, "Mapper 227 multicart: an address latch", latch(32 * K), {}, Sizes{{1024, 0}, {64, 8}}, nullptr},
         {241, "BxROM with WRAM: a 32 KiB latch", latch(32 * K), {}, Sizes{{2048, 0}, {64, 8}}, nullptr},
+        // The block ($8000) once per 64 KiB, then the page ($C000) reaches
+        // 16 KiB per write below each block's fixed last page.
+        {232,
+         "BF9096: 16 KiB pages in 64 KiB blocks",
+         {16 * K, 1, 1, 16 * K, 1, 64 * K, 1, false, true},
+         {},
+         Sizes{{256, 0}, {32, 0}},
+         nullptr},
+        {242, "Mapper 242: an address latch", latch(32 * K), {}, Sizes{{512, 0}, {32, 0}}, nullptr},
         // Select and data per register: R5 for 32 KiB PRG; R2, R4 and R6
         // hold the 8 KiB CHR bank's bits.
         {243,
