@@ -5,7 +5,8 @@
 // without a header is refused: its sizes could only be guessed, and a wrong
 // guess erases the cartridge for an image that cannot boot.
 // --verify reads the cartridge back with the script's dump entry points and
-// compares it with the file.
+// compares it with the file. --force flashes a chip that does not identify
+// itself (the window asks instead).
 #include "cli_command.h"
 #include "job_options.h"
 
@@ -16,13 +17,14 @@
 namespace {
 
 const char kName[] = "flash";
-const char kUsage[] = "[--verify] [--old-adapter] [--scripts DIR] IN.nes";
+const char kUsage[] = "[--verify] [--force] [--old-adapter] [--scripts DIR] IN.nes";
 
 int run(const QStringList& args)
 {
     JobOptions options;
     JobOptionSet accepted;
     accepted.verify = true;
+    accepted.force = true;
     if (!parseJobOptions(kName, kUsage, accepted, args, options))
         return kExitUsage;
     if (!QFileInfo(options.file).isFile()) {
@@ -31,10 +33,11 @@ int run(const QStringList& args)
     }
     const int fromHeader = flashFileMapper(options.file);
     if (fromHeader < 0) {
-        std::fprintf(stderr,
-                     "kestrel-cli flash: %s is not an iNES image (no \"NES\\x1A\" header), so its PRG and CHR "
-                     "sizes are unknown; give it an iNES or NES 2.0 header\n",
-                     options.file.toLocal8Bit().constData());
+        std::fprintf(
+            stderr,
+            "kestrel-cli flash: %s is not an iNES image (no \"NES\\x1A\" header), so its PRG and CHR "
+            "sizes are unknown; give it an iNES or NES 2.0 header\n",
+            options.file.toLocal8Bit().constData());
         return kExitJobFailed;
     }
     CartridgeJob job;
@@ -44,6 +47,7 @@ int run(const QStringList& args)
     job.scriptPath = scriptPathFor(options, job.mapper);
     job.oldAdapter = options.oldAdapter;
     job.verify = options.verify;
+    job.flashUnknownChip = options.force;
     return runJobInTerminal(job);
 }
 
@@ -53,6 +57,7 @@ const CliCommandRegistration registration{
                "a trainer in the file is not written. A file without a header is refused.\n\n"
                "options:\n"
                "  --verify           read the cartridge back and compare it with the file\n"
+               "  --force            flash a cartridge whose flash chip does not identify itself\n"
                "  --old-adapter      an NES cartridge in the old adapter\n"
                "  --scripts DIR      take the mapper scripts from DIR\n"
                "\n" KESTREL_DEVICE_EXIT_HELP KESTREL_INTERRUPT_EXIT_HELP}};

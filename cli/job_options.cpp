@@ -353,6 +353,9 @@ int runJobInTerminal(const CartridgeJob& job)
     report.finish();
     report.line(result == 1 ? QCoreApplication::translate("MainTab", ">Success!")
                             : QCoreApplication::translate("MainTab", ">Operation failure."));
+    if (thread.unknownChipRefused)
+        std::fprintf(stderr, "kestrel-cli flash: nothing was erased; if you know that the cartridge is "
+                             "rewritable, give --force to flash it all the same\n");
     if (thread.interrupted)
         return kExitInterrupted;
     return result == 1 ? kExitSuccess : kExitJobFailed;

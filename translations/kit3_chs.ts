@@ -659,6 +659,10 @@
         <source>The device runs its boot loader, not its firmware, so it cannot read cartridges: a firmware update was stopped half way. Run the firmware update to finish it, then ask again.</source>
         <translation>设备正在运行引导程序，而不是固件，因此无法读取卡带：上次固件更新中途停止了。请先运行固件更新将其完成，然后再查询一次。</translation>
     </message>
+    <message>
+        <source>The cartridge&apos;s flash chip did not identify itself as a chip Kestrel knows, so nothing was erased. If you know that this cartridge is rewritable, it can be flashed all the same, as far as its board reaches. Flash %1 into it?</source>
+        <translation>卡带的闪存芯片没有表明自己是 Kestrel 已知的芯片，因此没有擦除任何内容。如果您确定此卡带可重写，仍可以在其电路板能访问的范围内烧录。要将 %1 烧录进去吗？</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -659,6 +659,10 @@
         <source>The device runs its boot loader, not its firmware, so it cannot read cartridges: a firmware update was stopped half way. Run the firmware update to finish it, then ask again.</source>
         <translation>デバイスはファームウェアではなくブートローダーで動作しているため、カートリッジを読み取れません。ファームウェア更新が途中で止まっています。ファームウェア更新を実行して完了させてから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>The cartridge&apos;s flash chip did not identify itself as a chip Kestrel knows, so nothing was erased. If you know that this cartridge is rewritable, it can be flashed all the same, as far as its board reaches. Flash %1 into it?</source>
+        <translation>カートリッジのフラッシュチップはKestrelが知っているチップとして応答しなかったため、何も消去していません。このカートリッジが書き換え可能だと分かっているなら、ボードが届く範囲でそのまま書き込めます。 %1 を書き込みますか？</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

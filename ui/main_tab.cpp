@@ -35,9 +35,7 @@ bool toolkitQuestion(QWidget* parent, const QString& question)
 }  // namespace
 
 MainTab::MainTab(QWidget* parent)
-    : QWidget(parent),
-      chooseSaveFile(toolkitSaveDialog),
-      chooseOpenFile(toolkitOpenDialog),
+    : QWidget(parent), chooseSaveFile(toolkitSaveDialog), chooseOpenFile(toolkitOpenDialog),
       confirm(toolkitQuestion)
 {
     settings = new Settings(this);
@@ -178,4 +176,6 @@ void MainTab::print_error(int err)
     dumpToCheck.clear();
     closeWork(*console, *progressBar, err, tr(">Operation failure."), tr(">Success!"));
     setEnabledButtons(true);
+    if (err != 1)
+        offerUnknownChipFlash();
 }

@@ -90,9 +90,16 @@ private:
     // Asks before a file larger than the save RAM is written into it.
     bool saveFileAccepted(const QString& file);
     void startCartridgeJob(JobKind kind, const QString& scriptPath, const QString& filePath);
+    void runJob(const CartridgeJob& job);
+    // After a flash that stopped at a chip that did not identify itself:
+    // asks whether to flash it all the same, and if so runs it again.
+    void offerUnknownChipFlash();
     void printDumpChecks();
 
     // The dump whose file is checked when its job reports success; empty
     // while no dump runs.
     QString dumpToCheck;
+    // The job last started, for running a flash again once the user has
+    // confirmed its chip.
+    CartridgeJob lastJob;
 };

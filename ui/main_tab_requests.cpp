@@ -84,11 +84,34 @@ void MainTab::startCartridgeJob(JobKind kind, const QString& scriptPath, const Q
     job.nes2Extras.prgNvramSize = settings->getRamSize();
     job.nes2Extras.battery = settings->getRamSize() != 0;
     dumpToCheck = kind == JobKind::DumpRom ? filePath : QString();
+    runJob(job);
+}
 
+void MainTab::runJob(const CartridgeJob& job)
+{
+    lastJob = job;
     setEnabledButtons(false);
     startJob(*thread, job);
     // Queued behind this slot, the job's own lines arrive after this one.
-    info(jobStartLine(kind, filePath));
+    info(jobStartLine(job.kind, job.filePath));
+}
+
+// The flash stopped before its erase, so the cartridge is as it was; the
+// console has said what the chip answered. Only the user knows whether the
+// cartridge is rewritable: the same question the window asks before a RAM
+// write that may overwrite a save.
+void MainTab::offerUnknownChipFlash()
+{
+    if (lastJob.kind != JobKind::FlashRom || lastJob.flashUnknownChip || !thread->unknownChipRefused)
+        return;
+    if (!confirm(this, tr("The cartridge's flash chip did not identify itself as a chip Kestrel knows, so "
+                          "nothing was erased. If you know that this cartridge is rewritable, it can be "
+                          "flashed all the same, as far as its board reaches. Flash %1 into it?")
+                           .arg(QDir::toNativeSeparators(lastJob.filePath))))
+        return;
+    CartridgeJob confirmed = lastJob;
+    confirmed.flashUnknownChip = true;
+    runJob(confirmed);
 }
 
 void MainTab::push_read_rom()
@@ -156,9 +179,10 @@ bool MainTab::saveFileAccepted(const QString& file)
     const int ram = settings->getRamSize();
     if (size <= ram)
         return true;
-    return confirm(this, tr("%1 is %2 bytes, but the save RAM is %3 bytes. Writing it overwrites the save in "
-                            "the cartridge's battery RAM with the file's first %3 bytes. Write it all the same?")
-                             .arg(QDir::toNativeSeparators(file))
-                             .arg(size)
-                             .arg(ram));
+    return confirm(this,
+                   tr("%1 is %2 bytes, but the save RAM is %3 bytes. Writing it overwrites the save in "
+                      "the cartridge's battery RAM with the file's first %3 bytes. Write it all the same?")
+                       .arg(QDir::toNativeSeparators(file))
+                       .arg(size)
+                       .arg(ram));
 }

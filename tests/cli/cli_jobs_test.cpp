@@ -216,6 +216,25 @@ TEST_F(CliJobs, FlashTakesTheMapperFromTheFileAndDumpsBackIdentical)
     EXPECT_EQ(romOf(readFile(back)), romOf(readFile(image)));
 }
 
+// A chip that does not identify itself: refused before the erase with the
+// way out named, flashed with --force.
+TEST_F(CliJobs, FlashOfAnUnknownChipNeedsForce)
+{
+    const std::string image =
+        device.make_cart({"--mapper", "0", "--prg", "16K", "--chr", "8K", "--seed", "7"}, "image.nes");
+    ASSERT_TRUE(device.mount(nrom, {"--board", "flash-nrom", "--erase-ms", "0", "--prg-flash", "128"}))
+        << device.error();
+    CliRun run = runCli({"flash", QString::fromStdString(image)});
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_NE(run.err.find("give --force to flash it all the same"), std::string::npos) << run.err;
+    EXPECT_EQ(device.stat("flash_bytes_programmed/prg"), 0);
+
+    run = runCli({"flash", "--force", "--verify", QString::fromStdString(image)});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.err.find("--force"), std::string::npos) << run.err;
+    EXPECT_EQ(device.stat("flash_bytes_programmed/prg"), 32768) << "the 16 KiB image twice";
+}
+
 TEST_F(CliJobs, ScriptsListsEachScriptWithItsJobsAndBoards)
 {
     const CliRun shipped = runCli({"scripts"});

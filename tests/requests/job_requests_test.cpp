@@ -437,6 +437,54 @@ TEST_F(JobRequestTest, FlashedImageIsWhatTheCartridgeThenHolds)
         << "the cartridge does not hold the flashed image";
 }
 
+// A flash chip that does not identify itself stops the flash before its
+// erase, and the window asks: no leaves the cartridge as it was, yes runs
+// the flash again and it goes through.
+TEST_F(JobRequestTest, UnknownChipIsFlashedOnlyAfterTheQuestion)
+{
+    const std::string before =
+        device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K", "--seed", "1"}, "before.nes");
+    const std::string image =
+        device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K", "--seed", "2"}, "image.nes");
+    ASSERT_FALSE(before.empty() || image.empty()) << device.error();
+    ASSERT_TRUE(device.mount(before, {"--board", "flash-nrom", "--erase-ms", "0", "--prg-flash", "128"}))
+        << device.error();
+    QStringList questions;
+    bool yes = false;
+    tab.confirm = [&](QWidget*, const QString& question) {
+        questions << question;
+        return yes;
+    };
+    const QString file = QString::fromStdString(image);
+
+    tab.console->clear();
+    answer = file;
+    click(kFlash);
+    ASSERT_TRUE(waitForJobEnd()) << entries().join('\n').toStdString();
+    ASSERT_EQ(questions.size(), 1) << entries().join('\n').toStdString();
+    EXPECT_EQ(questions[0].toStdString(),
+              "The cartridge's flash chip did not identify itself as a chip Kestrel knows, so nothing was "
+              "erased. If you know that this cartridge is rewritable, it can be flashed all the same, as far "
+              "as its board reaches. Flash " +
+                  image + " into it?");
+    EXPECT_TRUE(
+        entries().contains("Nothing was erased or written: the cartridge holds what it held before."));
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(device.stat("flash_bytes_programmed/prg"), 0);
+
+    yes = true;
+    tab.console->clear();
+    click(kFlash);
+    ASSERT_TRUE(waitForJobEnd()) << entries().join('\n').toStdString();
+    EXPECT_EQ(questions.size(), 2);
+    const QStringList lines = entries();
+    EXPECT_TRUE(lines.contains("Flashing it as the board's 32 KiB, as confirmed."))
+        << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList{">Success!", kRule}))
+        << lines.join('\n').toStdString();
+    EXPECT_EQ(device.stat("flash_bytes_programmed/prg"), 32768);
+}
+
 // A Cancel pressed between two jobs, and one pressed while the chip erases
 // an erase that is over at once, never fail a flash: the first is cleared
 // when the job starts, the second is withdrawn once the chip says that the
@@ -526,9 +574,10 @@ TEST_F(JobRequestTest, WriteRamAsksBeforeWritingAFileLargerThanTheRam)
     click(kWriteRam);
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions[0].toStdString(),
-              rom.toStdString() + " is 262160 bytes, but the save RAM is 8192 bytes. Writing it overwrites the "
-                                  "save in the cartridge's battery RAM with the file's first 8192 bytes. Write it "
-                                  "all the same?");
+              rom.toStdString() +
+                  " is 262160 bytes, but the save RAM is 8192 bytes. Writing it overwrites the "
+                  "save in the cartridge's battery RAM with the file's first 8192 bytes. Write it "
+                  "all the same?");
     EXPECT_FALSE(tab.thread->isRunning());
     EXPECT_TRUE(entries().isEmpty());
     EXPECT_TRUE(idle());
