@@ -1,10 +1,10 @@
 #include "ines_row.h"
 
 #include "crc32.h"
+#include "file_names.h"
 #include "text_encoding.h"
 
 #include <cstring>
-#include <filesystem>
 
 namespace {
 
@@ -134,6 +134,6 @@ CartridgeRow catalogueRowFromImage(const std::uint8_t* image, const InesLayout& 
 
 std::string catalogueTitleFromPath(const std::string& path)
 {
-    std::string title = fitCatalogueText(std::filesystem::path(path).stem().string(), maxTitleBytes);
+    std::string title = fitCatalogueText(fileName(filePath(path).stem()), maxTitleBytes);
     return title.empty() ? "Unknown" : title;
 }

@@ -1,6 +1,7 @@
 #include "user_catalogue.h"
 
 #include "catalogue.h"
+#include "file_names.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -39,7 +40,7 @@ std::vector<CatalogueProblem> readUserCatalogue(const std::string& path, bool mu
     // Nor may a device node or a pipe be read: /dev/zero is a line without
     // end, and a pipe without a writer would hold up the start.
     std::error_code ignored;
-    const std::filesystem::file_status status = std::filesystem::status(path, ignored);
+    const std::filesystem::file_status status = std::filesystem::status(filePath(path), ignored);
     if (std::filesystem::is_directory(status)) {
         problems.push_back({path, 0, "is a folder, not a cartridge catalogue"});
         return problems;
@@ -48,7 +49,7 @@ std::vector<CatalogueProblem> readUserCatalogue(const std::string& path, bool mu
         problems.push_back({path, 0, "is not a regular file, not a cartridge catalogue"});
         return problems;
     }
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(filePath(path), std::ios::binary);
     if (!in) {
         if (mustExist)
             problems.push_back({path, 0, "cannot open the cartridge catalogue"});

@@ -10,6 +10,7 @@
 // be read does not stop the others; the exit status is then 1.
 #include "cli_command.h"
 #include "command_line.h"
+#include "system_console.h"
 
 #include "catalogue.h"
 #include "catalogue_output.h"
@@ -20,10 +21,6 @@
 #include "dat_titles.h"
 #include "rom_checks.h"
 #include "user_catalogue.h"
-
-#include <QFile>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -116,7 +113,7 @@ bool loadDats(const std::vector<std::string>& named, DatTitles& dats)
 {
     QString error;
     for (const std::string& path : named) {
-        if (!dats.add(QFile::decodeName(QByteArray::fromStdString(path)), error)) {
+        if (!dats.add(fileNameText(path), error)) {
             std::fprintf(stderr, "kestrel-cli catalog: %s\n", error.toLocal8Bit().constData());
             return false;
         }
@@ -132,7 +129,7 @@ bool loadDats(const std::vector<std::string>& named, DatTitles& dats)
 // the run has taken long enough for someone to wonder.
 class ProgressLine {
 public:
-    ProgressLine() : terminal_(::isatty(STDERR_FILENO) == 1), start_(Clock::now()) {}
+    ProgressLine() : terminal_(standardErrorIsTerminal()), start_(Clock::now()) {}
 
     void show(int images, int skipped, const std::string& where)
     {

@@ -10,6 +10,7 @@
 #include "cli_command.h"
 #include "command_line.h"
 #include "job_options.h"
+#include "system_console.h"
 #include "terminal_report.h"
 
 #include "jobs/update_thread.h"
@@ -19,8 +20,6 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
-
-#include <unistd.h>
 
 namespace {
 
@@ -74,8 +73,9 @@ bool parseOptions(const QStringList& args, UpdateOptions& out)
 // program.
 std::atomic<int> interrupts{0};
 
-void onInterrupt(int)
+void onInterrupt(int signal)
 {
+    keepHandling(signal, onInterrupt);
     if (interrupts.fetch_add(1) > 0) {
         std::signal(SIGINT, SIG_DFL);
         std::raise(SIGINT);
@@ -85,8 +85,7 @@ void onInterrupt(int)
         "\nkestrel-cli: a firmware update is running and is best left to end; stopped half way it "
         "leaves the device in its boot loader until the update is run again. Press Ctrl-C again to "
         "stop at once.\n";
-    ssize_t ignored = ::write(STDERR_FILENO, note, sizeof note - 1);
-    (void)ignored;
+    writeToStandardErrorNow(note, sizeof note - 1);
 }
 
 int run(const QStringList& args)

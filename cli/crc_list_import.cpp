@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "catalogue_output.h"
 #include "crc_list.h"
+#include "file_names.h"
 #include "file_output.h"
 #include "user_catalogue.h"
 
@@ -72,11 +73,11 @@ int importCrcList(const std::string& listPath, const std::string& output, const 
                   bool header)
 {
     std::error_code error;
-    if (std::filesystem::is_directory(listPath, error)) {
+    if (std::filesystem::is_directory(filePath(listPath), error)) {
         report(listPath, "is a folder, not a cartridge list");
         return 1;
     }
-    std::ifstream in(listPath, std::ios::binary);
+    std::ifstream in(filePath(listPath), std::ios::binary);
     if (!in) {
         report(listPath, "cannot be opened");
         return 1;

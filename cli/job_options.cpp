@@ -1,6 +1,7 @@
 #include "job_options.h"
 #include "command_line.h"
 #include "terminal_report.h"
+#include "system_console.h"
 #include "termination.h"
 
 #include "volume.h"
@@ -14,8 +15,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-
-#include <unistd.h>
 
 namespace {
 
@@ -294,8 +293,9 @@ std::atomic<FamicomThread*> interruptible{nullptr};
 // The first Ctrl-C asks the job to stop at its next device operation or
 // script instruction; a second one, while that request is still pending,
 // ends the program at once.
-void onInterrupt(int)
+void onInterrupt(int signal)
 {
+    keepHandling(signal, onInterrupt);
     FamicomThread* job = interruptible.load();
     if (job == nullptr || job->cancelRequested.load())
         endOnSignal(SIGINT);
@@ -303,8 +303,7 @@ void onInterrupt(int)
     static const char note[] =
         "\nkestrel-cli: stopping the job at its next step. Press Ctrl-C again to stop at "
         "once.\n";
-    ssize_t ignored = ::write(STDERR_FILENO, note, sizeof note - 1);
-    (void)ignored;
+    writeToStandardErrorNow(note, sizeof note - 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // kestrel-cli: the command-line front end. It links the same core libraries
 // as the window and prints what the window would show in its console.
 #include "cli_command.h"
+#include "system_console.h"
 #include "termination.h"
 
 #include <QCoreApplication>
@@ -60,9 +61,10 @@ CliCommandRegistration::CliCommandRegistration(const CliCommand& command)
 
 int main(int argc, char** argv)
 {
-    for (int i = 2; i < argc; ++i)
-        rawArguments().emplace_back(argv[i]);
+    // The arguments as handed over, before Qt takes out those it reads itself.
+    std::vector<char*> handedOver(argv, argv + argc);
     QCoreApplication app(argc, argv);
+    rawArguments() = fileNameArguments(int(handedOver.size()), handedOver.data(), 2);
     removeTemporaryFileOnTermination();
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == "-h" || args.first() == "--help") {

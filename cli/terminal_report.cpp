@@ -1,9 +1,9 @@
 #include "terminal_report.h"
 
+#include "system_console.h"
+
 #include <algorithm>
 #include <cstdio>
-
-#include <unistd.h>
 
 namespace {
 
@@ -12,7 +12,7 @@ const char kBarFill[] = "########################################";
 
 }  // namespace
 
-TerminalReport::TerminalReport(Progress style) : style_(style), terminal_(::isatty(STDERR_FILENO) == 1)
+TerminalReport::TerminalReport(Progress style) : style_(style), terminal_(standardErrorIsTerminal())
 {
 }
 

@@ -1,13 +1,10 @@
 #include "termination.h"
 
 #include "output_file.h"
+#include "system_console.h"
 
 #include <csignal>
 #include <cstdlib>
-
-#ifndef _WIN32
-#include <pthread.h>
-#endif
 
 namespace {
 
@@ -22,15 +19,10 @@ void endOnSignal(int signal)
 {
     remove_pending_temporary_file();
     std::signal(signal, SIG_DFL);
-#ifndef _WIN32
-    // Called from the signal's own handler, where the signal is blocked: it
-    // is unblocked first, so that the process ends by it and its parent sees
-    // so, rather than by the exit below.
-    sigset_t only;
-    sigemptyset(&only);
-    sigaddset(&only, signal);
-    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
-#endif
+    // Called from the signal's own handler, where the signal may be blocked:
+    // it is unblocked first, so that the process ends by it and its parent
+    // sees so, rather than by the exit below.
+    unblockSignal(signal);
     std::raise(signal);
     // The default action of both signals ends the process; should it be
     // blocked, ending here still must not return into the interrupted code.
@@ -39,8 +31,5 @@ void endOnSignal(int signal)
 
 void removeTemporaryFileOnTermination()
 {
-#ifndef _WIN32
-    std::signal(SIGTERM, onTermination);
-    std::signal(SIGINT, onTermination);
-#endif
+    handleTerminationSignals(onTermination);
 }

@@ -1,5 +1,7 @@
 #include "catalogue_output.h"
 
+#include "file_names.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -31,7 +33,7 @@ std::string firstLine(const std::string& content)
 
 bool readWhole(const std::string& path, std::string& content)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(filePath(path), std::ios::binary);
     if (!in)
         return false;
     content.assign(std::istreambuf_iterator<char>(in), {});
@@ -44,7 +46,7 @@ bool readCatalogueToMerge(const std::string& path, ExistingCatalogue& existing, 
 {
     existing = ExistingCatalogue{};
     std::error_code error;
-    const fs::file_status status = fs::status(path, error);
+    const fs::file_status status = fs::status(filePath(path), error);
     if (status.type() == fs::file_type::not_found)
         return true;
     if (error) {
@@ -59,7 +61,7 @@ bool readCatalogueToMerge(const std::string& path, ExistingCatalogue& existing, 
         reason = "is not a regular file, not a cartridge catalogue";
         return false;
     }
-    const std::uintmax_t size = fs::file_size(path, error);
+    const std::uintmax_t size = fs::file_size(filePath(path), error);
     if (!error && size > maxCartridgeFileBytes) {
         reason = "is larger than " + std::to_string(maxCartridgeFileBytes >> 20) +
                  " MiB, more than any cartridge catalogue";

@@ -1,5 +1,7 @@
 #include "collection_walk.h"
 
+#include "file_names.h"
+
 #include <zip.h>
 
 #include <algorithm>
@@ -104,11 +106,11 @@ public:
     void walk(const std::string& path)
     {
         std::error_code error;
-        const fs::file_status status = fs::status(path, error);
+        const fs::file_status status = fs::status(filePath(path), error);
         if (error)
             visitor_.skipped(path, error.message());
         else if (fs::is_directory(status))
-            folder(path);
+            folder(filePath(path));
         else if (!fs::is_regular_file(status))
             visitor_.skipped(path, "not a regular file");
         else if (isArchiveName(path))
@@ -125,7 +127,7 @@ private:
         for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
             entries.push_back(*it);
         if (error) {
-            visitor_.skipped(folder.native(), "cannot read the folder: " + error.message());
+            visitor_.skipped(fileName(folder), "cannot read the folder: " + error.message());
             return;
         }
         std::sort(entries.begin(), entries.end(),
@@ -138,7 +140,7 @@ private:
 
     void folderEntry(const fs::directory_entry& entry)
     {
-        const std::string& path = entry.path().native();
+        const std::string path = fileName(entry.path());
         std::error_code error;
         const bool link = entry.is_symlink(error);
         const fs::file_status status = entry.status(error);
@@ -164,8 +166,8 @@ private:
     {
         visitor_.reading(path);
         std::error_code error;
-        const std::uintmax_t size = fs::file_size(path, error);
-        std::FILE* file = error ? nullptr : std::fopen(path.c_str(), "rb");
+        const std::uintmax_t size = fs::file_size(filePath(path), error);
+        std::FILE* file = error ? nullptr : openFile(path, "rb");
         if (file == nullptr) {
             visitor_.skipped(path, error ? error.message() : std::string(std::strerror(errno)));
             return;

@@ -34,7 +34,8 @@ bool find_device(const char* hint);
 
 // Cache-bypassing positioned read of an existing file. Like the Windows
 // unbuffered read it mirrors, it returns 0 when `offset` or `length` is not a
-// multiple of kSectorSize. Returns the bytes read, 0 on any failure.
+// multiple of kSectorSize. Returns the bytes read, 0 on any failure. On
+// Windows `path` is UTF-8, as every file name of ours is (output_file.h).
 int32_t read_at(const char* path, void* buffer, uint32_t length, int64_t offset);
 
 // Creates or truncates the file and writes `length` bytes; the data has

@@ -3,8 +3,6 @@
 #include "jobs/ines_header.h"
 #include "rom_checks.h"
 
-#include "volume.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -37,9 +35,12 @@ QString mapperScriptPath(const QString& folder, int mapper)
 
 int flashFileMapper(const QString& path)
 {
+    // Read through Qt, which names the file by the QString itself on every
+    // system; read_at wants the 8-bit form, which differs between them.
     uint8_t head[1024] = {};
-    const QByteArray local = QFile::encodeName(path);
-    const int32_t got = read_at(local.constData(), head, sizeof head, 0);
+    QFile file(path);
+    const qint64 got =
+        file.open(QIODevice::ReadOnly) ? file.read(reinterpret_cast<char*>(head), sizeof head) : -1;
     if (got < kInesHeaderSize || !has_ines_signature(head, got))
         return -1;
     return ines_mapper(head);

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -98,4 +100,23 @@ TEST(Win32OutputFile, ReplacesFilesRefusesFoldersAndLeavesNoDebris)
     // A target in a folder that does not exist: nothing written anywhere.
     EXPECT_EQ(write("missing/x.nes", dump), 0);
     EXPECT_EQ(names(dir.path()), (std::vector<std::string>{"folder.nes", "new.nes", "old.nes"}));
+}
+
+// Our file names are UTF-8 on Windows: a dump named in letters that no 8-bit
+// code page holds all of gets that name, and replaces a file of that name.
+TEST(Win32OutputFile, NamesAreUtf8)
+{
+    TempDir dir;
+    const std::string utf8 = dir.file(
+        "\xE3\x83\x89\xE3\x83\xA9\xE3\x82\xAD\xE3\x83\xA5\xE3\x83\xA9-\xE9\xAD\x82-J\xC3\xBCrgen.nes");
+    const std::wstring wide = std::filesystem::path(dir.path()).wstring() +
+                              L"/\u30C9\u30E9\u30AD\u30E5\u30E9-\u9B42-J\u00FCrgen.nes";
+    for (const uint8_t fill : {uint8_t{0x11}, uint8_t{0x22}}) {
+        const Bytes dump(40976, fill);
+        ASSERT_EQ(write_file_replacing(utf8.c_str(), dump.data(), static_cast<uint32_t>(dump.size())), 40976);
+        std::ifstream in(std::filesystem::path(wide), std::ios::binary);
+        const Bytes written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(written, dump);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
