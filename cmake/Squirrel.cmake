@@ -124,7 +124,14 @@ add_library(sqstdlib STATIC ${_sq_std})
 foreach(lib squirrel sqstdlib)
   target_include_directories(${lib} SYSTEM PUBLIC "${_sq32}/include")
   target_compile_definitions(${lib} PUBLIC SQUSEDOUBLE)
-  target_compile_options(${lib} PRIVATE -w -fno-strict-aliasing -fwrapv)
+  if(MSVC)
+    # MSVC has no switch that defines signed wrap-around; the scripts'
+    # integer tests have run with GCC and clang builds only (README.md,
+    # Windows).
+    target_compile_options(${lib} PRIVATE /w)
+  else()
+    target_compile_options(${lib} PRIVATE -w -fno-strict-aliasing -fwrapv)
+  endif()
   set_target_properties(${lib} PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endforeach()
 target_link_libraries(sqstdlib PUBLIC squirrel)
