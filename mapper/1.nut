@@ -1,8 +1,8 @@
 // MMC1 boards (iNES mapper 1): SxROM (SAROM ... SXROM) with the MMC1B or a
-// later revision.
+// later revision, and rewritable SUROM-style boards with a flash chip.
 //
 // Written from the public wiki pages on MMC1 and SxROM (SUROM, SOROM, SXROM,
-// SNROM wiring).
+// SNROM wiring), and the 39SF010A/020A/040 flash datasheet.
 //
 // The MMC1's registers are 5 bits wide and are loaded serially: five writes
 // anywhere in $8000-$FFFF, each carrying one bit in D0, least significant
@@ -150,4 +150,62 @@ function ram_dump(d, ram_size, unused)
     // while the cartridge is pulled or powered down can change it.
     if (RAM_CAN_BE_DISABLED)
         load_one(d, PRG_BANK, RAM_DISABLE);
+}
+
+// ---- flash ----------------------------------------------------------------
+//
+// The rewritable board: a 39SF040 (512 KiB, commands decoded on A14-A0) wired
+// as SUROM, CHR RAM. Its MMC1 does not see the writes made with the flash
+// write enable: they carry 0xAA and 0xA0, whose bit 7 would reset it into
+// 16 KiB mode every time. So 32 KiB PRG mode stays as this script sets it,
+// CPU A14 is chip A14, and $D555/$AAAA are 5555/2AAA in every 32 KiB bank:
+// the device's default unlock addresses. The host's erase wait reads $E000,
+// the chip itself in any bank.
+
+const PRG_UNLOCK_1 = 0xD555;
+const PRG_UNLOCK_2 = 0xAAAA;
+const CHR_UNLOCK_1 = 0x1555;  // unused: the board's CHR is RAM
+const CHR_UNLOCK_2 = 0x0AAA;
+
+function require_flash_prg(size)
+{
+    require_size("PRG", size, [0x8000, 0x10000, 0x20000, 0x40000, 0x80000]);
+}
+
+function tell_device_unlock_addresses(d)
+{
+    flash_configure(d, PRG_UNLOCK_1, PRG_UNLOCK_2, CHR_UNLOCK_1, CHR_UNLOCK_2);
+}
+
+// 32 KiB bank `bank` at $8000-$FFFF: the 256 KiB half through CHR bank 0
+// bit 4 (SUROM's PRG A18), then the bank within it.
+function map_prg_32k(d, bank)
+{
+    local pairs = [];
+    add_load(pairs, CHR_BANK_0, (bank / PRG_32K_PER_HALF) << 4);
+    send(d, pairs);
+    load_one(d, PRG_BANK, (bank % PRG_32K_PER_HALF) << 1);
+}
+
+function cpu_erase(d, prg_size, unused)
+{
+    require_flash_prg(prg_size);
+    reset_and_load_control(d, DUMP_CONTROL_32K);
+    map_prg_32k(d, 0);
+    tell_device_unlock_addresses(d);
+    // F0 first: a chip left in product-id mode would ignore the erase.
+    cpu_write_flash(d, 0x8000, 0xF0,
+                    PRG_UNLOCK_1, 0xAA, PRG_UNLOCK_2, 0x55, PRG_UNLOCK_1, 0x80,
+                    PRG_UNLOCK_1, 0xAA, PRG_UNLOCK_2, 0x55, PRG_UNLOCK_1, 0x10);
+}
+
+function cpu_flash(d, prg_size, unused)
+{
+    require_flash_prg(prg_size);
+    reset_and_load_control(d, DUMP_CONTROL_32K);
+    tell_device_unlock_addresses(d);
+    for (local bank = 0; bank < prg_size / PRG_32K_SIZE; bank++) {
+        map_prg_32k(d, bank);
+        prg_flash(d, 0x8000, PRG_32K_SIZE);
+    }
 }

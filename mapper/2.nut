@@ -1,7 +1,8 @@
 // UxROM (iNES mapper 2): UNROM, UOROM and the like, 74161/7432 discrete
-// logic.
+// logic, and rewritable UxROM boards with a flash chip.
 //
-// Written from the public wiki pages on UxROM and on bus conflicts.
+// Written from the public wiki pages on UxROM and on bus conflicts, and the
+// 39SF010A/020A/040 flash datasheet.
 //
 // The latch selects the 16 KiB PRG bank at $8000-$BFFF (UNROM uses 3 bits,
 // UOROM 4; the mapper allows 8, 4 MiB); $C000-$FFFF is fixed to the last
@@ -128,4 +129,55 @@ function ppu_dump(d, chr_size, unused)
 {
     require_size("CHR", chr_size, [0x2000]);
     ppu_read(d, 0x0000, chr_size);
+}
+
+// ---- flash ----------------------------------------------------------------
+//
+// The rewritable board: a 39SF040 (512 KiB; commands decoded on A14-A0)
+// behind a five-bit latch, its /WE the device's flash write enable, its /OE
+// off while the CPU writes, so no bus conflicts. The latch takes every write
+// to $8000-$FFFF, flash cycles too. Chip A14 is 1 under $C000-$FFFF (the
+// fixed bank) and bank bit 0 under $8000-$BFFF: 5555 is $D555 on any bank,
+// 2AAA is $AAAA only with an even bank. So the device programs in its bank
+// latch mode: flash_configure's third value is the latch's address, the
+// fourth the latch's value before the cycle at the first unlock address (low
+// byte) and at the second (high byte); before each data cycle the device
+// puts back the bank the script wrote last to the latch.
+
+const LATCH = 0xC000;
+const UNLOCK_1 = 0xD555;            // chip 5555 in the fixed bank
+const UNLOCK_2 = 0xAAAA;            // chip 2AAA, with an even bank
+const LATCH_FOR_UNLOCKS = 0x0000;  // bank 0 before both
+
+function tell_device_unlock_cycles(d)
+{
+    flash_configure(d, UNLOCK_1, UNLOCK_2, LATCH, LATCH_FOR_UNLOCKS);
+}
+
+// A command's cycles in one batch. Each AA at $D555 also puts 0xAA in the
+// latch, an even bank, so the $AAAA cycle after it always meets chip 2AAA.
+function send_command(d, command)
+{
+    cpu_write_flash(d, UNLOCK_1, 0xAA, UNLOCK_2, 0x55, UNLOCK_1, command);
+}
+
+function cpu_erase(d, prg_size, unused)
+{
+    require_size("PRG", prg_size, sizes(0x8000, 0x80000));
+    tell_device_unlock_cycles(d);
+    // F0 first: a chip left in product-id mode would ignore the erase.
+    cpu_write_flash(d, 0xC000, 0xF0, UNLOCK_1, 0xAA, UNLOCK_2, 0x55, UNLOCK_1, 0x80,
+                    UNLOCK_1, 0xAA, UNLOCK_2, 0x55, UNLOCK_1, 0x10);
+}
+
+// Every 16 KiB bank through $8000, the last one too: the chip's last bank,
+// which the board fixes at $C000, is bank 31 there.
+function cpu_flash(d, prg_size, unused)
+{
+    require_size("PRG", prg_size, sizes(0x8000, 0x80000));
+    tell_device_unlock_cycles(d);
+    for (local bank = 0; bank < prg_size / 0x4000; bank++) {
+        cpu_write(d, LATCH, bank);
+        prg_flash(d, 0x8000, 0x4000);
+    }
 }

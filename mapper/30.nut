@@ -130,3 +130,63 @@ function ppu_dump(d, chr_size, unused)
         ppu_read(d, 0x0000, 0x2000);
     }
 }
+
+// ---- flash ----------------------------------------------------------------
+//
+// The self-flashable build carries a 39SF040 (512 KiB, from its datasheet:
+// commands decoded on A14-A0, 4 KiB sectors, ids 0xBF 0xB7) and makes its
+// /WE from the CPU's writes to $8000-$BFFF; $C000-$FFFF is the latch alone.
+// Chip A14-A18 are the latch's bank bits there, so 5555 is $9555 with the
+// latch at 1 and 2AAA is $AAAA with it at 0: the board's documented
+// sequence writes $C000 before each cycle. The device does the same for
+// every byte it programs in its bank latch mode: flash_configure's third
+// value is the latch's address, the fourth its value for the first unlock
+// address (low byte) and for the second (high byte); before each data cycle
+// the device puts back the bank written last to the latch.
+//
+// No bus conflicts on this build: the latch is written at $C000 itself.
+
+const LATCH = 0xC000;
+const UNLOCK_1 = 0x9555;            // chip 5555, latch 1
+const UNLOCK_2 = 0xAAAA;            // chip 2AAA, latch 0
+const LATCH_FOR_UNLOCKS = 0x0001;  // latch 1 before UNLOCK_1, 0 before UNLOCK_2
+
+function tell_device_unlock_cycles(d)
+{
+    flash_configure(d, UNLOCK_1, UNLOCK_2, LATCH, LATCH_FOR_UNLOCKS);
+}
+
+// One command: its three cycles, each behind its latch write (six pairs).
+function command_pairs(command)
+{
+    return [LATCH, 1, UNLOCK_1, 0xAA, LATCH, 0, UNLOCK_2, 0x55, LATCH, 1, UNLOCK_1, command];
+}
+
+function send_flash(d, pairs)
+{
+    local args = [this, d];
+    args.extend(pairs);
+    cpu_write_flash.acall(args);
+}
+
+function cpu_erase(d, prg_size, unused)
+{
+    require_size("PRG", prg_size, sizes(0x8000, 0x80000));
+    tell_device_unlock_cycles(d);
+    // F0 first: a chip left in product-id mode would ignore the erase.
+    cpu_write_flash(d, 0x8000, 0xF0);
+    send_flash(d, command_pairs(0x80));
+    send_flash(d, command_pairs(0x10));
+}
+
+// Every 16 KiB bank through $8000, the last one too: the chip's last bank,
+// which the board fixes at $C000, is bank 31 there.
+function cpu_flash(d, prg_size, unused)
+{
+    require_size("PRG", prg_size, sizes(0x8000, 0x80000));
+    tell_device_unlock_cycles(d);
+    for (local bank = 0; bank < prg_size / 0x4000; bank++) {
+        cpu_write(d, LATCH, bank);
+        prg_flash(d, 0x8000, 0x4000);
+    }
+}

@@ -80,6 +80,17 @@ public:
 //   taken the cycle through the old mapping). ppu_write to $0000-$1FFF always
 //   reaches the CHR flash: its /WE is the PPU /WR line.
 // - A program only clears bits (1 -> 0); only an erase sets them back.
+// - Bank latch mode, for boards whose chip sees a bank latch on the address
+//   lines that its unlock cycles need (UNROM 512 and the rewritable UxROM:
+//   chip A14 is bank bit 0 under $8000-$BFFF, so no one bank puts both
+//   5555 and 2AAA there). A `chr_first` of $8000-$FFFF, never a PPU
+//   address, names the latch's CPU address; `chr_second` holds its value for
+//   the cycles at `prg_first` (low byte) and at `prg_second` (high byte).
+//   program_prg then writes the latch before each of its four cycles, with
+//   plain CPU writes: the first value, the second, the first again, and
+//   before the data cycle the value the host last wrote to that address
+//   with cpu_write (the bank the script selected). The CHR flash keeps the
+//   default unlock addresses in this mode.
 class FlashBoard {
 public:
     virtual ~FlashBoard() = default;

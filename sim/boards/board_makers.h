@@ -22,5 +22,8 @@ std::unique_ptr<Board> make_colordreams(const CartImage& image, const BoardOptio
 std::unique_ptr<Board> make_gxrom(const CartImage& image, const BoardOptions& options);
 std::unique_ptr<Board> make_flash_nrom(const CartImage& image, const BoardOptions& options);
 std::unique_ptr<Board> make_flash_txrom(const CartImage& image, const BoardOptions& options);
+std::unique_ptr<Board> make_flash_unrom512(const CartImage& image, const BoardOptions& options);
+std::unique_ptr<Board> make_flash_uxrom(const CartImage& image, const BoardOptions& options);
+std::unique_ptr<Board> make_flash_sxrom(const CartImage& image, const BoardOptions& options);
 
 }  // namespace sim

@@ -27,7 +27,7 @@ struct BoardEntry {
 
 // The boards of the first releases, in the order board_names() reports them;
 // self-registered boards follow in name order.
-const std::array<BoardEntry, 13> kBoards{{
+const std::array<BoardEntry, 16> kBoards{{
     {"nrom", &make_nrom},
     {"sxrom", &make_sxrom},
     {"surom", &make_surom},
@@ -41,6 +41,9 @@ const std::array<BoardEntry, 13> kBoards{{
     {"gxrom", &make_gxrom},
     {"flash-nrom", &make_flash_nrom, true, 0x8000, 0x2000},
     {"flash-txrom", &make_flash_txrom, true, 0x80000, 0x40000},
+    {"flash-unrom512", &make_flash_unrom512, true, 0x80000, 0},
+    {"flash-uxrom", &make_flash_uxrom, true, 0x80000, 0},
+    {"flash-sxrom", &make_flash_sxrom, true, 0x80000, 0},
 }};
 
 // The board an image gets when --board names none: the common board of its

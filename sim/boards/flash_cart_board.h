@@ -15,6 +15,7 @@ class FlashCartBoard : public CartBoard, public FlashBoard {
 public:
     void power_on() override;
     void tick(uint64_t now_ms) override;
+    void cpu_write(uint16_t addr, uint8_t value, bool flash_we) override;
     FlashBoard* flash() override { return this; }
 
     void configure_flash(uint16_t prg_first, uint16_t prg_second, uint16_t chr_first,
@@ -36,10 +37,18 @@ protected:
     size_t prg_flash_bytes() const { return prg_chip_.cells().size(); }
 
 private:
+    bool bank_latch_mode() const { return latch_address_ != 0; }
+
     FlashChip prg_chip_;
     FlashChip chr_chip_;
     uint16_t prg_unlock_[2] = {0xD555, 0xAAAA};
     uint16_t chr_unlock_[2] = {0x1555, 0x0AAA};
+    // The bank latch mode (see FlashBoard in board.h): the latch's CPU
+    // address (0: off), its values for the two unlock addresses, and the
+    // value the host last wrote there, which the data cycle goes through.
+    uint16_t latch_address_ = 0;
+    uint8_t latch_for_unlock_[2] = {0, 0};
+    uint8_t host_latch_ = 0;
 };
 
 }  // namespace sim

@@ -1,5 +1,6 @@
-// The MMC1 (mappers 1 and 155), shared by the SxROM boards in sxrom.cpp and
-// the MMC1A board in sxrom_mmc1a.cpp.
+// The MMC1 (mappers 1 and 155), shared by the SxROM boards in sxrom.cpp,
+// the MMC1A board in sxrom_mmc1a.cpp and the rewritable one in
+// flash_sxrom.cpp. `Base` is CartBoard or FlashCartBoard.
 //
 // Registers are loaded serially: five writes to $8000-$FFFF, bit 0 first;
 // the fifth write's address (bits 13-14) picks the register. A write with
@@ -13,6 +14,8 @@
 // software must keep both CHR registers' bit 4 equal anyway.
 #pragma once
 
+#include <utility>
+
 #include "cart_board.h"
 
 namespace sim {
@@ -23,10 +26,11 @@ struct Mmc1Variant {
     bool ram_bank_from_chr;   // SXROM
 };
 
-class Mmc1Board : public CartBoard {
+template <class Base> class Mmc1Banks : public Base {
 public:
-    Mmc1Board(const CartImage& image, const Mmc1Variant& variant)
-        : CartBoard(image, variant.ram_bytes), variant_(variant)
+    template <typename... Args>
+    Mmc1Banks(const CartImage& image, const Mmc1Variant& variant, Args&&... args)
+        : Base(image, variant.ram_bytes, std::forward<Args>(args)...), variant_(variant)
     {
     }
 
@@ -126,5 +130,7 @@ private:
     uint8_t control_ = 0x0C;
     uint8_t chr0_ = 0, chr1_ = 0, prg_ = 0;
 };
+
+using Mmc1Board = Mmc1Banks<CartBoard>;
 
 }  // namespace sim

@@ -12,9 +12,12 @@ TEST(BoardTable, NamesAreLowerCaseAndEachBuildsABoard)
     for (const auto& name : names) {
         EXPECT_TRUE(std::none_of(name.begin(), name.end(),
                                  [](char c) { return std::isupper(static_cast<unsigned char>(c)); }));
+        // Rewritable boards with CHR RAM hold no CHR, so they take a CHR RAM
+        // image; every other board takes CHR ROM too.
         std::string error;
-        EXPECT_NE(make_board(synthetic_image({0, 0x8000, 0x2000}), name, {}, error), nullptr)
-            << name << ": " << error;
+        const bool image_fits = make_board(synthetic_image({0, 0x8000, 0x2000}), name, {}, error) != nullptr;
+        const bool chr_ram_fits = make_board(synthetic_image({0, 0x8000, 0}), name, {}, error) != nullptr;
+        EXPECT_TRUE(image_fits || (chr_ram_fits && name.rfind("flash-", 0) == 0)) << name << ": " << error;
     }
 }
 
