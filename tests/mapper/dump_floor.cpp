@@ -391,6 +391,15 @@ const std::vector<BoardFloor>& board_floors()
          kR0R1,
          Sizes{{256, 512}, {128, 256}},
          nullptr},
+        // TXC's 05-00002-010: $4102, $4100 and $8000 per switch, with Invert
+        // and Increment cleared once; R feeds PRG A15 and CHR A14-A13
+        // together.
+        {132,
+         "TXC 01-22211",
+         {32 * K, 3, 1, 0, 2, 0, 0, false},
+         {8 * K, 3, 1, 0, 0, 0, 0, false},
+         Sizes{{64, 32}, {32, 8}},
+         nullptr},
         {138, "Sachen 8259B", kSachenPrg, kSachenChr, Sizes{{64, 128}, {256, 8}}, nullptr},
         {139, "Sachen 8259C", kSachenPrg, kSachenChr, Sizes{{128, 512}}, nullptr},
         {141, "Sachen 8259A", kSachenPrg, kSachenChr, Sizes{{32, 256}, {256, 64}}, nullptr},
@@ -428,6 +437,14 @@ const std::vector<BoardFloor>& board_floors()
          {1 * K, 1, 8, 0, 0, 0, 0, false},
          Sizes{{256, 128}},
          nullptr},
+        // $5300 = 7 once; $5000 reaches 32 KiB per write, $5200 (PRG
+        // A20-A19) once and again per 512 KiB. CHR is RAM.
+        {162,
+         "Waixing FS304",
+         {32 * K, 1, 1, 0, 2, 512 * K, 1, false},
+         {},
+         Sizes{{2048, 0}, {1024, 0}},
+         nullptr},
         // $5300 = $04 once; $5000 reaches 32 KiB per write, $5200 (PRG
         // A20-A19) per 512 KiB on the larger boards. CHR is RAM.
         {163,
@@ -435,6 +452,14 @@ const std::vector<BoardFloor>& board_floors()
          {32 * K, 1, 1, 0, 1, 512 * K, 1, true},
          {},
          Sizes{{2048, 0}, {256, 0}},
+         nullptr},
+        // $5000 in BxROM mode reaches 32 KiB per write, $5100 (PRG A20-A19)
+        // once and again per 512 KiB. CHR is RAM.
+        {164,
+         "Dongda PEC-9588",
+         {32 * K, 1, 1, 0, 1, 512 * K, 1, false},
+         {},
+         Sizes{{2048, 0}, {512, 0}},
          nullptr},
         // $A001 = 0 (the FS005 can hide the outer registers), the extended
         // mode off and NROM-256 with 8 KiB PPU CHR mode once; the PRG base
@@ -465,6 +490,7 @@ const std::vector<BoardFloor>& board_floors()
          kasheng_a98402_prg},
         // A one-write 32 KiB PRG latch at $4120; the MMC3's R0/R1 for CHR.
         {189, "TXC TW", latch(32 * K), kR0R1, Sizes{{128, 256}, {512, 128}}, nullptr},
+        {196, "MRCM (MMC3 clone, A0 from A1 or A2)", kR6R7, kR0R1, Sizes{{512, 256}, {128, 128}}, nullptr},
         {206, "Namco 108", kR6R7, kR0R1, Sizes{{128, 64}}, nullptr},
         {209, "J.Y. Company ASIC", kJyPrg, kJyChr, Sizes{{2048, 8}, {128, 1024}}, nullptr},
         {211, "J.Y. Company ASIC", kJyPrg, kJyChr, Sizes{{512, 512}}, nullptr},

@@ -1,0 +1,58 @@
+// MRCM's Mario-themed hacks (iNES mapper 196). Written from the public wiki
+// pages on iNES Mapper 196 and the MMC3.
+//
+// An MMC3 clone whose A0 input is CPU A1 on some boards and CPU A2 on
+// others, which the header does not always tell. $8000 (A0-A3 all 0) is the
+// bank select on every board; $8006 (A0 and A3 0, A1 and A2 1) the bank
+// data on both, and on the boards whose wiring is not known either (the
+// wiki's heuristic takes A1, A2 or A3 set, A0 clear, for A0). Then as on the
+// MMC3: R6/R7 8 KiB PRG banks at $8000/$A000 in mode 0 below the fixed last
+// 16 KiB, R0/R1 2 KiB CHR banks at $0000/$0800. No save RAM. The boards
+// with mapper 189-style PRG banking (submapper 3) are not covered.
+
+const BOARD = "MRCM MMC3";
+
+const SELECT = 0x8000;
+const DATA = 0x8006;
+
+function require_size(what, size, allowed)
+{
+    foreach (ok in allowed)
+        if (size == ok)
+            return;
+    local text = "";
+    foreach (ok in allowed)
+        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
+    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
+}
+
+// Sizes from `smallest` up to `largest`, doubling.
+function sizes(smallest, largest)
+{
+    local list = [];
+    for (local size = smallest; size <= largest; size *= 2)
+        list.push(size);
+    return list;
+}
+
+// R6 and R7 give two banks per batch; the last pair is read together with
+// the two fixed banks behind it.
+function cpu_dump(d, prg_size, unused)
+{
+    require_size("PRG", prg_size, sizes(0x8000, 0x80000));
+    local switchable = prg_size / 0x2000 - 2;
+    for (local bank = 0; bank < switchable; bank += 2) {
+        cpu_write(d, SELECT, 6, DATA, bank, SELECT, 7, DATA, bank + 1);
+        cpu_read(d, 0x8000, bank + 2 == switchable ? 0x8000 : 0x4000);
+    }
+}
+
+// The two 2 KiB registers reach 4 KiB with four writes.
+function ppu_dump(d, chr_size, unused)
+{
+    require_size("CHR", chr_size, sizes(0x2000, 0x40000));
+    for (local kib = 0; kib < chr_size / 0x400; kib += 4) {
+        cpu_write(d, SELECT, 0, DATA, kib, SELECT, 1, DATA, kib + 2);
+        ppu_read(d, 0x0000, 0x1000);
+    }
+}
