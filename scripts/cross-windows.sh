@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Cross-compiles for 64-bit Windows with mingw-w64 what of the window needs
 # no Qt: the device core, with its tests and kestrel-linkcheck (the device
-# link end to end), and the catalogue libraries, with their tests, into
-# ${KESTREL_BUILD_DIR:-build}-windows. The Linux build runs them under Wine
-# (tests/windows).
+# link end to end), the catalogue libraries and the script engine, with
+# their tests, into ${KESTREL_BUILD_DIR:-build}-windows. The Linux build runs
+# them under Wine (tests/windows). The layers that need Qt are compiled too,
+# against the Linux build's Qt headers, but neither linked nor run.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 linux_build="${KESTREL_BUILD_DIR:-$top/build}"
@@ -19,5 +20,7 @@ fi
 cmake -S "$top" -B "$build" \
   -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-  -DKESTREL_WITHOUT_QT=ON -DKESTREL_HOST_TABLE_GENERATOR="$linux_build/catalog/make_cartridge_table" >/dev/null
+  -DKESTREL_WITHOUT_QT=ON -DKESTREL_HOST_TABLE_GENERATOR="$linux_build/catalog/make_cartridge_table" \
+  -DKESTREL_QT_HEADERS_FOR_CHECK="$(pkg-config --variable=includedir Qt5Core)" \
+  -DKESTREL_ZIP_HEADERS_FOR_CHECK="$(pkg-config --variable=includedir libzip)" >/dev/null
 cmake --build "$build" -j "$(($(nproc 2>/dev/null || echo 2) + 1))"
