@@ -10,6 +10,11 @@
 // after the byte is fetched. Every register decodes on A15-A12 only; no bus
 // conflicts, no PRG RAM (the PlayChoice version's is not modelled). The
 // power-on state of the latches is not documented: they start at $FE here.
+//
+// MMC4: FJROM and FKROM (mapper 10). The same CHR registers and latches,
+// with latch 0 set by the ranges $0FD8-$0FDF and $0FE8-$0FEF as latch 1 is;
+// PRG a 16 KiB bank at $8000 ($A000, 4 bits: 256 KiB) with the last 16 KiB
+// fixed at $C000; 8 KiB of PRG RAM at $6000-$7FFF, always enabled.
 #include "board_registry.h"
 #include "cart_board.h"
 
@@ -19,15 +24,16 @@ namespace {
 
 class Mmc2 : public CartBoard {
 public:
-    explicit Mmc2(const CartImage& image) : CartBoard(image, 0) {}
+    Mmc2(const CartImage& image, bool mmc4) : CartBoard(image, mmc4 ? 0x2000 : 0), mmc4_(mmc4) {}
 
     uint8_t ppu_read(uint16_t addr) override
     {
         const uint8_t value = CartBoard::ppu_read(addr);
         addr &= 0x3FFF;
-        if (addr == 0x0FD8)
+        const uint16_t latch0 = mmc4_ ? addr & 0xFFF8 : addr;
+        if (latch0 == 0x0FD8)
             latch_[0] = 0xFD;
-        else if (addr == 0x0FE8)
+        else if (latch0 == 0x0FE8)
             latch_[0] = 0xFE;
         else if ((addr & 0xFFF8) == 0x1FD8)
             latch_[1] = 0xFD;
@@ -67,6 +73,10 @@ protected:
 
     uint32_t prg_offset(uint16_t addr) const override
     {
+        if (mmc4_) {
+            const uint32_t bank = addr < 0xC000 ? prg_ : static_cast<uint32_t>(prg_size() / 0x4000 - 1);
+            return bank * 0x4000u + (addr & 0x3FFF);
+        }
         const uint32_t banks = static_cast<uint32_t>(prg_size() / 0x2000);
         const uint32_t window = (addr - 0x8000u) >> 13;
         const uint32_t bank = window == 0 ? prg_ : banks - 4 + window;
@@ -86,6 +96,7 @@ protected:
     }
 
 private:
+    bool mmc4_;
     uint8_t prg_ = 0;
     uint8_t chr_[4] = {};
     uint8_t latch_[2] = {0xFE, 0xFE};
@@ -94,10 +105,16 @@ private:
 
 std::unique_ptr<Board> make_mmc2(const CartImage& image, const BoardOptions&)
 {
-    return std::make_unique<Mmc2>(image);
+    return std::make_unique<Mmc2>(image, false);
+}
+
+std::unique_ptr<Board> make_mmc4(const CartImage& image, const BoardOptions&)
+{
+    return std::make_unique<Mmc2>(image, true);
 }
 
 const BoardRegistration kMmc2{"pxrom", &make_mmc2, {9}};
+const BoardRegistration kMmc4{"fxrom", &make_mmc4, {10}};
 
 }  // namespace
 

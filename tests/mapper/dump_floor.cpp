@@ -91,6 +91,18 @@ Traffic kasheng_a98402_prg(int prg)
     return bus_floor(prg, {8 * K, 2, 2, 16 * K, 1, 0, 0, false});
 }
 
+// Sunsoft-1: the register sets both 4 KiB CHR banks, the upper one only to
+// banks 4-7. On 32 KiB the lower half goes through PPU $0000 alone, 4 KiB a
+// write, the upper 8 KiB a write; a smaller ROM wraps the forced bit away.
+Traffic sunsoft1_chr(int chr)
+{
+    if (chr <= 16 * K)
+        return bus_floor(chr, latch(8 * K));
+    const Traffic low = bus_floor(chr / 2, latch(4 * K));
+    const Traffic high = bus_floor(chr / 2, latch(8 * K));
+    return {low.sectors + high.sectors, low.batches + high.batches};
+}
+
 using Sizes = std::vector<std::pair<int, int>>;
 
 }  // namespace
@@ -162,6 +174,14 @@ const std::vector<BoardFloor>& board_floors()
          {8 * K, 1, 1, 24 * K, 0, 0, 0, false},
          {8 * K, 4, 1, 0, 0, 0, 0, false},
          Sizes{{128, 128}, {64, 32}},
+         nullptr},
+        // $A000 reaches 16 KiB per write below the fixed last bank; CHR as
+        // on the MMC2.
+        {10,
+         "MMC4",
+         {16 * K, 1, 1, 16 * K, 0, 0, 0, false},
+         {8 * K, 4, 1, 0, 0, 0, 0, false},
+         Sizes{{256, 128}, {128, 64}},
          nullptr},
         {11, "Color Dreams: one latch, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K),
          Sizes{{128, 64}, {64, 128}}, nullptr},
@@ -378,6 +398,7 @@ const std::vector<BoardFloor>& board_floors()
         {95, "Namco 3425", kR6R7, kR0R1, Sizes{{128, 32}}, nullptr},
         // Select ($8000) and data ($A000): R0/R1 8 KiB PRG below the fixed
         // last 16 KiB, R2/R3 2 KiB CHR, as the MMC3's R6/R7 and R0/R1.
+        {111, "GTROM: a 32 KiB latch", latch(32 * K), {}, Sizes{{512, 0}, {64, 0}}, nullptr},
         {112, "NTDEC ASDER", kR6R7, kR0R1, Sizes{{256, 256}, {128, 128}}, nullptr},
         {113, "NINA-06 multicart: one latch", latch(32 * K), latch(8 * K), Sizes{{256, 64}, {64, 128}},
          nullptr},
@@ -488,6 +509,7 @@ const std::vector<BoardFloor>& board_floors()
          Sizes{{256, 512}, {512, 256}, {32, 8}},
          nullptr,
          kasheng_a98402_prg},
+        {184, "Sunsoft-1: one CHR register", {}, {}, Sizes{{32, 32}, {16, 16}}, sunsoft1_chr},
         // A one-write 32 KiB PRG latch at $4120; the MMC3's R0/R1 for CHR.
         {189, "TXC TW", latch(32 * K), kR0R1, Sizes{{128, 256}, {512, 128}}, nullptr},
         {196, "MRCM (MMC3 clone, A0 from A1 or A2)", kR6R7, kR0R1, Sizes{{512, 256}, {128, 128}}, nullptr},
@@ -526,7 +548,12 @@ const std::vector<BoardFloor>& board_floors()
          Sizes{{2048, 8}, {128, 1024}},
          nullptr},
         // The address of one write picks the 32 KiB bank in NROM-256 mode.
-        {227, "Mapper 227 multicart: an address latch", latch(32 * K), {}, Sizes{{1024, 0}, {64, 8}}, nullptr},
+        {227,
+         "Mapper 227 multicart: an address latch",
+         latch(32 * K),
+         {},
+         Sizes{{1024, 0}, {64, 8}},
+         nullptr},
         {241, "BxROM with WRAM: a 32 KiB latch", latch(32 * K), {}, Sizes{{2048, 0}, {64, 8}}, nullptr},
         // The block ($8000) once per 64 KiB, then the page ($C000) reaches
         // 16 KiB per write below each block's fixed last page.

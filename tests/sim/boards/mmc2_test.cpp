@@ -37,5 +37,21 @@ TEST(Mmc2, OneSwitchableBankThenThreeFixed)
     EXPECT_EQ(board->ppu_read(0x2400), 0x44) << "$F000 bit 0 set: horizontal";
 }
 
+// MMC4 (mapper 10): latch 0 takes the ranges $0FD8-$0FDF and $0FE8-$0FEF;
+// PRG is one 16 KiB bank before the fixed last one; the RAM has no enable.
+TEST(Mmc4, LatchRangesSixteenKibPrgAndRam)
+{
+    auto board = synthetic_board({10, 0x40000, 0x20000, true});
+    apply(*board, {{0xB000, 1}, {0xC000, 2}, {0xAFFF, 0x1B}});
+    EXPECT_EQ(chr_bank(*board, 0x0000), 2 * 4);
+    board->ppu_read(0x0FDD);
+    EXPECT_EQ(chr_bank(*board, 0x0000), 1 * 4) << "$0FD8-$0FDF set latch 0 to $FD";
+    board->ppu_read(0x0FEF);
+    EXPECT_EQ(chr_bank(*board, 0x0000), 2 * 4);
+    EXPECT_EQ(windows(*board).prg, (std::vector<long>{22, 23, 30, 31})) << "four bank bits";
+    board->cpu_write(0x7FFF, 0x5A, false);
+    EXPECT_EQ(board->cpu_read(0x7FFF), 0x5A);
+}
+
 }  // namespace
 }  // namespace sim::test

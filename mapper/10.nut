@@ -1,0 +1,62 @@
+// MMC4: FJROM and FKROM (iNES mapper 10), Fire Emblem, Fire Emblem Gaiden
+// and Famicom Wars. Written from the public wiki pages on the MMC4 and the
+// MMC2.
+//
+// $A000 selects the 16 KiB PRG bank at $8000 (4 bits, 256 KiB); $C000-$FFFF
+// holds the last bank. CHR as on the MMC2: each pattern table has two 4 KiB
+// registers ($B000 and $C000 for $0000, $D000 and $E000 for $1000) and a
+// latch, flipped by PPU reads of $0FD8-$0FDF/$0FE8-$0FEF and
+// $1FD8-$1FDF/$1FE8-$1FEF, that picks which one shows. A dump's read passes
+// those addresses too, so both registers of a table get the same bank: the
+// latch then does not matter. Up to 128 KiB CHR, no bus conflicts. The
+// 8 KiB of battery-backed PRG RAM at $6000-$7FFF has no enable.
+
+const BOARD = "MMC4";
+
+function require_size(what, size, allowed)
+{
+    foreach (ok in allowed)
+        if (size == ok)
+            return;
+    local text = "";
+    foreach (ok in allowed)
+        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
+    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
+}
+
+// Sizes from `smallest` up to `largest`, doubling.
+function sizes(smallest, largest)
+{
+    local list = [];
+    for (local size = smallest; size <= largest; size *= 2)
+        list.push(size);
+    return list;
+}
+
+// One write per switchable bank; the last of them is read together with
+// the fixed bank behind it.
+function cpu_dump(d, prg_size, unused)
+{
+    require_size("PRG", prg_size, sizes(0x8000, 0x40000));
+    local switchable = prg_size / 0x4000 - 1;
+    for (local bank = 0; bank < switchable; bank++) {
+        cpu_write(d, 0xA000, bank);
+        cpu_read(d, 0x8000, bank + 1 == switchable ? 0x8000 : 0x4000);
+    }
+}
+
+// Two 4 KiB banks per batch, each written to both registers of its table.
+function ppu_dump(d, chr_size, unused)
+{
+    require_size("CHR", chr_size, sizes(0x2000, 0x20000));
+    for (local bank = 0; bank < chr_size / 0x1000; bank += 2) {
+        cpu_write(d, 0xB000, bank, 0xC000, bank, 0xD000, bank + 1, 0xE000, bank + 1);
+        ppu_read(d, 0x0000, 0x2000);
+    }
+}
+
+function ram_dump(d, ram_size, unused)
+{
+    require_size("save RAM", ram_size, [0x2000]);
+    ram_read_write(d, 0x6000, ram_size);
+}
