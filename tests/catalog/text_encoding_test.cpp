@@ -37,9 +37,8 @@ TEST(TextEncoding, Utf8ToGbkGivesTheSameBytesOnEverySystem)
 TEST(TextEncoding, Utf8ToGbkRefusesWhatGbkCannotHold)
 {
     const char* refused[] = {
-        "\xF0\x9F\x98\x80",  // an emoji
-        "Stra\xC3\x9F"
-        "e",                       // ß: a best fit would write "ss" or a "b"
+        "\xF0\x9F\x98\x80",        // an emoji
+        "Stra\xC3\x9F\x65",        // ß: a best fit would write "ss" or a "b"
         "\xC3\xA5ngstr\xC3\xB6m",  // å
         "\xED\x95\x9C",            // a Hangul syllable
         "Mario\xC3",               // UTF-8 cut short
