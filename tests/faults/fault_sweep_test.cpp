@@ -201,10 +201,26 @@ TEST_P(FlashSweep, SuccessMeansTheCartridgeHoldsTheImage)
     const Bytes chr(rom.begin() + 32768, rom.end());
     job.mountOptions = {"--board", "flash-nrom", "--erase-ms", "0"};
     job.prepare = [] {};
+    std::string said;
     job.run = [&](std::string& transcript) {
         const CliRun run = runCli({"flash", QString::fromStdString(image)});
         transcript = transcriptOf(run);
+        said = transcript;
         return run.exitCode == 0;
+    };
+    // A flash that stopped once its script had started says what the
+    // cartridge holds now, so that the user knows to flash again.
+    job.wrongAfterFailure = [&]() -> std::string {
+        if (said.find("Start erase PRG...") == std::string::npos)
+            return {};
+        for (const char* state :
+             {"Nothing was erased or written: the cartridge holds what it held before.",
+              "The erase did not finish: the cartridge may be partly erased",
+              "The cartridge is erased and holds nothing of the file", "The cartridge is partly written",
+              "The whole file was sent, but the cartridge could not be read back"})
+            if (said.find(state) != std::string::npos)
+                return {};
+        return "it did not say what the cartridge holds:\n" + said;
     };
     job.wrongResult = [&](const SimulatedDevice& mounted) -> std::string {
         const std::string json = mounted.stats_json();
