@@ -186,13 +186,43 @@ function cpu_erase(d, prg_size, unused)
                     PRG_UNLOCK_1, 0xAA, PRG_UNLOCK_2, 0x55, PRG_UNLOCK_1, 0x10);
 }
 
+// Every register write is a command sector and every window's last program
+// sector runs part-empty, so PRG goes in as few windows as the unlock
+// addresses allow. $AAAA is 2AAA whenever R7 is 1 mod 4, so a bank that is
+// 1 mod 4 goes under R7 at $A000 with the next one under R6 at $C000: 16 KiB
+// at once, and 24 KiB for the last three banks, whose last is the fixed one
+// at $E000. The other banks go alone under R6 at $C000, R7 left at a value
+// that is 1 mod 4. R0 is selected again after each switch, so that the
+// $9555 cycles only load a CHR bank.
+prg_r7 <- -1;
+
+function map_prg_window(d, r7, r6)
+{
+    local writes = [this, d];
+    if (r7 != prg_r7)
+        writes.extend([SELECT, MODE_1 | 7, DATA, r7]);
+    writes.extend([SELECT, MODE_1 | 6, DATA, r6, SELECT, MODE_1 | 0]);
+    cpu_write.acall(writes);
+    prg_r7 = r7;
+}
+
 function cpu_flash(d, prg_size, unused)
 {
     require_prg(prg_size);
     tell_device_unlock_addresses(d);
-    for (local bank = 0; bank < prg_size / 0x2000; bank++) {
-        map_prg_for_flash(d, bank);
-        prg_flash(d, 0xC000, 0x2000);
+    local banks = prg_size / 0x2000;
+    local bank = 0;
+    while (bank < banks) {
+        if (bank % 4 == 1) {
+            map_prg_window(d, bank, bank + 1);
+            local length = bank + 3 == banks ? 0x6000 : 0x4000;
+            prg_flash(d, 0xA000, length);
+            bank += length / 0x2000;
+        } else {
+            map_prg_window(d, prg_r7 >= 0 && prg_r7 % 4 == 1 ? prg_r7 : 1, bank);
+            prg_flash(d, 0xC000, 0x2000);
+            bank += 1;
+        }
     }
 }
 
