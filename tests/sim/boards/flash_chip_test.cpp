@@ -2,6 +2,7 @@
 // and status, product id, reset.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "flash_chip.h"
@@ -223,6 +224,53 @@ TEST(FlashChip, LoadRepeatsAnImageThatDividesTheChipElsePadsIt)
     EXPECT_EQ(chip.read(0x3000), 0xFF);
     chip.load({});
     EXPECT_EQ(chip.read(0x0000), 0xFF);
+}
+
+// The simulator's chip switch: data sheet parts by name, silent chips by
+// size, made-up codes; and a chip that ignores the product-id command
+// keeps showing its array to the same reads.
+TEST(FlashChip, ChosenChipsAnswerTheirCodesOrTheirArray)
+{
+    struct Case {
+        const char* text;
+        bool parses;
+        FlashChipModel model;
+    };
+    const Case cases[] = {
+        {"39SF010A", true, {0xBF, 0xB5, 0x20000, 0x1000, true}},
+        {"39SF020A", true, {0xBF, 0xB6, 0x40000, 0x1000, true}},
+        {"39SF040", true, {0xBF, 0xB7, 0x80000, 0x1000, true}},
+        {"29F040", true, {0x01, 0xA4, 0x80000, 0x10000, true}},
+        {"128", true, {0, 0, 0x20000, 0x1000, false}},
+        {"256:12:3f", true, {0x12, 0x3F, 0x40000, 0x1000, true}},
+        {"96", false, {}},
+        {"4", false, {}},
+        {"128:12", false, {}},
+        {"128:123:45", false, {}},
+        {"39SF080", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        FlashChipModel model;
+        std::string error;
+        ASSERT_EQ(parse_flash_chip(c.text, model, error), c.parses) << error;
+        if (!c.parses) {
+            EXPECT_NE(error.find(c.text), std::string::npos) << error;
+            continue;
+        }
+        EXPECT_EQ(model.bytes, c.model.bytes);
+        EXPECT_EQ(model.answers_id, c.model.answers_id);
+        FlashChip chip(model, BoardOptions{});
+        std::vector<uint8_t> image(model.bytes);
+        for (size_t i = 0; i < image.size(); ++i)
+            image[i] = static_cast<uint8_t>(i * 7 + 3);
+        chip.load(image);
+        run(chip, {{0x5555, 0xAA}, {0x2AAA, 0x55}, {0x5555, 0x90}});
+        EXPECT_EQ(chip.read(0x0000), c.model.answers_id ? c.model.maker_id : image[0]);
+        EXPECT_EQ(chip.read(0x0001), c.model.answers_id ? c.model.device_id : image[1]);
+        run(chip, {{0x0000, 0xF0}});
+        EXPECT_EQ(chip.read(0x0001), image[1]);
+    }
 }
 
 }  // namespace
