@@ -36,7 +36,7 @@ struct Board {
 };
 
 // Rewritable boards with 512 KiB of PRG flash.
-const Board kBoards[] = {{"flash-txrom", 4}};
+const Board kBoards[] = {{"flash-txrom", 4}, {"flash-unrom512", 30}, {"flash-uxrom", 2}, {"flash-sxrom", 1}};
 
 struct FlashRun {
     int result = -1;
@@ -95,7 +95,7 @@ int main(int argc, char** argv)
         "Flash of a 512 KiB PRG image (no CHR), floor: %lld sectors of %lld payload bytes, %lld batches\n",
         static_cast<long long>(kSectorFloor), static_cast<long long>(kPayload),
         static_cast<long long>(kBatchFloor));
-    std::printf("  %-12s %-7s %20s %20s %18s %9s %9s %10s\n", "board", "script", "sectors / floor",
+    std::printf("  %-15s %-7s %20s %20s %18s %9s %9s %10s\n", "board", "script", "sectors / floor",
                 "program sectors", "batches / floor", "job s", "program s", "USB FS s");
     for (const Board& board : kBoards) {
         SimulatedDevice device;
@@ -106,7 +106,7 @@ int main(int argc, char** argv)
             {"--mapper", mapper, "--prg", "512K", "--chr", "0K", "--seed", "4"}, "before.nes");
         if (image.empty() || before.empty() ||
             !device.mount(before, {"--board", board.name, "--erase-ms", "0"})) {
-            std::printf("  %-12s cannot mount: %s\n", board.name, device.error().c_str());
+            std::printf("  %-15s cannot mount: %s\n", board.name, device.error().c_str());
             continue;
         }
         const FlashRun run = flash(image, board.mapper);
@@ -117,10 +117,10 @@ int main(int argc, char** argv)
                               device.stat("bytes_read/K-DRIVER.DMP");
         const double projected = bytes * kUsPerByte / 1e6 + batches * kMsPerOperation / 1e3;
         if (run.result != 1) {
-            std::printf("  %-12s the flash failed\n", board.name);
+            std::printf("  %-15s the flash failed\n", board.name);
             continue;
         }
-        std::printf("  %-12s %4d.nut %5lld / %lld %+5.1f%% %6lld %+5.1f%% %6lld / %lld %8.2f %9.2f %10.2f\n",
+        std::printf("  %-15s %4d.nut %5lld / %lld %+5.1f%% %6lld %+5.1f%% %6lld / %lld %8.2f %9.2f %10.2f\n",
                     board.name, board.mapper, static_cast<long long>(sectors),
                     static_cast<long long>(kSectorFloor), percentOver(sectors, kSectorFloor),
                     static_cast<long long>(program), percentOver(program, kSectorFloor),

@@ -66,7 +66,8 @@ int32_t FamicomThread::acceptFlashChip(FlashSide side, int maker, int device, in
         return refuseFlash();
     }
     const size_t start = static_cast<size_t>(kInesHeaderSize) + (chr ? static_cast<size_t>(prgSize) : 0);
-    if (fill % size != 0 || !repeat_area(buffer, start, static_cast<size_t>(size), static_cast<size_t>(fill))) {
+    if (fill % size != 0 ||
+        !repeat_area(buffer, start, static_cast<size_t>(size), static_cast<size_t>(fill))) {
         emit log(tr("The file's %1 (%2 KiB) does not go a whole number of times into the %3 KiB of the chip, "
                     "so the chip's last banks would not be the game's.")
                      .arg(area)
@@ -74,12 +75,16 @@ int32_t FamicomThread::acceptFlashChip(FlashSide side, int maker, int device, in
                      .arg(fill / 1024));
         return refuseFlash();
     }
-    if (fill > size)
-        emit log(tr("The file's %1 KiB of %2 are written %3 times, up to the chip's end, as a ROM of that "
+    if (fill > size && !chr)
+        emit log(tr("The file's %1 KiB of PRG are written %2 times, up to the chip's end, as a ROM of that "
                     "size appears on this board: the banks that the board fixes to the chip's end, and the "
                     "CPU's vectors in them, are the game's.")
                      .arg(size / 1024)
-                     .arg(area)
+                     .arg(fill / size));
+    else if (fill > size)
+        emit log(tr("The file's %1 KiB of CHR are written %2 times, up to the chip's end, as a ROM of that "
+                    "size appears on this board.")
+                     .arg(size / 1024)
                      .arg(fill / size));
     size = static_cast<int32_t>(fill);
     imageSize = static_cast<int32_t>(buffer.size());

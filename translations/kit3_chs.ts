@@ -180,8 +180,12 @@
         <translation>文件的 %1（%2 KiB）不能整数次地填满芯片的 %3 KiB，芯片最后的存储体将不是游戏的内容。</translation>
     </message>
     <message>
-        <source>The file&apos;s %1 KiB of %2 are written %3 times, up to the chip&apos;s end, as a ROM of that size appears on this board: the banks that the board fixes to the chip&apos;s end, and the CPU&apos;s vectors in them, are the game&apos;s.</source>
-        <translation>文件中 %1 KiB 的 %2 被写入 %3 次，直到芯片末尾，就像这种大小的 ROM 在此电路板上呈现的那样：电路板固定在芯片末尾的存储体以及其中的 CPU 向量都是游戏的内容。</translation>
+        <source>The file&apos;s %1 KiB of PRG are written %2 times, up to the chip&apos;s end, as a ROM of that size appears on this board: the banks that the board fixes to the chip&apos;s end, and the CPU&apos;s vectors in them, are the game&apos;s.</source>
+        <translation>文件中 %1 KiB 的 PRG 被写入 %2 次，直到芯片末尾，就像这种大小的 ROM 在此电路板上呈现的那样：电路板固定在芯片末尾的存储体以及其中的 CPU 向量都是游戏的内容。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s %1 KiB of CHR are written %2 times, up to the chip&apos;s end, as a ROM of that size appears on this board.</source>
+        <translation>文件中 %1 KiB 的 CHR 被写入 %2 次，直到芯片末尾，就像这种大小的 ROM 在此电路板上呈现的那样。</translation>
     </message>
 </context>
 <context>

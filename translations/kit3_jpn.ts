@@ -180,8 +180,12 @@
         <translation>ファイルの%1（%2KiB）はチップの%3KiBにちょうど整数回では収まらないため、チップの最後のバンクがゲームのものになりません。</translation>
     </message>
     <message>
-        <source>The file&apos;s %1 KiB of %2 are written %3 times, up to the chip&apos;s end, as a ROM of that size appears on this board: the banks that the board fixes to the chip&apos;s end, and the CPU&apos;s vectors in them, are the game&apos;s.</source>
-        <translation>ファイルの%1KiBの%2を、その大きさのROMがこのボードで見えるとおりに、チップの終わりまで%3回書き込みます。ボードがチップの終わりに固定するバンクとその中のCPUベクタはゲームのものになります。</translation>
+        <source>The file&apos;s %1 KiB of PRG are written %2 times, up to the chip&apos;s end, as a ROM of that size appears on this board: the banks that the board fixes to the chip&apos;s end, and the CPU&apos;s vectors in them, are the game&apos;s.</source>
+        <translation>ファイルの%1KiBのPRGを、その大きさのROMがこのボードで見えるとおりに、チップの終わりまで%2回書き込みます。ボードがチップの終わりに固定するバンクとその中のCPUベクタはゲームのものになります。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s %1 KiB of CHR are written %2 times, up to the chip&apos;s end, as a ROM of that size appears on this board.</source>
+        <translation>ファイルの%1KiBのCHRを、その大きさのROMがこのボードで見えるとおりに、チップの終わりまで%2回書き込みます。</translation>
     </message>
 </context>
 <context>
