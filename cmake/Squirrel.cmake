@@ -34,6 +34,29 @@
 #     raises the error "interrupted" there. A debug hook cannot do this: its
 #     errors are dropped, and a loop written on one line (`while (true) {}`)
 #     runs no line event at all. Without a check nothing changes.
+#   - a thread can be given a memory budget for the machines it runs
+#     (sq_setthreadmemorylimit): the allocator counts what they hold (each
+#     free and realloc carries its size), and while they hold more than the
+#     budget every instruction raises SQ_OUT_OF_SCRIPT_MEMORY, so a script
+#     that allocates without end is stopped where it is instead of taking the
+#     whole machine's memory until an allocation fails and Squirrel, which
+#     never checks for that, crashes. An allocation is never refused, so no
+#     object is left half built.
+#   - array(n) and array.resize(n), the one way a single allocation takes a
+#     size of the script's choosing, raise SQ_OUT_OF_SCRIPT_MEMORY when the
+#     array would not fit in the budget, and a negative size is refused as
+#     resize already does (array(-1) asked for the largest block there is);
+#   - a machine nests at most SQ_MAX_CALL_DEPTH calls: one more raises
+#     SQ_CALLS_TOO_DEEP. Script calls do not nest on the C stack, so endless
+#     recursion would otherwise grow the machine's own stacks until the
+#     memory ran out;
+#   - the compiler nests at most SQ_MAX_SOURCE_NESTING statements and
+#     expressions, since it follows the source's nesting on the C stack;
+#   - an object whose last reference goes is released by a loop instead of
+#     a recursion: a release that comes while another one runs waits in a
+#     list until the outer one has ended. A chain of arrays or tables as
+#     long as the memory budget allows (a million links) would otherwise be
+#     released one C frame per link and overflow the thread's stack.
 #
 # Each edit is checked: if the sources ever differ from what is expected, the
 # configuration stops instead of building something else.
@@ -52,7 +75,8 @@ file(GLOB_RECURSE _sq_sources RELATIVE "${KESTREL_SQUIRREL_DIR}"
      "${KESTREL_SQUIRREL_DIR}/include/*" "${KESTREL_SQUIRREL_DIR}/squirrel/*"
      "${KESTREL_SQUIRREL_DIR}/sqstdlib/*")
 set(_sq_edited include/squirrel.h squirrel/sqtable.h squirrel/sqvm.cpp squirrel/sqfuncproto.h
-  squirrel/sqstate.h squirrel/sqstate.cpp squirrel/sqapi.cpp)
+  squirrel/sqstate.h squirrel/sqstate.cpp squirrel/sqapi.cpp squirrel/sqmem.cpp squirrel/sqbaselib.cpp
+  squirrel/sqcompiler.cpp squirrel/sqobject.h squirrel/sqobject.cpp)
 foreach(file ${_sq_sources})
   if(NOT file IN_LIST _sq_edited)
     configure_file("${KESTREL_SQUIRREL_DIR}/${file}" "${_sq32}/${file}" COPYONLY)
@@ -86,7 +110,7 @@ _kestrel_squirrel_edited(include/squirrel.h
   "#if (defined(_WIN64) || defined(_LP64))\n#ifndef _SQ64\n#define _SQ64\n#endif\n#endif"
   "/* Kestrel: 32-bit script integers on every host (cmake/Squirrel.cmake). */"
   "SQUIRREL_API void sq_setnativedebughook(HSQUIRRELVM v,SQDEBUGHOOK hook);"
-  "SQUIRREL_API void sq_setnativedebughook(HSQUIRRELVM v,SQDEBUGHOOK hook);\n/* Kestrel: see cmake/Squirrel.cmake. */\ntypedef SQBool (*SQINTERRUPTCHECK)(HSQUIRRELVM);\nSQUIRREL_API void sq_setinterruptcheck(HSQUIRRELVM v,SQINTERRUPTCHECK check);")
+  "SQUIRREL_API void sq_setnativedebughook(HSQUIRRELVM v,SQDEBUGHOOK hook);\n/* Kestrel: see cmake/Squirrel.cmake. */\ntypedef SQBool (*SQINTERRUPTCHECK)(HSQUIRRELVM);\nSQUIRREL_API void sq_setinterruptcheck(HSQUIRRELVM v,SQINTERRUPTCHECK check);\n#define SQ_OUT_OF_SCRIPT_MEMORY \"the script holds more memory than its budget\"\n#define SQ_CALLS_TOO_DEEP \"calls nested too deeply\"\n#define SQ_MAX_CALL_DEPTH 10000\n#define SQ_MAX_SOURCE_NESTING 1000\nSQUIRREL_API void sq_setthreadmemorylimit(SQUnsignedInteger bytes);\nSQUIRREL_API SQUnsignedInteger sq_threadmemoryinuse(void);\nSQUIRREL_API SQBool sq_threadmemoryexceeded(void);\nSQUIRREL_API SQBool sq_threadmemoryfits(SQUnsignedInteger bytes);")
 _kestrel_squirrel_edited(squirrel/sqstate.h
   "    SQRELEASEHOOK _releasehook;"
   "    SQRELEASEHOOK _releasehook;\n    SQINTERRUPTCHECK _interruptcheck;")
@@ -114,7 +138,42 @@ _kestrel_squirrel_edited(squirrel/sqvm.cpp
   "case BW_USHIFTR:res = (SQInteger)(*((SQUnsignedInteger*)&i1) >> i2); break;"
   "case BW_USHIFTR:res = (SQInteger)(*((SQUnsignedInteger*)&i1) >> (i2 & 31)); break;"
   "            const SQInstruction &_i_ = *ci->_ip++;"
-  "            if(_ss(this)->_interruptcheck && _ss(this)->_interruptcheck(this)) { Raise_Error(_SC(\"interrupted\")); SQ_THROW(); }\n            const SQInstruction &_i_ = *ci->_ip++;")
+  "            if(_ss(this)->_interruptcheck && _ss(this)->_interruptcheck(this)) { Raise_Error(_SC(\"interrupted\")); SQ_THROW(); }\n            if(sq_threadmemoryexceeded()) { Raise_Error(_SC(SQ_OUT_OF_SCRIPT_MEMORY)); SQ_THROW(); }\n            const SQInstruction &_i_ = *ci->_ip++;"
+  "    if(!EnterFrame(stackbase, newtop, tailcall)) return false;"
+  "    if(!tailcall && _callsstacksize >= SQ_MAX_CALL_DEPTH) { Raise_Error(_SC(SQ_CALLS_TOO_DEEP)); return false; }\n    if(!EnterFrame(stackbase, newtop, tailcall)) return false;")
+_kestrel_squirrel_edited(squirrel/sqmem.cpp
+  "void *sq_vm_malloc(SQUnsignedInteger size){ return malloc(size); }\n\nvoid *sq_vm_realloc(void *p, SQUnsignedInteger SQ_UNUSED_ARG(oldsize), SQUnsignedInteger size){ return realloc(p, size); }\n\nvoid sq_vm_free(void *p, SQUnsignedInteger SQ_UNUSED_ARG(size)){ free(p); }"
+  "/* Kestrel: a memory budget per thread (cmake/Squirrel.cmake). */\nstatic thread_local SQUnsignedInteger kestrel_in_use = 0;\nstatic thread_local SQUnsignedInteger kestrel_limit = 0;\nvoid sq_setthreadmemorylimit(SQUnsignedInteger bytes){ kestrel_limit = bytes; }\nSQUnsignedInteger sq_threadmemoryinuse(void){ return kestrel_in_use; }\nSQBool sq_threadmemoryexceeded(void){ return kestrel_limit != 0 && kestrel_in_use > kestrel_limit; }\nSQBool sq_threadmemoryfits(SQUnsignedInteger bytes){ return kestrel_limit == 0 || (kestrel_in_use <= kestrel_limit && bytes <= kestrel_limit - kestrel_in_use); }\n\nvoid *sq_vm_malloc(SQUnsignedInteger size){ void *p = malloc(size); if(p) kestrel_in_use += size; return p; }\n\nvoid *sq_vm_realloc(void *p, SQUnsignedInteger oldsize, SQUnsignedInteger size){ void *q = realloc(p, size); if(q || size == 0) { kestrel_in_use -= oldsize; kestrel_in_use += size; } return q; }\n\nvoid sq_vm_free(void *p, SQUnsignedInteger size){ if(p) kestrel_in_use -= size; free(p); }")
+_kestrel_squirrel_edited(squirrel/sqcompiler.cpp
+  "class SQCompiler\n{\npublic:\n"
+  "class SQCompiler\n{\n    /* Kestrel: see cmake/Squirrel.cmake. */\n    struct Nesting {\n        SQCompiler *_c;\n        Nesting(SQCompiler *c) : _c(c) { if(++_c->_nesting > SQ_MAX_SOURCE_NESTING) _c->Error(_SC(\"statements or expressions nested too deeply\")); }\n        ~Nesting() { --_c->_nesting; }\n    };\npublic:\n"
+  "        _debugline = 1;\n"
+  "        _debugline = 1;\n        _nesting = 0;\n"
+  "    SQInteger _debugline;\n"
+  "    SQInteger _debugline;\n    SQInteger _nesting;\n"
+  "    void Statement(bool closeframe = true)\n    {\n"
+  "    void Statement(bool closeframe = true)\n    {\n        Nesting nesting(this);\n"
+  "    void Expression()\n    {\n"
+  "    void Expression()\n    {\n        Nesting nesting(this);\n"
+  "    SQInteger Factor()\n    {\n"
+  "    SQInteger Factor()\n    {\n        Nesting nesting(this);\n")
+_kestrel_squirrel_edited(squirrel/sqobject.h
+  "    virtual void Release()=0;\n\n};"
+  "    virtual void Release()=0;\n\n};\n\n/* Kestrel: see cmake/Squirrel.cmake. */\nvoid sq_releaseinturn(SQRefCounted *r);"
+  "            unval.pRefCounted->Release();   \\"
+  "            sq_releaseinturn(unval.pRefCounted);   \\"
+  "            (obj)->Release(); \\"
+  "            sq_releaseinturn(obj); \\")
+_kestrel_squirrel_edited(squirrel/sqobject.cpp
+  "SQRefCounted::~SQRefCounted()"
+  "/* Kestrel: see cmake/Squirrel.cmake. */\nvoid sq_releaseinturn(SQRefCounted *r)\n{\n    static thread_local std::vector<SQRefCounted *> waiting;\n    static thread_local bool releasing = false;\n    if(releasing) { waiting.push_back(r); return; }\n    releasing = true;\n    r->Release();\n    while(!waiting.empty()) { SQRefCounted *next = waiting.back(); waiting.pop_back(); next->Release(); }\n    releasing = false;\n}\n\nSQRefCounted::~SQRefCounted()"
+  "#include \"sqclosure.h\""
+  "#include \"sqclosure.h\"\n#include <vector>")
+_kestrel_squirrel_edited(squirrel/sqbaselib.cpp
+  "    SQObject &size = stack_get(v,2);\n    if(sq_gettop(v) > 2) {"
+  "    SQObject &size = stack_get(v,2);\n    if(tointeger(size) < 0) return sq_throwerror(v, _SC(\"negative size\"));\n    if((unsigned long long)tointeger(size) * sizeof(SQObjectPtr) > 0xFFFFFFFFull || !sq_threadmemoryfits((SQUnsignedInteger)tointeger(size) * sizeof(SQObjectPtr))) return sq_throwerror(v, _SC(SQ_OUT_OF_SCRIPT_MEMORY));\n    if(sq_gettop(v) > 2) {"
+  "        if(sq_gettop(v) > 2)\n            fill = stack_get(v, 3);\n        _array(o)->Resize(sz,fill);"
+  "        if(sz > _array(o)->Size() && ((unsigned long long)sz * sizeof(SQObjectPtr) > 0xFFFFFFFFull || !sq_threadmemoryfits((SQUnsignedInteger)(sz - _array(o)->Size()) * sizeof(SQObjectPtr))))\n          return sq_throwerror(v, _SC(SQ_OUT_OF_SCRIPT_MEMORY));\n        if(sq_gettop(v) > 2)\n            fill = stack_get(v, 3);\n        _array(o)->Resize(sz,fill);")
 
 file(GLOB _sq_core "${_sq32}/squirrel/*.cpp")
 file(GLOB _sq_std "${_sq32}/sqstdlib/*.cpp")

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -22,10 +23,34 @@ constexpr SQInteger kInitialStack = 1024;
 constexpr int kCancelSliceMs = 50;
 constexpr int kEraseEntryGraceMs = 5000;
 constexpr size_t kPrintArea = 1024;
+// What a script's machine may hold. A mapper script keeps a few tables and
+// closures (well under 1 MiB; the image itself lives in the job's buffer):
+// a script that holds more has run away, and is stopped with an error
+// before it takes the computer's memory.
+constexpr SQUnsignedInteger kScriptMemoryBytes = 64u << 20;
+
 
 QString hostText(const char* text)
 {
     return QCoreApplication::translate("QObject", text);
+}
+
+// The line for a script stopped by one of the machine's own bounds, or
+// nothing for an error of the script's. The bounds are far above what any
+// mapper script needs, so the line says the script ran away.
+QString boundText(const SQChar* reason)
+{
+    if (std::strcmp(reason, SQ_OUT_OF_SCRIPT_MEMORY) == 0)
+        return hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script failed: it took more than %1 MiB of "
+                                                     "memory, far more than a mapper script needs; it "
+                                                     "allocates without end."))
+            .arg(kScriptMemoryBytes >> 20);
+    if (std::strcmp(reason, SQ_CALLS_TOO_DEEP) == 0)
+        return hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script failed: it nested more than %1 "
+                                                     "calls, far more than a mapper script needs; it "
+                                                     "recurses without end."))
+            .arg(SQ_MAX_CALL_DEPTH);
+    return {};
 }
 
 void logLine(FamicomThread& job, const char* text)
@@ -63,6 +88,15 @@ SQInteger reportRuntimeError(HSQUIRRELVM v)
     const SQChar* reason = nullptr;
     if (sq_gettop(v) < 2 || SQ_FAILED(sq_getstring(v, 2, &reason)))
         reason = "?";
+    const QString bound = boundText(reason);
+    if (!bound.isEmpty()) {
+        // Ten thousand frames of call stack would bury the line; the
+        // memory bound's stack is short.
+        emit job->log(bound);
+        if (std::strcmp(reason, SQ_CALLS_TOO_DEEP) != 0)
+            sqstd_printcallstack(v);
+        return 0;
+    }
     emit job->log(hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script failed: %1"))
                       .arg(QString::fromUtf8(reason)));
     sqstd_printcallstack(v);
@@ -265,6 +299,7 @@ FamicomThread* script_job(HSQUIRRELVM v)
 
 HSQUIRRELVM open_script_vm(FamicomThread& job)
 {
+    sq_setthreadmemorylimit(kScriptMemoryBytes);
     HSQUIRRELVM v = sq_open(kInitialStack);
     sq_setforeignptr(v, &job);
     sq_setsharedforeignptr(v, &job);

@@ -768,6 +768,14 @@
         <source>The mapper script has no function %1, which this job needs.</source>
         <translation>Mapper 脚本缺少此任务所需的函数 %1。</translation>
     </message>
+    <message>
+        <source>The mapper script failed: it took more than %1 MiB of memory, far more than a mapper script needs; it allocates without end.</source>
+        <translation>Mapper 脚本出错：它占用了超过 %1 MiB 的内存，远超 Mapper 脚本所需；它在无休止地分配内存。</translation>
+    </message>
+    <message>
+        <source>The mapper script failed: it nested more than %1 calls, far more than a mapper script needs; it recurses without end.</source>
+        <translation>Mapper 脚本出错：它嵌套了超过 %1 层调用，远超 Mapper 脚本所需；它在无休止地递归。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -768,6 +768,14 @@
         <source>The mapper script has no function %1, which this job needs.</source>
         <translation>マッパースクリプトに、このジョブに必要な関数 %1 がありません。</translation>
     </message>
+    <message>
+        <source>The mapper script failed: it took more than %1 MiB of memory, far more than a mapper script needs; it allocates without end.</source>
+        <translation>マッパースクリプトでエラーが発生しました：%1MiBを超えるメモリを使いました。マッパースクリプトに必要な量をはるかに超えており、際限なくメモリを確保しています。</translation>
+    </message>
+    <message>
+        <source>The mapper script failed: it nested more than %1 calls, far more than a mapper script needs; it recurses without end.</source>
+        <translation>マッパースクリプトでエラーが発生しました：%1段を超えて呼び出しを入れ子にしました。マッパースクリプトに必要な深さをはるかに超えており、際限なく再帰しています。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include <squirrel.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -135,6 +137,98 @@ TEST_F(ScriptHost, FailedEntryDoesNotStopTheNextOne)
     ASSERT_GT(finish, start + 1) << "the library's report belongs between the lines";
     EXPECT_TRUE(lines.mid(start + 1, finish - start - 1).join("\n").contains("argument number error"));
     EXPECT_EQ(lines.mid(finish + 1), QStringList({"Start dump CHR...", "ppu ran", "Dump CHR finish."}));
+}
+
+// A script that runs away ends with a script error of its own, in the
+// user's language, and the next entry still runs: the machine's bounds
+// stop it long before the computer's memory or the thread's stack runs out
+// (each of these crashed the program before). Scripts within the bounds
+// run as they always did.
+TEST_F(ScriptHost, RunawayScriptsEndWithAScriptError)
+{
+    const QString memory = "The mapper script failed: it took more than 64 MiB of memory, far more than a mapper "
+                           "script needs; it allocates without end.";
+    const QString depth = "The mapper script failed: it nested more than 10000 calls, far more than a mapper "
+                          "script needs; it recurses without end.";
+    const struct {
+        const char* name;
+        std::string cpuDump;
+        QString line;
+    } cases[] = {
+        {"endless recursion", "function f(n) { return f(n + 1) + 1 }\nfunction cpu_dump(d, a, b) { f(0) }", depth},
+        {"an array that grows", "function cpu_dump(d, a, b) { local k = []; while (true) k.append(\"x\" + k.len()) }",
+         memory},
+        {"a string that doubles", "function cpu_dump(d, a, b) { local s = \"x\"; while (true) s += s }", memory},
+        {"one huge array", "function cpu_dump(d, a, b) { local k = array(1 << 30) }", memory},
+        {"a huge resize", "function cpu_dump(d, a, b) { local k = []; k.resize(0x7FFFFFFF) }", memory},
+        // Released link by link, a long chain overflowed the C stack.
+        {"a chain of tables", "function cpu_dump(d, a, b) { local c = null; while (true) c = {n = c} }", memory},
+        {"a chain of arrays", "function cpu_dump(d, a, b) { local c = null; while (true) c = [c] }", memory},
+        {"a script that catches the error",
+         "function cpu_dump(d, a, b) { local k = []; while (true) { try { while (true) k.append([1]) } "
+         "catch (e) {} } }",
+         memory},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorded.signalsSeen.clear();
+        script(c.cpuDump + "\nfunction ppu_dump(d, a, b) { print(\"ppu ran\") }");
+        const SQUnsignedInteger before = sq_threadmemoryinuse();
+        EXPECT_FALSE(run(JobKind::DumpRom, 32768, 8192, 0));
+        const QStringList lines = recorded.logLines();
+        ASSERT_GE(lines.size(), 3) << lines.join("|").toStdString();
+        EXPECT_EQ(lines[0], "Start dump PRG...");
+        EXPECT_EQ(lines[1], c.line);
+        EXPECT_TRUE(lines.contains("Dump PRG finish."));
+        EXPECT_EQ(lines.mid(lines.indexOf("Dump PRG finish.") + 1),
+                  QStringList({"Start dump CHR...", "ppu ran", "Dump CHR finish."}));
+        EXPECT_EQ(sq_threadmemoryinuse(), before) << "the closed machine gave back all it was counted for";
+    }
+
+    recorded.signalsSeen.clear();
+    script("function f(n) { return n == 0 ? 0 : 1 + f(n - 1) }\n"
+           "function ram_dump(d, a, b) { local k = array(100000, 0); print(f(5000) + k.len()) }");
+    EXPECT_TRUE(run(JobKind::ReadRam, 0, 0, 8192));
+    EXPECT_EQ(recorded.logLines(), QStringList({"Start read SRAM...", "105000", "SRAM read finish."}));
+}
+
+// The compiler follows the source's nesting on the C stack: a source nested
+// without end is a compile error, not a crash.
+TEST_F(ScriptHost, SourceNestedTooDeeplyDoesNotCompile)
+{
+    const auto nested = [](const std::string& before, const std::string& opening, const std::string& middle,
+                           const std::string& closing, const std::string& after) {
+        std::string text = before;
+        for (int i = 0; i < 100000; ++i)
+            text += opening;
+        text += middle;
+        for (int i = 0; i < 100000; ++i)
+            text += closing;
+        return text + after;
+    };
+    const std::string entry = "function cpu_dump(d, a, b) { local x = ";
+    const std::string sources[] = {
+        nested(entry, "(", "1", ")", " }"),
+        nested(entry, "- ", "1", "", " }"),
+        nested(entry, "[", "1", "]", " }"),
+        nested(entry, "{a = ", "1", "}", " }"),
+        nested("function cpu_dump(d, a, b) ", "{", "", "}", ""),
+        nested("function cpu_dump(d, a, b) { ", "if (a) ", "a = 1", "", " }"),
+    };
+    for (const std::string& source : sources) {
+        SCOPED_TRACE(source.substr(0, 40));
+        recorded.signalsSeen.clear();
+        script(source);
+        EXPECT_FALSE(run(JobKind::DumpRom, 32768, 0, 0));
+        const QStringList lines = recorded.logLines();
+        ASSERT_EQ(lines.size(), 2) << lines.join("|").toStdString();
+        // Nested arrays and tables run out of the function's 255 stack
+        // slots first, which is a compile error as well.
+        EXPECT_TRUE(lines[0].endsWith("statements or expressions nested too deeply") ||
+                    lines[0].endsWith("internal compiler error: too many locals"))
+            << lines[0].toStdString();
+        EXPECT_EQ(lines[1], "dump core script error\n");
+    }
 }
 
 TEST_F(ScriptHost, ScriptThatDoesNotLoadRunsNothing)
