@@ -30,6 +30,18 @@ int32_t FamicomThread::acceptFlashChip(FlashSide side, int maker, int device, in
     const bool chr = side == FlashSide::Chr;
     const QString area = chr ? QStringLiteral("CHR") : QStringLiteral("PRG");
     int32_t& size = chr ? chrSize : prgSize;
+    // A board whose CHR is RAM (board_bytes 0) has no CHR chip to name or
+    // identify: a job without CHR passes, and one with CHR cannot be held.
+    if (chr && boardBytes == 0) {
+        if (size == 0)
+            return 0;
+        emit log(tr("The file's %1 is %2 KiB, more than the %3 KiB of the chip: this cartridge cannot hold "
+                    "it.")
+                     .arg(area)
+                     .arg(size / 1024)
+                     .arg(0));
+        return refuseFlash();
+    }
     const FlashPart* part = find_flash_part(maker, device);
     int64_t fill = boardBytes;
     if (part != nullptr) {

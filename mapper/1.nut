@@ -187,12 +187,31 @@ function map_prg_32k(d, bank)
     load_one(d, PRG_BANK, (bank % PRG_32K_PER_HALF) << 1);
 }
 
+// SUROM's PRG A18 makes 512 KiB.
+const PRG_REACH = 0x80000;
+
+// The chip's codes through its product-id mode (maker at an even address,
+// device at the next odd one), then the job's check: it names the chip,
+// refuses an image larger than the chip or an unknown chip unless the user
+// confirmed, and repeats a smaller image to the chip's end, so that each
+// 256 KiB half ends in the game's last bank, where 16 KiB mode fixes $C000.
+// The CHR is RAM: chr_chip with 0 bytes refuses a file that has CHR.
+function check_chips(d)
+{
+    cpu_write_flash(d, 0x8000, 0xF0, PRG_UNLOCK_1, 0xAA, PRG_UNLOCK_2, 0x55, PRG_UNLOCK_1, 0x90);
+    local prg = cpu_peek(d, 0x8000, 2);
+    cpu_write_flash(d, 0x8000, 0xF0);
+    prg_chip(d, prg[0], prg[1], PRG_REACH);
+    chr_chip(d, 0, 0, 0);
+}
+
 function cpu_erase(d, prg_size, unused)
 {
     require_flash_prg(prg_size);
     reset_and_load_control(d, DUMP_CONTROL_32K);
     map_prg_32k(d, 0);
     tell_device_unlock_addresses(d);
+    check_chips(d);
     // F0 first: a chip left in product-id mode would ignore the erase.
     cpu_write_flash(d, 0x8000, 0xF0,
                     PRG_UNLOCK_1, 0xAA, PRG_UNLOCK_2, 0x55, PRG_UNLOCK_1, 0x80,

@@ -161,10 +161,30 @@ function send_command(d, command)
     cpu_write_flash(d, UNLOCK_1, 0xAA, UNLOCK_2, 0x55, UNLOCK_1, command);
 }
 
+// Five bank bits: the whole of a 512 KiB chip.
+const PRG_REACH = 0x80000;
+
+// The chip's codes through its product-id mode (maker at an even address,
+// device at the next odd one, wherever the latch is), then the job's check:
+// it names the chip, refuses an image larger than the chip or an unknown
+// chip unless the user confirmed, and repeats a smaller image to the chip's
+// end, where the board fixes its last bank and the CPU's vectors. The CHR is
+// RAM: chr_chip with 0 bytes refuses a file that has CHR.
+function check_chips(d)
+{
+    cpu_write_flash(d, 0xC000, 0xF0);
+    send_command(d, 0x90);
+    local prg = cpu_peek(d, 0x8000, 2);
+    cpu_write_flash(d, 0xC000, 0xF0);
+    prg_chip(d, prg[0], prg[1], PRG_REACH);
+    chr_chip(d, 0, 0, 0);
+}
+
 function cpu_erase(d, prg_size, unused)
 {
     require_size("PRG", prg_size, sizes(0x8000, 0x80000));
     tell_device_unlock_cycles(d);
+    check_chips(d);
     // F0 first: a chip left in product-id mode would ignore the erase.
     cpu_write_flash(d, 0xC000, 0xF0, UNLOCK_1, 0xAA, UNLOCK_2, 0x55, UNLOCK_1, 0x80,
                     UNLOCK_1, 0xAA, UNLOCK_2, 0x55, UNLOCK_1, 0x10);

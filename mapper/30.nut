@@ -169,10 +169,30 @@ function send_flash(d, pairs)
     cpu_write_flash.acall(args);
 }
 
+// The five bank bits reach the whole of a 512 KiB chip.
+const PRG_REACH = 0x80000;
+
+// The chip's codes through its product-id mode (the latch is 1 after the
+// 90 cycle: the maker code at chip 4000, the device code at 4001), then the
+// job's check: it names the chip, refuses an image larger than the chip or
+// an unknown chip unless the user confirmed, and repeats a smaller image to
+// the chip's end, where the board fixes its last bank and the CPU's vectors.
+// The CHR is RAM: chr_chip with 0 bytes refuses a file that has CHR.
+function check_chips(d)
+{
+    cpu_write_flash(d, 0x8000, 0xF0);
+    send_flash(d, command_pairs(0x90));
+    local prg = cpu_peek(d, 0x8000, 2);
+    cpu_write_flash(d, 0x8000, 0xF0);
+    prg_chip(d, prg[0], prg[1], PRG_REACH);
+    chr_chip(d, 0, 0, 0);
+}
+
 function cpu_erase(d, prg_size, unused)
 {
     require_size("PRG", prg_size, sizes(0x8000, 0x80000));
     tell_device_unlock_cycles(d);
+    check_chips(d);
     // F0 first: a chip left in product-id mode would ignore the erase.
     cpu_write_flash(d, 0x8000, 0xF0);
     send_flash(d, command_pairs(0x80));

@@ -1,6 +1,6 @@
 // The MMC1-style rewritable board: an MMC1B over a 39SF040 (512 KiB, 4 KiB
-// sectors) wired as SUROM (CHR bank 0 bit 4 is PRG A18), 8 KiB of CHR RAM,
-// 8 KiB of save RAM as SxROM.
+// sectors, or the chip --prg-flash names) wired as SUROM (CHR bank 0 bit 4
+// is PRG A18), 8 KiB of CHR RAM, 8 KiB of save RAM as SxROM.
 //
 // Writes made with the device's flash write enable reach the chip and not
 // the MMC1: the board gates the MMC1's write input with it. It has to. Every
@@ -27,7 +27,8 @@ const FlashChipModel kNoChrFlash{0xFF, 0xFF, 0x2000, 0x1000};
 class FlashSxrom : public Mmc1Banks<FlashCartBoard> {
 public:
     FlashSxrom(const CartImage& image, const BoardOptions& options)
-        : Mmc1Banks(image, Mmc1Variant{0x2000, true, false}, kPrgFlash, kNoChrFlash, options)
+        : Mmc1Banks(image, Mmc1Variant{0x2000, true, false}, options.prg_flash_chip.value_or(kPrgFlash),
+                    kNoChrFlash, options)
     {
     }
 

@@ -1,8 +1,9 @@
-// UNROM 512 in its self-flashable build: a 39SF040 (512 KiB, 4 KiB sectors)
-// as PRG, 32 KiB of CHR RAM, the nametable pads of the header. The board
-// makes the chip's /WE itself from the CPU's writes to $8000-$BFFF, so the
-// chip takes those writes with or without the device's flash write enable,
-// and nothing else: $C000-$FFFF is the latch alone.
+// UNROM 512 in its self-flashable build: a 39SF040 (512 KiB, 4 KiB sectors,
+// or the chip --prg-flash names) as PRG, 32 KiB of CHR RAM, the nametable
+// pads of the header. The board makes the chip's /WE itself from the CPU's
+// writes to $8000-$BFFF, so the chip takes those writes with or without the
+// device's flash write enable, and nothing else: $C000-$FFFF is the latch
+// alone.
 //
 // Chip A14-A18 are the latch's bank bits under $8000-$BFFF, so 5555 is $9555
 // with an odd bank and 2AAA is $AAAA with an even one: the board's own
@@ -24,7 +25,7 @@ const FlashChipModel kNoChrFlash{0xFF, 0xFF, 0x2000, 0x1000};
 class FlashUnrom512 : public Unrom512Board<FlashCartBoard> {
 public:
     FlashUnrom512(const CartImage& image, const BoardOptions& options)
-        : Unrom512Board(image, true, 0, kPrgFlash, kNoChrFlash, options)
+        : Unrom512Board(image, true, 0, options.prg_flash_chip.value_or(kPrgFlash), kNoChrFlash, options)
     {
     }
 

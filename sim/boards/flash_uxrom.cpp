@@ -1,6 +1,7 @@
-// The UxROM-style rewritable board: a 39SF040 (512 KiB, 4 KiB sectors)
-// behind a five-bit UxROM latch (16 KiB at $8000, the last 16 KiB fixed at
-// $C000), 8 KiB of CHR RAM, mirroring from the header. The chip's /WE is the
+// The UxROM-style rewritable board: a 39SF040 (512 KiB, 4 KiB sectors, or
+// the chip --prg-flash names) behind a five-bit UxROM latch (16 KiB at $8000,
+// the last 16 KiB fixed at $C000), 8 KiB of CHR RAM, mirroring from the
+// header. The chip's /WE is the
 // device's flash write enable; its /OE is gated with the CPU's R/W, as a
 // chip written in place needs (its outputs must be off while the CPU drives
 // the data bus), so the board has no bus conflicts.
@@ -25,7 +26,7 @@ const FlashChipModel kNoChrFlash{0xFF, 0xFF, 0x2000, 0x1000};
 class FlashUxrom : public FlashCartBoard {
 public:
     FlashUxrom(const CartImage& image, const BoardOptions& options)
-        : FlashCartBoard(image, 0, kPrgFlash, kNoChrFlash, options)
+        : FlashCartBoard(image, 0, options.prg_flash_chip.value_or(kPrgFlash), kNoChrFlash, options)
     {
     }
 

@@ -120,6 +120,19 @@ const FlashCase kFlashCases[] = {
     {"txrom_256k_chip_64k_chr", "flash-txrom", 4, "256K", "64K", nullptr, "39SF020A", nullptr, 0x40000, 0x40000},
     {"txrom_hello_mmc3", "flash-txrom", 4, nullptr, nullptr, "homebrew/hello_mmc3.nes", "39SF010A", "39SF010A",
      0x20000, 0x20000},
+    // The boards with CHR RAM and 16 KiB or 32 KiB banks: their banking
+    // does not change with the size, so a full image, a small one on the
+    // full chip, and a small chip.
+    {"unrom512_full", "flash-unrom512", 30, "512K", "0K", nullptr, nullptr, nullptr, 0x80000, 0},
+    {"unrom512_64k", "flash-unrom512", 30, "64K", "0K", nullptr, nullptr, nullptr, 0x80000, 0},
+    {"unrom512_256k_chip_32k", "flash-unrom512", 30, "32K", "0K", nullptr, "39SF020A", nullptr, 0x40000, 0},
+    {"uxrom_128k", "flash-uxrom", 2, "128K", "0K", nullptr, nullptr, nullptr, 0x80000, 0},
+    {"uxrom_128k_chip_32k", "flash-uxrom", 2, "32K", "0K", nullptr, "39SF010A", nullptr, 0x20000, 0},
+    // SUROM's two 256 KiB halves: a 512 KiB game, and a 128 KiB one that
+    // must fill both.
+    {"sxrom_full", "flash-sxrom", 1, "512K", "0K", nullptr, nullptr, nullptr, 0x80000, 0},
+    {"sxrom_128k", "flash-sxrom", 1, "128K", "0K", nullptr, nullptr, nullptr, 0x80000, 0},
+    {"sxrom_128k_chip_32k", "flash-sxrom", 1, "32K", "0K", nullptr, "29F010", nullptr, 0x20000, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(RewritableBoards, Flash, ::testing::ValuesIn(kFlashCases),
@@ -151,9 +164,10 @@ TEST_P(ChipCheck, RefusesBeforeTheEraseOrFlashesWhenConfirmed)
     const std::string image =
         device.make_cart({"--mapper", mapper, "--prg", c.prg, "--chr", c.chr, "--seed", "5"}, "image.nes");
     const bool txrom = std::string(c.board) == "flash-txrom";
-    const std::string before = device.make_cart(
-        {"--mapper", mapper, "--prg", txrom ? "128K" : "32K", "--chr", txrom ? "128K" : "8K", "--seed", "9"},
-        "before.nes");
+    const bool chr_ram = std::string(c.board) != "flash-nrom" && !txrom;
+    const std::string before = device.make_cart({"--mapper", mapper, "--prg", txrom ? "128K" : "32K", "--chr",
+                                                 txrom ? "128K" : (chr_ram ? "0K" : "8K"), "--seed", "9"},
+                                                "before.nes");
     ASSERT_FALSE(image.empty() || before.empty()) << device.error();
     std::vector<std::string> options{"--board", c.board, "--erase-ms", "0"};
     options.insert(options.end(), c.chips.begin(), c.chips.end());
@@ -194,6 +208,13 @@ const CheckCase kCheckCases[] = {
      "CHR flash chip: unknown. It answered maker 0x12, device 0x34"},
     {"silent_chip_confirmed", "flash-nrom", 0, "16K", "8K", {"--prg-flash", "128"}, true, true,
      "Flashing it as the board's 32 KiB, as confirmed."},
+    {"unrom512_prg_larger_than_chip", "flash-unrom512", 30, "512K", "0K", {"--prg-flash", "39SF020A"}, false,
+     false, "The file's PRG is 512 KiB, more than the 256 KiB of the chip"},
+    // Boards whose CHR is RAM have nowhere to keep a file's CHR.
+    {"chr_on_a_chr_ram_board", "flash-uxrom", 2, "128K", "8K", {}, false, false,
+     "The file's CHR is 8 KiB, more than the 0 KiB of the chip"},
+    {"sxrom_silent_chip", "flash-sxrom", 1, "128K", "0K", {"--prg-flash", "512"}, false, false,
+     "PRG flash chip: unknown. It answered maker 0x"},
     {"known_chip_named", "flash-txrom", 4, "128K", "128K", {"--prg-flash", "29F010", "--chr-flash", "39SF010A"},
      false, true, "PRG flash chip: 29F010, 128 KiB (maker 0x01, device 0x20)."},
 };
