@@ -90,10 +90,14 @@ int32_t write_whole_file(const char* path, const void* data, uint32_t length)
     HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return 0;
+    // The reply is read right after the command, so the command must have
+    // reached the device when the write returns, also where the user has
+    // turned on write caching for the drive.
     DWORD written = 0;
-    const bool ok = WriteFile(file, data, length, &written, nullptr) && written == length;
-    CloseHandle(file);
-    return ok ? static_cast<int32_t>(written) : 0;
+    const bool ok =
+        WriteFile(file, data, length, &written, nullptr) && written == length && FlushFileBuffers(file);
+    const bool closed = CloseHandle(file);
+    return ok && closed ? static_cast<int32_t>(written) : 0;
 }
 
 // The file is open without sharing but for deletion: deleting it marks it,
