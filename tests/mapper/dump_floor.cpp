@@ -402,6 +402,15 @@ const std::vector<BoardFloor>& board_floors()
         {112, "NTDEC ASDER", kR6R7, kR0R1, Sizes{{256, 256}, {128, 128}}, nullptr},
         {113, "NINA-06 multicart: one latch", latch(32 * K), latch(8 * K), Sizes{{256, 64}, {64, 128}},
          nullptr},
+        // The NROM override at $6000 reaches 32 KiB per write; CHR through
+        // the MMC3's R0/R1, the outer CHR bank ($6001) once and again per
+        // 256 KiB.
+        {115,
+         "Kasheng SFC-02B (MMC3 clone, NROM override)",
+         latch(32 * K),
+         {2 * K, 2, 2, 0, 1, 256 * K, 1, false},
+         Sizes{{512, 512}, {128, 128}},
+         nullptr},
         {118, "TxSROM (MMC3)", kR6R7, kR0R1, Sizes{{512, 128}, {128, 64}}, nullptr},
         // The MMC3's R6/R7 and R0/R1 (CHR A18 is PPU A12 at 512 KiB: the
         // same registers with the halves swapped), after one protection
@@ -571,6 +580,17 @@ const std::vector<BoardFloor>& board_floors()
          {32 * K, 2, 1, 0, 0, 0, 0, false},
          {8 * K, 6, 1, 0, 0, 0, 0, false},
          Sizes{{128, 128}},
+         nullptr},
+        // The inner bank reaches 32 KiB per write in NROM-256 mode; the outer
+        // register once and again per 128 KiB. CHR is RAM.
+        {221,
+         "NTDEC N625092: address latches",
+         {32 * K, 1, 1, 0, 1, 128 * K, 1, false},
+         {},
+         Sizes{{2048, 0}, {128, 0}},
+         nullptr},
+        // One register holds the 32 KiB PRG and the 8 KiB CHR bank.
+        {240, "Mapper 240: one latch, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K), Sizes{{512, 128}, {128, 32}},
          nullptr},
         // The AA6023 as on 224, its registers at $6000 or at $5000 by wiring,
         // which a dump cannot tell: every register write goes to both, after
