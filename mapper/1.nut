@@ -178,13 +178,14 @@ function tell_device_unlock_addresses(d)
 }
 
 // 32 KiB bank `bank` at $8000-$FFFF: the 256 KiB half through CHR bank 0
-// bit 4 (SUROM's PRG A18), then the bank within it.
+// bit 4 (SUROM's PRG A18) where it changes, then the bank within it.
 function map_prg_32k(d, bank)
 {
     local pairs = [];
-    add_load(pairs, CHR_BANK_0, (bank / PRG_32K_PER_HALF) << 4);
+    if (bank % PRG_32K_PER_HALF == 0)
+        add_load(pairs, CHR_BANK_0, (bank / PRG_32K_PER_HALF) << 4);
+    add_load(pairs, PRG_BANK, (bank % PRG_32K_PER_HALF) << 1);
     send(d, pairs);
-    load_one(d, PRG_BANK, (bank % PRG_32K_PER_HALF) << 1);
 }
 
 // SUROM's PRG A18 makes 512 KiB.
