@@ -40,10 +40,13 @@ bool DeviceModel::write_bytes(const uint8_t* sector, bool ppu, bool flash_we)
         return false;
     for (uint16_t i = 0; i < length; ++i) {
         const uint16_t at = static_cast<uint16_t>(address + i);
-        if (ppu)
+        if (ppu) {
             board_.ppu_write(at, sector[kPayload + i]);
-        else
-            board_.cpu_write(at, sector[kPayload + i], flash_we);
+            continue;
+        }
+        if (!flash_we && at == unlock_.chr_first)
+            host_latch_ = sector[kPayload + i];
+        board_.cpu_write(at, sector[kPayload + i], flash_we);
     }
     return true;
 }
@@ -71,10 +74,23 @@ void DeviceModel::program_prg_byte(uint16_t address, uint8_t value)
         flash->program_prg(address, value);
         return;
     }
-    board_.cpu_write(unlock_.prg_first, 0xAA, true);
-    board_.cpu_write(unlock_.prg_second, 0x55, true);
-    board_.cpu_write(unlock_.prg_first, 0xA0, true);
-    board_.cpu_write(address, value, true);
+    if (unlock_.chr_first < 0x8000) {
+        board_.cpu_write(unlock_.prg_first, 0xAA, true);
+        board_.cpu_write(unlock_.prg_second, 0x55, true);
+        board_.cpu_write(unlock_.prg_first, 0xA0, true);
+        board_.cpu_write(address, value, true);
+        return;
+    }
+    // The bank latch mode: the latch written before every cycle.
+    const uint8_t first = static_cast<uint8_t>(unlock_.chr_second & 0xFF);
+    const uint8_t second = static_cast<uint8_t>(unlock_.chr_second >> 8);
+    const uint8_t latches[4] = {first, second, first, host_latch_};
+    const uint16_t at[4] = {unlock_.prg_first, unlock_.prg_second, unlock_.prg_first, address};
+    const uint8_t data[4] = {0xAA, 0x55, 0xA0, value};
+    for (int i = 0; i < 4; ++i) {
+        board_.cpu_write(unlock_.chr_first, latches[i], false);
+        board_.cpu_write(at[i], data[i], true);
+    }
 }
 
 void DeviceModel::program_chr_byte(uint16_t address, uint8_t value)
@@ -83,9 +99,14 @@ void DeviceModel::program_chr_byte(uint16_t address, uint8_t value)
         flash->program_chr(address, value);
         return;
     }
-    board_.ppu_write(unlock_.chr_first, 0xAA);
-    board_.ppu_write(unlock_.chr_second, 0x55);
-    board_.ppu_write(unlock_.chr_first, 0xA0);
+    // In the bank latch mode the CHR flash keeps its default addresses.
+    const bool latch_mode = unlock_.chr_first >= 0x8000;
+    const FlashUnlock defaults;
+    const uint16_t first = latch_mode ? defaults.chr_first : unlock_.chr_first;
+    const uint16_t second = latch_mode ? defaults.chr_second : unlock_.chr_second;
+    board_.ppu_write(first, 0xAA);
+    board_.ppu_write(second, 0x55);
+    board_.ppu_write(first, 0xA0);
     board_.ppu_write(address, value);
 }
 

@@ -124,6 +124,11 @@ private:
     FirmwareState firmware_;
     Counters counters_;
     FlashUnlock unlock_;
+    // In the bank latch mode (chr_first in $8000-$FFFF): what the host last
+    // wrote to the latch, which each programmed byte's data cycle goes
+    // through on boards that are not rewritable (rewritable ones keep it
+    // themselves).
+    uint8_t host_latch_ = 0;
     FlashDecipher decipher_;
     std::array<uint8_t, 16> session_key_{};  // read_key's reply for this session
     std::array<uint8_t, 32> reply_{};
