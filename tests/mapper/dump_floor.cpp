@@ -320,6 +320,8 @@ const std::vector<BoardFloor>& board_floors()
         // The address of one write latches PRG and CHR together.
         {58, "Mapper 58 multicart: an address latch", latch(32 * K), latch(8 * K), Sizes{{128, 64}, {16, 8}},
          nullptr},
+        {59, "Mapper 59 multicart: an address latch", latch(32 * K), latch(8 * K), Sizes{{128, 64}, {16, 8}},
+         nullptr},
         {64,
          "Tengen RAMBO-1",
          {8 * K, 2, 3, 8 * K, 0, 0, 0, false},
@@ -382,6 +384,8 @@ const std::vector<BoardFloor>& board_floors()
          {1 * K, 1, 8, 0, 0, 0, 0, false},
          Sizes{{512, 256}},
          nullptr},
+        {86, "Jaleco JF-13: one register, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K),
+         Sizes{{128, 64}, {32, 8}}, nullptr},
         {87, "74x139/74: an 8 KiB CHR latch", {}, latch(8 * K), Sizes{{32, 32}}, nullptr},
         {88, "Namco 3433", kR6R7, {}, Sizes{{128, 128}, {128, 64}}, namco_chr_a16},
         {90, "J.Y. Company ASIC", kJyPrg, kJyChr, Sizes{{1024, 1024}}, nullptr},

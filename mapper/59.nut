@@ -1,0 +1,61 @@
+// BMC-T3H53 / BMC-D1038 multicarts (iNES mapper 59). Written from the public
+// wiki page on iNES Mapper 059.
+//
+// Discrete logic latches the address of a write to $8000-$FFFF (the value
+// does not matter, so there are no bus conflicts): A2-A0 the 8 KiB CHR bank,
+// A3 the mirroring, A6-A4 the 16 KiB PRG bank, A7 the PRG mode (0: 32 KiB,
+// A4 from CPU A14; 1: 16 KiB at $8000 and again at $C000), A8 shows the menu
+// jumper instead of PRG, A9 locks the latch until reset. The script keeps
+// A8 and A9 clear. Up to 128 KiB PRG and 64 KiB CHR; no RAM.
+//
+// A menu that has locked the latch leaves it so until the cartridge is
+// powered again: then every bank reads the same and the two dumps of the
+// job agree on a wrong image, so the lock is named here for whoever
+// compares checksums.
+
+const BOARD = "Mapper 59 multicart";
+const NROM_128 = 0x80;
+
+function require_size(what, size, allowed)
+{
+    foreach (ok in allowed)
+        if (size == ok)
+            return;
+    local text = "";
+    foreach (ok in allowed)
+        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
+    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
+}
+
+// Sizes from `smallest` up to `largest`, doubling.
+function sizes(smallest, largest)
+{
+    local list = [];
+    for (local size = smallest; size <= largest; size *= 2)
+        list.push(size);
+    return list;
+}
+
+// One write per 32 KiB bank; a 16 KiB board shows its only bank twice.
+function cpu_dump(d, prg_size, unused)
+{
+    require_size("PRG", prg_size, sizes(0x4000, 0x20000));
+    if (prg_size == 0x4000) {
+        cpu_write(d, 0x8000 | NROM_128, 0);
+        cpu_read(d, 0x8000, prg_size);
+        return;
+    }
+    for (local bank = 0; bank < prg_size / 0x8000; bank++) {
+        cpu_write(d, 0x8000 | bank << 5, 0);
+        cpu_read(d, 0x8000, 0x8000);
+    }
+}
+
+function ppu_dump(d, chr_size, unused)
+{
+    require_size("CHR", chr_size, sizes(0x2000, 0x10000));
+    for (local bank = 0; bank < chr_size / 0x2000; bank++) {
+        cpu_write(d, 0x8000 | bank, 0);
+        ppu_read(d, 0x0000, 0x2000);
+    }
+}
