@@ -187,6 +187,10 @@
         <source>The file&apos;s %1 KiB of CHR are written %2 times, up to the chip&apos;s end, as a ROM of that size appears on this board.</source>
         <translation>文件中 %1 KiB 的 CHR 被写入 %2 次，直到芯片末尾，就像这种大小的 ROM 在此电路板上呈现的那样。</translation>
     </message>
+    <message>
+        <source>The cartridge is read back afterwards, since the chip&apos;s size is not known.</source>
+        <translation>由于芯片大小未知，烧录后会读回卡带进行检查。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>

@@ -187,6 +187,10 @@
         <source>The file&apos;s %1 KiB of CHR are written %2 times, up to the chip&apos;s end, as a ROM of that size appears on this board.</source>
         <translation>ファイルの%1KiBのCHRを、その大きさのROMがこのボードで見えるとおりに、チップの終わりまで%2回書き込みます。</translation>
     </message>
+    <message>
+        <source>The cartridge is read back afterwards, since the chip&apos;s size is not known.</source>
+        <translation>チップの大きさが分からないため、書き込み後にカートリッジを読み戻して確認します。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>

@@ -229,8 +229,10 @@ TEST_F(CliJobs, FlashOfAnUnknownChipNeedsForce)
     EXPECT_NE(run.err.find("give --force to flash it all the same"), std::string::npos) << run.err;
     EXPECT_EQ(device.stat("flash_bytes_programmed/prg"), 0);
 
-    run = runCli({"flash", "--force", "--verify", QString::fromStdString(image)});
+    run = runCli({"flash", "--force", QString::fromStdString(image)});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("The cartridge holds the file."), std::string::npos)
+        << "read back without --verify";
     EXPECT_EQ(run.err.find("--force"), std::string::npos) << run.err;
     EXPECT_EQ(device.stat("flash_bytes_programmed/prg"), 32768) << "the 16 KiB image twice";
 }

@@ -174,7 +174,8 @@ TEST_P(ChipCheck, RefusesBeforeTheEraseOrFlashesWhenConfirmed)
     ASSERT_TRUE(device.mount(before, options)) << device.error();
 
     Job flash{JobKind::FlashRom, c.mapper, image};
-    flash.verify = true;
+    // A confirmed unknown chip is read back even when Verify is off.
+    flash.verify = !c.confirmed;
     flash.flash_unknown_chip = c.confirmed;
     const JobResult flashed = run_job(flash);
     EXPECT_EQ(flashed.ok, c.flashes) << flashed.log;
