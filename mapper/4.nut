@@ -124,10 +124,10 @@ function ram_dump(d, ram_size, unused)
 //        IRQ latch and reload, which are not used here.
 // The chip erase uses the same addresses; the host then waits for $E000,
 // the fixed last bank, to read 0xFF.
-// CHR, 1 KiB banks: chip A14-A10 are the low five bits of the bank. 5555 is
-// PPU $1555 with R3 = 0x15, 2AAA is PPU $0AAA with R1 = 0x0A (2 KiB bank
-// 0x0A-0x0B); data goes through R0 ($0000, 2 KiB) and R4-R5 ($1800, 2 KiB).
-// PPU writes never reach the MMC3.
+// CHR, 1 KiB banks: chip A14-A10 are the low five bits of the bank. For the
+// erase and the identification 5555 is PPU $1555 with R3 = 0x15 and 2AAA is
+// PPU $0AAA with R1 = 0x0A (2 KiB bank 0x0A-0x0B); ppu_flash inverts A12 to
+// free a larger window (see there). PPU writes never reach the MMC3.
 //
 // Before the erase, both chips' codes are read in their product-id mode
 // (AA@5555 55@2AAA 90@5555; maker code at an even address, device code at
@@ -244,13 +244,27 @@ function ppu_erase(d, chr_size, unused)
               CHR_UNLOCK_1, 0xAA, CHR_UNLOCK_2, 0x55, CHR_UNLOCK_1, 0x10);
 }
 
+// Programming runs with A12 inverted (bank select bit 7): R2-R5 are the
+// 1 KiB banks at $0000-$0FFF and R0/R1 the 2 KiB banks at $1000-$1FFF. R2 =
+// 0x15 puts chip 5555 at PPU $0155 and R3 = 0x0A chip 2AAA at $06AA, which
+// leaves $0800-$1FFF to the data: 6 KiB (R4, R5, R0, R1) per bank switch of
+// four register writes, where the plain layout allows 4 KiB in two pieces
+// for five.
+const CHR_PROGRAM_1 = 0x0155;
+const CHR_PROGRAM_2 = 0x06AA;
+const INVERT = 0x80;
+
 function ppu_flash(d, chr_size, unused)
 {
     require_chr(chr_size);
-    tell_device_unlock_addresses(d);
-    for (local kib = 0; kib < chr_size / 0x400; kib += 4) {
-        map_chr_for_flash(d, kib);
-        chr_flash(d, 0x0000, 0x0800);
-        chr_flash(d, 0x1800, 0x0800);
+    flash_configure(d, PRG_UNLOCK_1, PRG_UNLOCK_2, CHR_PROGRAM_1, CHR_PROGRAM_2);
+    local mode = MODE_1 | INVERT;
+    cpu_write(d, SELECT, mode | 2, DATA, 0x15, SELECT, mode | 3, DATA, 0x0A);
+    local banks = chr_size / 0x400;
+    for (local kib = 0; kib < banks; kib += 6) {
+        cpu_write(d, SELECT, mode | 4, DATA, kib, SELECT, mode | 5, DATA, kib + 1,
+                  SELECT, mode | 0, DATA, kib + 2, SELECT, mode | 1, DATA, kib + 4);
+        local left = banks - kib;
+        chr_flash(d, 0x0800, (left < 6 ? left : 6) * 0x400);
     }
 }

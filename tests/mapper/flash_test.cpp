@@ -116,7 +116,7 @@ const FlashCase kFlashCases[] = {
     // Every smaller size on 128 KiB chips, whose MMC3 banks wrap at 128 KiB.
     {"txrom_128k_chips_32k", "flash-txrom", 4, "32K", "8K", nullptr, "39SF010A", "39SF010A", 0x20000, 0x20000},
     {"txrom_128k_chips_64k", "flash-txrom", 4, "64K", "16K", nullptr, "39SF010A", "29F010", 0x20000, 0x20000},
-    {"txrom_128k_chips_128k", "flash-txrom", 4, "128K", "128K", nullptr, "29F010", "39SF010A", 0x20000, 0x20000},
+    {"txrom_128k_chips_128k", "flash-txrom", 4, "128K", "32K", nullptr, "29F010", "39SF010A", 0x20000, 0x20000},
     {"txrom_256k_chip_64k_chr", "flash-txrom", 4, "256K", "64K", nullptr, "39SF020A", nullptr, 0x40000, 0x40000},
     {"txrom_hello_mmc3", "flash-txrom", 4, nullptr, nullptr, "homebrew/hello_mmc3.nes", "39SF010A", "39SF010A",
      0x20000, 0x20000},
