@@ -23,6 +23,9 @@ struct CartImage {
     // wiring from it than `mirroring` says read it here (UNROM 512 tells
     // one-screen from four-screen nametables by bit 0 beside bit 3).
     uint8_t flags6 = 0;
+    // The NES 2.0 submapper (header byte 8, bits 4-7); 0 in an iNES 1.0
+    // header, which has none.
+    int submapper = 0;
     // Bytes of the file after the image its header declares (a title, a
     // padding some dumps carry); not part of the cartridge.
     size_t ignored_bytes = 0;

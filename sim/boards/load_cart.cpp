@@ -143,6 +143,7 @@ bool parse_cart(const std::vector<uint8_t>& data, const std::string& path, CartI
     out.battery = data[6] & 0x02;
     out.mirroring = mirroring_of(data[6]);
     out.flags6 = data[6];
+    out.submapper = (data[7] & 0x0C) == 0x08 ? data[8] >> 4 : 0;
     out.ignored_bytes = data.size() - layout.declared;
     return true;
 }

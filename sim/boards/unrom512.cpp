@@ -1,7 +1,9 @@
-// UNROM 512 (mapper 30) with mask ROM or a flash chip nobody rewrites: the
-// battery bit of the header picks the self-flashable build's decoding (no
-// bus conflicts, latch at $C000-$FFFF only), as the board's documentation
-// asks of images of its submapper 0. See unrom512_board.h.
+// UNROM 512 (mapper 30) with mask ROM or a flash chip nobody rewrites. The
+// header says which build's decoding: NES 2.0 submappers 1, 3 and 4 are the
+// self-flashable build's (no bus conflicts, latch at $C000-$FFFF only),
+// submapper 2 the original's; submapper 0 (and any iNES 1.0 header) is the
+// self-flashable build when the battery bit is set. Submapper 3 takes its
+// mirroring from latch bit 7 instead of the pads. See unrom512_board.h.
 #include "board_registry.h"
 #include "unrom512_board.h"
 
@@ -11,7 +13,22 @@ namespace {
 
 class Unrom512 : public Unrom512Board<CartBoard> {
 public:
-    explicit Unrom512(const CartImage& image) : Unrom512Board(image, image.battery, 0) {}
+    explicit Unrom512(const CartImage& image) : Unrom512Board(image, self_flashable_decoding(image), 0) {}
+
+private:
+    static bool self_flashable_decoding(const CartImage& image)
+    {
+        switch (image.submapper) {
+        case 1:
+        case 3:
+        case 4:
+            return true;
+        case 2:
+            return false;
+        default:
+            return image.battery;
+        }
+    }
 };
 
 std::unique_ptr<Board> make_unrom512(const CartImage& image, const BoardOptions&)

@@ -8,12 +8,14 @@
 //   bit 7     the screen page, where the pads choose one-screen nametables
 // The boards' solder pads show in header byte 6, bits 3 and 0: 00 horizontal
 // mirroring, 01 vertical, 10 one screen (bit 7's page), 11 four screens in
-// the last 8 KiB of CHR RAM (PPU $2000-$3FFF, the board's own VRAM).
+// the last 8 KiB of CHR RAM (PPU $2000-$3FFF, the board's own VRAM). The
+// NES 2.0 submapper 3 board switches horizontal/vertical with bit 7 instead.
 //
-// Two builds. Without a battery (the original board) the latch answers all
-// of $8000-$FFFF and the ROM fights it (bus conflicts). The self-flashable
-// build, marked by the battery bit, decodes the latch at $C000-$FFFF only and
-// routes writes to $8000-$BFFF to the PRG flash; it has no bus conflicts.
+// Two builds. The original board's latch answers all of $8000-$FFFF and the
+// ROM fights it (bus conflicts). The self-flashable build decodes the latch
+// at $C000-$FFFF only and routes writes to $8000-$BFFF to the PRG flash; it
+// has no bus conflicts. The header's battery bit or submapper says which
+// (unrom512.cpp).
 // The latch powers on as 0.
 #pragma once
 
@@ -29,7 +31,7 @@ public:
     template <typename... Args>
     Unrom512Board(const CartImage& image, bool self_flashable, Args&&... args)
         : Base(image, std::forward<Args>(args)...), self_flashable_(self_flashable),
-          chr_rom_(!image.chr.empty()), pads_(image.flags6 & 0x09)
+          chr_rom_(!image.chr.empty()), pads_(image.flags6 & 0x09), switched_mirroring_(image.submapper == 3)
     {
     }
 
@@ -89,6 +91,9 @@ protected:
 
     NametableLayout nametable_layout() const override
     {
+        // Submapper 3: bit 7 set is vertical mirroring, clear horizontal.
+        if (switched_mirroring_)
+            return (latch_ & 0x80) ? NametableLayout::Vertical : NametableLayout::Horizontal;
         if (pads_ == 0x08)
             return (latch_ & 0x80) ? NametableLayout::SingleUpper : NametableLayout::SingleLower;
         return pads_ == 0x01 ? NametableLayout::Vertical : NametableLayout::Horizontal;
@@ -97,12 +102,13 @@ protected:
     bool self_flashable() const { return self_flashable_; }
 
 private:
-    bool four_screen() const { return pads_ == 0x09; }
+    bool four_screen() const { return !switched_mirroring_ && pads_ == 0x09; }
     static uint32_t cartridge_vram(uint16_t addr) { return kChrRamBytes - 0x2000 + (addr & 0x1FFF); }
 
     bool self_flashable_;
     bool chr_rom_;
     uint8_t pads_;
+    bool switched_mirroring_;
     uint8_t latch_ = 0;
     std::array<uint8_t, kChrRamBytes> chr_ram_{};
 };

@@ -154,14 +154,16 @@ TEST(LoadCart, ReadsMapperFlagsAndIgnoresOldToolNamesInTheHeader)
     }
 }
 
-// Mapper bits 8-11 sit in byte 8 of an NES 2.0 header; in any other header
-// byte 8 is something else (PRG RAM size, or text) and adds nothing.
-TEST(LoadCart, ReadsNes2MapperBitsFromByte8)
+// Mapper bits 8-11 and the submapper sit in byte 8 of an NES 2.0 header; in
+// any other header byte 8 is something else (PRG RAM size, or text) and adds
+// nothing.
+TEST(LoadCart, ReadsNes2MapperBitsAndSubmapperFromByte8)
 {
     const struct {
         uint8_t flags7, byte8;
         int mapper;
-    } cases[] = {{0x08, 0x01, 268}, {0x38, 0x01, 0x13C}, {0x08, 0xF2, 0x20C}, {0x00, 0x01, 12}};
+        int submapper;
+    } cases[] = {{0x08, 0x01, 268, 0}, {0x38, 0x01, 0x13C, 0}, {0x08, 0xF2, 0x20C, 15}, {0x00, 0x31, 12, 0}};
     for (const auto& c : cases) {
         auto file = nrom_file();
         file[6] = 0xC0;
@@ -172,6 +174,7 @@ TEST(LoadCart, ReadsNes2MapperBitsFromByte8)
         const TempFile temp("nes2.nes", file);
         ASSERT_TRUE(load_cart(temp.path, image, error)) << error;
         EXPECT_EQ(image.mapper, c.mapper);
+        EXPECT_EQ(image.submapper, c.submapper);
     }
 }
 

@@ -1,15 +1,17 @@
 // UNROM 512 (mapper 30): the latch's decoding and bus conflicts in the two
-// builds, the fixed last bank at every PRG size, the 32 KiB of CHR RAM
-// behind bits 5-6, and the four nametable wirings of header byte 6.
+// builds (by battery bit or NES 2.0 submapper), the fixed last bank at every
+// PRG size, the 32 KiB of CHR RAM behind bits 5-6, and the nametable wirings
+// of header byte 6 and of submapper 3.
 #include "board_probe.h"
 
 namespace sim::test {
 namespace {
 
-std::unique_ptr<Board> unrom512(size_t prg, bool battery, uint8_t pads = 0)
+std::unique_ptr<Board> unrom512(size_t prg, bool battery, uint8_t pads = 0, int submapper = 0)
 {
     CartImage image = synthetic_image({30, prg, 0, battery});
     image.flags6 = static_cast<uint8_t>((image.flags6 & ~0x09) | pads);
+    image.submapper = submapper;
     std::string error;
     auto board = make_board(image, "", {}, error);
     EXPECT_NE(board, nullptr) << error;
@@ -20,20 +22,25 @@ TEST(Unrom512, LatchDecodingAndBusConflictsByBuild)
 {
     struct Case {
         bool battery;
+        int submapper;
         uint16_t addr;
         uint8_t value;
         long bank_16k;  // at $8000 afterwards
     };
     // $C000 holds a block signature's 'k' (0x6B); byte 7 of a block is 0xFF.
+    // NES 2.0 submappers 1, 3 and 4 are the self-flashable decoding, 2 the
+    // original's, whatever the battery bit says.
     const Case cases[] = {
-        {false, 0x8007, 0x05, 5}, {false, 0xC007, 0x1F, 31}, {false, 0xC000, 0x1F, 0x0B},
-        {false, 0xBF07, 0x03, 3}, {true, 0xC000, 0x1F, 31},  {true, 0xFFFF, 0x07, 7},
-        {true, 0x8007, 0x05, 0},  {true, 0xBFFF, 0x05, 0},
+        {false, 0, 0x8007, 0x05, 5}, {false, 0, 0xC007, 0x1F, 31}, {false, 0, 0xC000, 0x1F, 0x0B},
+        {false, 0, 0xBF07, 0x03, 3}, {true, 0, 0xC000, 0x1F, 31},  {true, 0, 0xFFFF, 0x07, 7},
+        {true, 0, 0x8007, 0x05, 0},  {true, 0, 0xBFFF, 0x05, 0},   {false, 1, 0xC000, 0x1F, 31},
+        {false, 1, 0x8007, 0x05, 0}, {false, 4, 0x8007, 0x05, 0},  {true, 2, 0xC000, 0x1F, 0x0B},
+        {true, 2, 0x8007, 0x05, 5},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.battery) + " " + std::to_string(c.addr) + " " +
-                     std::to_string(c.value));
-        auto board = unrom512(0x80000, c.battery);
+        SCOPED_TRACE(std::to_string(c.battery) + " sub " + std::to_string(c.submapper) + " " +
+                     std::to_string(c.addr) + " " + std::to_string(c.value));
+        auto board = unrom512(0x80000, c.battery, 0, c.submapper);
         board->cpu_write(c.addr, c.value, false);
         EXPECT_EQ(prg_bank(*board, 0x8000), c.bank_16k * 2);
         EXPECT_EQ(prg_bank(*board, 0xA000), c.bank_16k * 2 + 1);
@@ -76,18 +83,21 @@ TEST(Unrom512, NametableWiringFromTheHeaderPads)
     // each of them reads.
     struct Case {
         uint8_t pads;
+        int submapper;
         uint8_t latch;
         std::array<uint8_t, 4> seen;
     };
     const Case cases[] = {
-        {0x00, 0x00, {2, 2, 4, 4}},  // horizontal mirroring
-        {0x01, 0x00, {3, 4, 3, 4}},  // vertical
-        {0x08, 0x00, {4, 4, 4, 4}},  // one screen: the page of bit 7
-        {0x09, 0x00, {1, 2, 3, 4}},  // four screens of cartridge VRAM
+        {0x00, 0, 0x00, {2, 2, 4, 4}},  // horizontal mirroring
+        {0x01, 0, 0x00, {3, 4, 3, 4}},  // vertical
+        {0x08, 0, 0x00, {4, 4, 4, 4}},  // one screen: the page of bit 7
+        {0x09, 0, 0x00, {1, 2, 3, 4}},  // four screens of cartridge VRAM
+        {0x09, 3, 0x00, {2, 2, 4, 4}},  // submapper 3: bit 7 clear, horizontal
+        {0x00, 3, 0x80, {3, 4, 3, 4}},  // and set, vertical, whatever the pads
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.pads));
-        auto board = unrom512(0x40000, true, c.pads);
+        SCOPED_TRACE(std::to_string(c.pads) + " sub " + std::to_string(c.submapper));
+        auto board = unrom512(0x40000, true, c.pads, c.submapper);
         board->cpu_write(0xC000, c.latch, false);
         for (uint8_t n = 0; n < 4; ++n)
             board->ppu_write(static_cast<uint16_t>(0x2000 + n * 0x400), static_cast<uint8_t>(n + 1));
