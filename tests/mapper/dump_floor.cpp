@@ -436,6 +436,8 @@ const std::vector<BoardFloor>& board_floors()
          nullptr},
         {138, "Sachen 8259B", kSachenPrg, kSachenChr, Sizes{{64, 128}, {256, 8}}, nullptr},
         {139, "Sachen 8259C", kSachenPrg, kSachenChr, Sizes{{128, 512}}, nullptr},
+        {140, "Jaleco JF-11/14: one register, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K),
+         Sizes{{128, 128}, {32, 8}}, nullptr},
         {141, "Sachen 8259A", kSachenPrg, kSachenChr, Sizes{{32, 256}, {256, 64}}, nullptr},
         {148, "Tengen 800008: one latch, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K),
          Sizes{{64, 64}, {32, 16}}, nullptr},
@@ -446,6 +448,12 @@ const std::vector<BoardFloor>& board_floors()
          {32 * K, 2, 1, 0, 0, 0, 0, false},
          {8 * K, 4, 1, 0, 0, 0, 0, false},
          Sizes{{64, 64}, {128, 32}},
+         nullptr},
+        {152,
+         "Mapper 152: a 16 KiB latch before the fixed last bank, 8 KiB CHR",
+         {16 * K, 1, 1, 16 * K, 0, 0, 0, false},
+         latch(8 * K),
+         Sizes{{128, 128}, {32, 8}},
          nullptr},
         // $8008 reaches 16 KiB per write below each 256 KiB outer bank's fixed
         // last bank; on 512 KiB the outer bank is bit 0 of $8000-$8003, all
@@ -561,6 +569,16 @@ const std::vector<BoardFloor>& board_floors()
          Sizes{{2048, 8}, {128, 1024}},
          nullptr},
         // The address of one write picks the 32 KiB bank in NROM-256 mode.
+        {225, "Mapper 225 multicart: an address latch", latch(32 * K), latch(8 * K),
+         Sizes{{2048, 1024}, {32, 8}}, nullptr},
+        // $8000 reaches 32 KiB per write; $8001 (bank bit 6) once and per
+        // 1 MiB.
+        {226,
+         "Mapper 226 multicart",
+         {32 * K, 1, 1, 0, 1, 1024 * K, 1, false},
+         {},
+         Sizes{{2048, 0}, {256, 0}},
+         nullptr},
         {227,
          "Mapper 227 multicart: an address latch",
          latch(32 * K),
@@ -594,8 +612,8 @@ const std::vector<BoardFloor>& board_floors()
          Sizes{{2048, 0}, {128, 0}},
          nullptr},
         // One register holds the 32 KiB PRG and the 8 KiB CHR bank.
-        {240, "Mapper 240: one latch, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K), Sizes{{512, 128}, {128, 32}},
-         nullptr},
+        {240, "Mapper 240: one latch, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K),
+         Sizes{{512, 128}, {128, 32}}, nullptr},
         // The AA6023 as on 224, its registers at $6000 or at $5000 by wiring,
         // which a dump cannot tell: every register write goes to both, after
         // $A001 = 0 (at $6000 the registers sit on the save RAM).

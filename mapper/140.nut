@@ -1,0 +1,48 @@
+// Jaleco JF-11 and JF-14 (iNES mapper 140): Bio Senshi Dan, Mississippi
+// Satsujin Jiken and others. Written from the public wiki page on iNES
+// Mapper 140.
+//
+// GNROM with its register moved to $6000-$7FFF (so there is no save RAM):
+// bits 4-5 the 32 KiB PRG bank (128 KiB), bits 0-3 the 8 KiB CHR bank
+// (128 KiB). Below $8000 the PRG ROM stays off the bus: no bus conflicts.
+
+const BOARD = "Jaleco JF-11/JF-14";
+const REGISTER = 0x6000;
+
+function require_size(what, size, allowed)
+{
+    foreach (ok in allowed)
+        if (size == ok)
+            return;
+    local text = "";
+    foreach (ok in allowed)
+        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
+    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
+}
+
+// Sizes from `smallest` up to `largest`, doubling.
+function sizes(smallest, largest)
+{
+    local list = [];
+    for (local size = smallest; size <= largest; size *= 2)
+        list.push(size);
+    return list;
+}
+
+function cpu_dump(d, prg_size, unused)
+{
+    require_size("PRG", prg_size, sizes(0x8000, 0x20000));
+    for (local bank = 0; bank < prg_size / 0x8000; bank++) {
+        cpu_write(d, REGISTER, bank << 4);
+        cpu_read(d, 0x8000, 0x8000);
+    }
+}
+
+function ppu_dump(d, chr_size, unused)
+{
+    require_size("CHR", chr_size, sizes(0x2000, 0x20000));
+    for (local bank = 0; bank < chr_size / 0x2000; bank++) {
+        cpu_write(d, REGISTER, bank);
+        ppu_read(d, 0x0000, 0x2000);
+    }
+}
