@@ -232,12 +232,17 @@ void FamicomThread::fillInesHeader()
 // Runs the script once more in a fresh machine with the natives of
 // `readKind`, into an image of `bytes` bytes laid out as a dump's (header
 // space, PRG, CHR) or a RAM read's. The job's own image stays as it was.
-bool FamicomThread::readAgain(JobKind readKind, size_t bytes, std::vector<uint8_t>& image)
+// With `repeat`, every window is read twice in a row, the second time into
+// `repeat`.
+bool FamicomThread::readAgain(JobKind readKind, size_t bytes, std::vector<uint8_t>& image,
+                              std::vector<uint8_t>* repeat)
 {
     std::vector<uint8_t> kept;
     kept.swap(buffer);
     try {
         buffer.assign(bytes, 0);
+        if (repeat)
+            repeat->assign(bytes, 0);
     } catch (const std::bad_alloc&) {
         buffer.swap(kept);
         return false;
@@ -246,7 +251,9 @@ bool FamicomThread::readAgain(JobKind readKind, size_t bytes, std::vector<uint8_
     kind = readKind;
     prgDone = 0;
     chrDone = 0;
+    repeatImage = repeat;
     const bool scriptDone = run_job_script(*this);
+    repeatImage = nullptr;
     kind = jobKind;
     image.swap(buffer);
     buffer.swap(kept);
@@ -259,10 +266,10 @@ bool FamicomThread::readAgain(JobKind readKind, size_t bytes, std::vector<uint8_
     return scriptDone;
 }
 
-bool FamicomThread::reportDifference(const char* area, const uint8_t* a, const uint8_t* b, int32_t length,
-                                     const char* text)
+bool FamicomThread::reportDifference(const char* area, const uint8_t* a, const uint8_t* b, const uint8_t* c,
+                                     int32_t length, const char* text)
 {
-    const AreaDifference difference = compare_area(a, b, length);
+    const AreaDifference difference = compare_reads(a, b, c, length);
     if (!difference.any())
         return false;
     emit log(tr(text)
@@ -273,17 +280,18 @@ bool FamicomThread::reportDifference(const char* area, const uint8_t* a, const u
     return true;
 }
 
-bool FamicomThread::compareReads(const std::vector<uint8_t>& second)
+bool FamicomThread::compareReads(const std::vector<uint8_t>& second, const std::vector<uint8_t>& third)
 {
     const char* text = QT_TR_NOOP("%1: the two reads differ in %2 bytes, from offset 0x%3 to 0x%4.");
     const uint8_t* a = buffer.data() + kInesHeaderSize;
     const uint8_t* b = second.data() + kInesHeaderSize;
+    const uint8_t* c = third.data() + kInesHeaderSize;
     bool differ = false;
     if (kind == JobKind::ReadRam) {
-        differ = reportDifference("RAM", a, b, ramSize, text);
+        differ = reportDifference("RAM", a, b, c, ramSize, text);
     } else {
-        differ = reportDifference("PRG", a, b, prgSize, text);
-        differ |= reportDifference("CHR", a + prgSize, b + prgSize, chrSize, text);
+        differ = reportDifference("PRG", a, b, c, prgSize, text);
+        differ |= reportDifference("CHR", a + prgSize, b + prgSize, c + prgSize, chrSize, text);
     }
     if (differ) {
         emit log(tr("The cartridge did not read the same twice: clean its contacts, reseat it and try "
@@ -300,8 +308,8 @@ bool FamicomThread::compareFlash(const std::vector<uint8_t>& readBack)
         QT_TR_NOOP("%1: the cartridge differs from the file in %2 bytes, from offset 0x%3 to 0x%4.");
     const uint8_t* file = buffer.data() + kInesHeaderSize;
     const uint8_t* cart = readBack.data() + kInesHeaderSize;
-    bool differ = reportDifference("PRG", file, cart, prgSize, text);
-    differ |= reportDifference("CHR", file + prgSize, cart + prgSize, chrSize, text);
+    bool differ = reportDifference("PRG", file, cart, cart, prgSize, text);
+    differ |= reportDifference("CHR", file + prgSize, cart + prgSize, cart + prgSize, chrSize, text);
     if (differ) {
         flashDiffers = true;
         emit log(tr("The flash did not take everywhere: flash the file again; if the same place fails "
@@ -313,7 +321,13 @@ bool FamicomThread::compareFlash(const std::vector<uint8_t>& readBack)
 }
 
 // A flash is read back with the dump entry points of its own script; a
-// dump or a RAM read is read a second time with the same entry points.
+// dump or a RAM read is read a second time with the same entry points. That
+// second pass reads every window twice in a row: a fault that comes back
+// with the reads (a contact that fails on every second read of a place)
+// would otherwise fall on the same bytes in both passes wherever a board
+// reads each address an even number of times per pass, and both passes
+// would agree on the wrong bytes. Two reads in a row never agree on such a
+// fault, and a random one gets two more chances to show.
 bool FamicomThread::verifyJob()
 {
     std::vector<uint8_t> second;
@@ -323,7 +337,8 @@ bool FamicomThread::verifyJob()
         return readAgain(JobKind::DumpRom, bytes, second) && compareFlash(second);
     }
     emit log(tr("Reading again to compare..."));
-    return readAgain(kind, buffer.size(), second) && compareReads(second);
+    std::vector<uint8_t> third;
+    return readAgain(kind, buffer.size(), second, &third) && compareReads(second, third);
 }
 
 bool FamicomThread::writeOutputFile()

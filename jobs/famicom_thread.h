@@ -54,6 +54,9 @@ public:
     // contract says), but the run fails instead of keeping an image with
     // holes or reporting a flash that did not happen.
     bool deviceFault = false;
+    // While set (a verify's second pass), the read natives read every
+    // window a second time in a row, into this image at the same offset.
+    std::vector<uint8_t>* repeatImage = nullptr;
 
     // Set once the job has stopped because a cancel was requested (the
     // window's Cancel, Ctrl-C on the command line): the run then fails with
@@ -127,10 +130,11 @@ private:
 
     // The checks a job asks for with `verify`; each logs what it found.
     bool verifyJob();
-    bool readAgain(JobKind readKind, size_t bytes, std::vector<uint8_t>& image);
-    bool compareReads(const std::vector<uint8_t>& second);
+    bool readAgain(JobKind readKind, size_t bytes, std::vector<uint8_t>& image,
+                   std::vector<uint8_t>* repeat = nullptr);
+    bool compareReads(const std::vector<uint8_t>& second, const std::vector<uint8_t>& third);
     bool compareFlash(const std::vector<uint8_t>& readBack);
     // Logs one area's difference; true when there was one.
-    bool reportDifference(const char* area, const uint8_t* a, const uint8_t* b, int32_t length,
+    bool reportDifference(const char* area, const uint8_t* a, const uint8_t* b, const uint8_t* c, int32_t length,
                           const char* text);
 };

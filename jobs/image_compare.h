@@ -15,3 +15,7 @@ struct AreaDifference {
 
 // Compares `length` bytes of the two images.
 AreaDifference compare_area(const uint8_t* a, const uint8_t* b, int32_t length);
+
+// The same for three reads of one area: a byte differs when any two of them
+// disagree.
+AreaDifference compare_reads(const uint8_t* a, const uint8_t* b, const uint8_t* c, int32_t length);

@@ -158,6 +158,10 @@ SQInteger blockTransfer(HSQUIRRELVM v, BlockNative native)
         // A short answer leaves a hole in the image: the run fails at its end.
         if (count != length)
             job->deviceFault = true;
+        if (job->repeatImage != nullptr &&
+            transfer(native, static_cast<int>(address), job->repeatImage->data() + offset,
+                     static_cast<int>(length)) != length)
+            job->deviceFault = true;
         *area.position += count > 0 ? count : 0;
     } else {
         if (count == 0 && length > 0)

@@ -239,11 +239,18 @@ uint8_t DeviceModel::read_bus(uint16_t address)
     return board_.cpu_read(address);
 }
 
-// A loose contact, deterministically: the second, fourth, ... read of an
+// A marginal contact first: a bit flipped now and then, at the seeded rate.
+// Then a loose contact, deterministically: the second, fourth, ... read of an
 // unstable address gives the inverted byte, so any two reads in a row of it
 // disagree whatever the cartridge holds.
 uint8_t DeviceModel::unsteady(uint16_t address, uint8_t value)
 {
+    constexpr uint64_t kMarginalContactSalt = 5;
+    const uint64_t ordinal = ++bus_bytes_read_;
+    if (settings_.marginal_contact.hits(ordinal, settings_.fault_seed, kMarginalContactSalt)) {
+        ++counters_.faults_injected;
+        value ^= static_cast<uint8_t>(1u << (mix(settings_.fault_seed ^ mix(ordinal)) & 7));
+    }
     for (const auto& [first, last] : settings_.unstable_reads) {
         if (address < first || address > last)
             continue;

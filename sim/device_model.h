@@ -41,6 +41,11 @@ struct DeviceSettings {
     // Bus addresses that answer every second read of them with all bits
     // flipped, counted per address from mount.
     AddressRanges unstable_reads;
+    // A marginal contact: bytes read from the cartridge bus, counted from
+    // mount, that come with one bit flipped (which bit is drawn from the
+    // seed as well).
+    FaultWhen marginal_contact;
+    uint64_t fault_seed = 1;
     std::string identification = "KESTREL-DEVSIM";  // start of the identification block
     // Monotonic milliseconds for the board's timed parts; steady clock if unset.
     std::function<uint64_t()> clock_ms;
@@ -135,6 +140,7 @@ private:
     std::array<uint8_t, kIdentificationBytes> identification_{};
     bool old_adapter_ = false;
     std::map<uint16_t, uint64_t> unstable_read_counts_;
+    uint64_t bus_bytes_read_ = 0;
 };
 
 }  // namespace sim

@@ -8,8 +8,6 @@
 
 namespace sim {
 
-namespace {
-
 uint64_t mix(uint64_t z)
 {
     z += 0x9E3779B97F4A7C15ull;
@@ -17,6 +15,8 @@ uint64_t mix(uint64_t z)
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
+
+namespace {
 
 bool parse_number(const std::string& text, uint64_t& out)
 {

@@ -38,6 +38,11 @@ struct FaultSwitches {
     uint64_t seed = 1;
 };
 
+// The mixing function of the random draws (splitmix64's finaliser): a fault
+// that also picks what it does (which bit a marginal contact flips) draws
+// from it too, so the same seed gives the same faults.
+uint64_t mix(uint64_t z);
+
 // Bus addresses (0x0000-0xFFFF, as DUMP.ROM offsets) whose reads are unstable.
 using AddressRanges = std::vector<std::pair<uint32_t, uint32_t>>;
 

@@ -14,9 +14,13 @@ const char kMountUsage[] =
     "         [--foreground] [--exit-with-parent] [--erase-ms N] [--erase-never-completes]\n"
     "         [--fail-writes WHEN] [--short-reads WHEN] [--empty-reads WHEN]\n"
     "         [--fail-firmware-blocks N,N...] [--vanish-after N] [--fault-seed N]\n"
-    "         [--unstable-reads ADDR[-ADDR],...] [--stuck-flash-bytes prg|chr:OFFSET,...]\n"
+    "         [--unstable-reads ADDR[-ADDR],...] [--marginal-contact WHEN]\n"
+    "         [--stuck-flash-bytes prg|chr:OFFSET,...]\n"
     "         [--prg-flash CHIP] [--chr-flash CHIP]\n"
     "  WHEN: all | ordinals from 1 like 3,5,10-12 | a percentage like 5%\n"
+    "  --marginal-contact WHEN: a contact that fails now and then: the bytes read from the\n"
+    "    cartridge bus (counted from mount) that WHEN hits come with one bit flipped, e.g.\n"
+    "    0.01%; the same --fault-seed gives the same flips on every run\n"
     "  CHIP: 39SF010A | 39SF020A | 39SF040 | 29F010 | 29F040 | KIB (no id) | KIB:MM:DD (hex id)\n";
 
 namespace {
@@ -78,6 +82,8 @@ const std::map<std::string, Setter>& valued_options()
          [](MountOptions& o, const std::string& v, std::string& e) {
              return parse_block_list(v, o.failing_firmware_blocks, e);
          }},
+        {"--marginal-contact", [](MountOptions& o, const std::string& v,
+                                  std::string& e) { return FaultWhen::parse(v, o.marginal_contact, e); }},
         {"--unstable-reads", [](MountOptions& o, const std::string& v,
                                 std::string& e) { return parse_address_ranges(v, o.unstable_reads, e); }},
         {"--stuck-flash-bytes",

@@ -23,6 +23,7 @@ struct MountOptions {
     bool erase_never_completes = false;
     std::vector<int> failing_firmware_blocks;
     AddressRanges unstable_reads;
+    FaultWhen marginal_contact;
     StuckFlashBytes stuck_flash_bytes;
     std::optional<FlashChipModel> prg_flash_chip;
     std::optional<FlashChipModel> chr_flash_chip;

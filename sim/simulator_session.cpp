@@ -42,6 +42,8 @@ DeviceSettings device_settings(const MountOptions& options, const std::string& d
     settings.failing_firmware_blocks.insert(options.failing_firmware_blocks.begin(),
                                             options.failing_firmware_blocks.end());
     settings.unstable_reads = options.unstable_reads;
+    settings.marginal_contact = options.marginal_contact;
+    settings.fault_seed = options.faults.seed;
     settings.identification = "KESTREL-DEVSIM " + description;
     return settings;
 }

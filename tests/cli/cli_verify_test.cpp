@@ -88,6 +88,54 @@ TEST_F(CliVerify, UnstableReadsFailTheDumpWithTheirPlaceAndKeepTheEarlierFile)
     }
 }
 
+// MMC3 reads PRG bank by bank through $8000-$9FFF, so each pass reads $8100
+// sixteen times: a contact that fails on every second read gave both passes
+// the same eight wrong bytes, and they agreed. The second pass reads every
+// window twice in a row, which no such fault survives.
+TEST_F(CliVerify, AFaultThatRepeatsWithTheReadsIsSeen)
+{
+    const std::string mmc3 = device.make_cart({"--mapper", "4", "--prg", "128K", "--chr", "128K"}, "mmc3.nes");
+    ASSERT_FALSE(mmc3.empty()) << device.error();
+    ASSERT_TRUE(device.mount(mmc3, {"--unstable-reads", "0x8100"})) << device.error();
+    const std::string out = path("mmc3-dump.nes");
+    const QStringList args{"dump", "--mapper", "4", "--prg", "128K", "--chr", "128K", QString::fromStdString(out)};
+
+    const CliRun plain = runCli(args);
+    ASSERT_EQ(plain.exitCode, 0) << plain.out << plain.err;
+    EXPECT_NE(romOf(readFile(out)), romOf(readFile(mmc3))) << "the fault is real";
+    std::remove(out.c_str());
+
+    const CliRun checked = runCli(QStringList(args).mid(0, 7) << "--verify" << QString::fromStdString(out));
+    EXPECT_EQ(checked.exitCode, 1) << checked.out << checked.err;
+    EXPECT_TRUE(contains(checked.out, "clean its contacts, reseat it")) << checked.out;
+    EXPECT_FALSE(std::ifstream(out).good()) << "no file was written";
+}
+
+// A marginal contact flips a bit now and then, at places drawn from the
+// seed: the same seed gives the same wrong dump, and --verify sees it.
+TEST_F(CliVerify, MarginalContactIsSeededAndVerifyCatchesIt)
+{
+    std::vector<Bytes> dumps;
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(device.mount(nrom, {"--marginal-contact", "0.05%", "--fault-seed", "3"})) << device.error();
+        const std::string out = path("marginal" + std::to_string(run) + ".nes");
+        const CliRun plain = dump(out);
+        ASSERT_EQ(plain.exitCode, 0) << plain.out << plain.err;
+        dumps.push_back(readFile(out));
+        ASSERT_TRUE(device.unmount()) << device.error();
+        EXPECT_GT(device.stat("faults_injected"), 0);
+    }
+    EXPECT_NE(romOf(dumps[0]), romOf(readFile(nrom))) << "the contact flipped bits";
+    EXPECT_EQ(dumps[0], dumps[1]) << "the same seed flips the same bits";
+
+    ASSERT_TRUE(device.mount(nrom, {"--marginal-contact", "0.05%", "--fault-seed", "3"})) << device.error();
+    const std::string out = path("checked.nes");
+    const CliRun checked = dump(out, {"--verify"});
+    EXPECT_EQ(checked.exitCode, 1) << checked.out << checked.err;
+    EXPECT_TRUE(contains(checked.out, "the two reads differ in")) << checked.out;
+    EXPECT_FALSE(std::ifstream(out).good()) << "no file was written";
+}
+
 TEST_F(CliVerify, CleanCartridgeReadsTheSameTwiceAndIsWritten)
 {
     ASSERT_TRUE(device.mount(nrom)) << device.error();
