@@ -22,7 +22,7 @@ void flashJobReads(const uint8_t* data, size_t size)
 {
     static MemoryFile file;
     const int mapper = flashFileMapper(QString::fromStdString(file.hold(data, size)));
-    const bool ines = size >= 8 && has_ines_signature(data, int64_t(size));
+    const bool ines = size >= size_t(kInesHeaderSize) && has_ines_signature(data, int64_t(size));
     FUZZ_CHECK(mapper == (ines ? ines_mapper(data) : -1));
     FUZZ_CHECK(mapper <= 4095);
     InesImageLayout layout;
