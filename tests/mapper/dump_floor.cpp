@@ -416,6 +416,7 @@ const std::vector<BoardFloor>& board_floors()
          Sizes{{512, 512}, {128, 128}},
          nullptr},
         {118, "TxSROM (MMC3)", kR6R7, kR0R1, Sizes{{512, 128}, {128, 64}}, nullptr},
+        {119, "TQROM (MMC3)", kR6R7, kR0R1, Sizes{{128, 64}, {512, 8}}, nullptr},
         // The MMC3's R6/R7 and R0/R1 (CHR A18 is PPU A12 at 512 KiB: the
         // same registers with the halves swapped), after one protection
         // index write that restores the MMC3's PRG banking.
