@@ -332,6 +332,14 @@ const std::vector<BoardFloor>& board_floors()
          nullptr},
         // Select and data per register: four 8 KiB PRG windows ($6000-$DFFF)
         // below the fixed last bank; 1 KiB CHR registers, five to a batch.
+        // $F000 reaches 16 KiB per write below the fixed last bank; the four
+        // 2 KiB CHR registers 8 KiB per batch.
+        {68,
+         "Sunsoft-4",
+         {16 * K, 1, 1, 16 * K, 0, 0, 0, false},
+         {8 * K, 4, 1, 0, 0, 0, 0, false},
+         Sizes{{256, 256}, {128, 128}},
+         nullptr},
         {69,
          "Sunsoft FME-7",
          {8 * K, 2, 4, 8 * K, 0, 0, 0, false},

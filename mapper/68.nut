@@ -1,0 +1,66 @@
+// Sunsoft-4 (iNES mapper 68): After Burner, Maharaja, Nantettatte!! Baseball.
+// Written from the public wiki page on iNES Mapper 068.
+//
+// $F000: bits 0-3 the 16 KiB PRG bank at $8000 (256 KiB), bit 4 the PRG
+// RAM enable; $C000-$FFFF holds the last bank. $8000, $9000, $A000, $B000:
+// 2 KiB CHR banks for PPU $0000-$1FFF (256 KiB). $C000-$E000 are the ROM
+// nametables and mirroring, which a dump does not need. No bus conflicts.
+//
+// Save RAM: 8 KiB at $6000, enabled for the job and disabled again
+// afterwards. Nantettatte!! Baseball's external ROM cartridge (behind a
+// licensing timer) is not reached: the dump holds the internal ROM.
+
+const BOARD = "Sunsoft-4";
+const PRG = 0xF000;
+const RAM_ENABLE = 0x10;
+
+function require_size(what, size, allowed)
+{
+    foreach (ok in allowed)
+        if (size == ok)
+            return;
+    local text = "";
+    foreach (ok in allowed)
+        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
+    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
+}
+
+// Sizes from `smallest` up to `largest`, doubling.
+function sizes(smallest, largest)
+{
+    local list = [];
+    for (local size = smallest; size <= largest; size *= 2)
+        list.push(size);
+    return list;
+}
+
+// One write per switchable bank; the last of them is read on with the fixed
+// bank behind it.
+function cpu_dump(d, prg_size, unused)
+{
+    require_size("PRG", prg_size, sizes(0x8000, 0x40000));
+    local switchable = prg_size / 0x4000 - 1;
+    for (local bank = 0; bank < switchable; bank++) {
+        cpu_write(d, PRG, bank);
+        cpu_read(d, 0x8000, bank + 1 == switchable ? 0x8000 : 0x4000);
+    }
+}
+
+// The four 2 KiB registers reach 8 KiB per batch.
+function ppu_dump(d, chr_size, unused)
+{
+    require_size("CHR", chr_size, sizes(0x2000, 0x40000));
+    for (local bank = 0; bank < chr_size / 0x800; bank += 4) {
+        cpu_write(d, 0x8000, bank, 0x9000, bank + 1, 0xA000, bank + 2, 0xB000, bank + 3);
+        ppu_read(d, 0x0000, 0x2000);
+    }
+}
+
+// Reads in a RAM read job, writes in a RAM write job.
+function ram_dump(d, ram_size, unused)
+{
+    require_size("save RAM", ram_size, [0x2000]);
+    cpu_write(d, PRG, RAM_ENABLE);
+    ram_read_write(d, 0x6000, ram_size);
+    cpu_write(d, PRG, 0);
+}
