@@ -69,6 +69,7 @@ void FamicomThread::beginJob()
     flashRefused = false;
     unknownChipRefused = false;
     flashDiffers = false;
+    readBackRequired = false;
 }
 
 bool FamicomThread::stopRequested()
@@ -412,7 +413,10 @@ bool FamicomThread::runWithDevice()
     if (!scriptDone)
         return false;
     const bool verifiable = kind != JobKind::WriteRam;
-    if (verify && verifiable && (!verifyJob() || stopRequested()))
+    if (readBackRequired && !verify)
+        emit log(tr("This board is flashed through the device's bank latch mode, not yet confirmed on "
+                    "a real Cartlink: the cartridge is read back to check the flash."));
+    if ((verify || readBackRequired) && verifiable && (!verifyJob() || stopRequested()))
         return false;
     if (sends)
         return true;

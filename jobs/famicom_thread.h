@@ -68,6 +68,11 @@ public:
     std::chrono::steady_clock::time_point eraseEntryStarted;
     int32_t eraseWaitLimitMs = kEraseWaitLimitMs;
 
+    // Flash only: the script asked for the device's bank latch mode, which
+    // no real Cartlink has yet been seen to carry out. A device without it
+    // would take the program commands and leave the chip as it was, and say
+    // nothing, so such a flash is always read back (set by the natives).
+    bool readBackRequired = false;
     // Flash only: how far it got (set by the script host and the natives).
     FlashStage flashStage = FlashStage::NotStarted;
     // The flash script's chip check stopped the flash before any erase.

@@ -237,6 +237,12 @@ SQInteger flashConfigure(HSQUIRRELVM v)
     if (configure_flash_op(static_cast<int>(value[0]), static_cast<int>(value[1]), static_cast<int>(value[2]),
                            static_cast<int>(value[3])) == 0)
         return refusedWrite(v);
+    // A third value in CPU ROM space, never a PPU address, asks for the bank
+    // latch mode (docs/mapper-scripts.md): the flash must then be read back.
+    if ((value[2] & 0xFFFF) >= 0x8000) {
+        if (auto* job = static_cast<FamicomThread*>(script_job(v)))
+            job->readBackRequired = true;
+    }
     return 0;
 }
 

@@ -141,6 +141,9 @@ struct BoardOptions {
     unsigned erase_ms = 1000;
     // When set, an erase never completes (a fault switch of the simulator).
     bool erase_never_completes = false;
+    // Whether the firmware carries out the bank latch mode of configure_flash;
+    // without it the four values are unlock addresses whatever they are.
+    bool bank_latch_mode = true;
     // Offsets in the PRG and CHR flash chips whose cells keep their value
     // whatever is programmed (a fault switch of the simulator).
     std::vector<uint32_t> stuck_prg_flash;

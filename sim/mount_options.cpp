@@ -12,6 +12,7 @@ const char kMountUsage[] =
     "usage: kestrel-devsim mount DIR --cart FILE.nes [--board NAME] [--sav FILE.sav]\n"
     "         [--firmware FW302|FW301|FW300|boot|TEXT] [--stats FILE.json]\n"
     "         [--foreground] [--exit-with-parent] [--erase-ms N] [--erase-never-completes]\n"
+    "         [--without-bank-latch-mode]\n"
     "         [--fail-writes WHEN] [--short-reads WHEN] [--empty-reads WHEN]\n"
     "         [--fail-firmware-blocks N,N...] [--vanish-after N] [--fault-seed N]\n"
     "         [--unstable-reads ADDR[-ADDR],...] [--marginal-contact WHEN]\n"
@@ -21,6 +22,8 @@ const char kMountUsage[] =
     "  --marginal-contact WHEN: a contact that fails now and then: the bytes read from the\n"
     "    cartridge bus (counted from mount) that WHEN hits come with one bit flipped, e.g.\n"
     "    0.01%; the same --fault-seed gives the same flips on every run\n"
+    "  --without-bank-latch-mode: firmware that takes flash_configure's four values as\n"
+    "    unlock addresses always, as a device without the bank latch mode would\n"
     "  CHIP: 39SF010A | 39SF020A | 39SF040 | 29F010 | 29F040 | KIB (no id) | KIB:MM:DD (hex id)\n";
 
 namespace {
@@ -134,6 +137,8 @@ bool set_flag(MountOptions& o, const std::string& name)
         o.exit_with_parent = true;
     else if (name == "--erase-never-completes")
         o.erase_never_completes = true;
+    else if (name == "--without-bank-latch-mode")
+        o.without_bank_latch_mode = true;
     else
         return false;
     return true;
@@ -142,7 +147,8 @@ bool set_flag(MountOptions& o, const std::string& name)
 std::vector<LongOption> mount_option_table()
 {
     std::vector<LongOption> table{
-        {"foreground", false, 'f'}, {"exit-with-parent", false}, {"erase-never-completes", false}};
+        {"foreground", false, 'f'}, {"exit-with-parent", false}, {"erase-never-completes", false},
+        {"without-bank-latch-mode", false}};
     for (const auto& option : valued_options())
         table.push_back({option.first.c_str() + 2, true});
     return table;

@@ -21,6 +21,7 @@ struct MountOptions {
     bool exit_with_parent = false;
     std::optional<unsigned> erase_ms;
     bool erase_never_completes = false;
+    bool without_bank_latch_mode = false;
     std::vector<int> failing_firmware_blocks;
     AddressRanges unstable_reads;
     FaultWhen marginal_contact;

@@ -28,6 +28,7 @@ BoardOptions board_options(const MountOptions& options)
     if (options.erase_ms)
         board.erase_ms = *options.erase_ms;
     board.erase_never_completes = options.erase_never_completes;
+    board.bank_latch_mode = !options.without_bank_latch_mode;
     board.stuck_prg_flash = options.stuck_flash_bytes.prg;
     board.stuck_chr_flash = options.stuck_flash_bytes.chr;
     board.prg_flash_chip = options.prg_flash_chip;

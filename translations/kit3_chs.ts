@@ -132,6 +132,10 @@
         <translation>设备没有给出烧录密钥，因此卡带既未擦除也未写入。</translation>
     </message>
     <message>
+        <source>This board is flashed through the device&apos;s bank latch mode, not yet confirmed on a real Cartlink: the cartridge is read back to check the flash.</source>
+        <translation>此卡带通过设备的存储体锁存模式烧录，该模式尚未在真实的 Cartlink 上得到确认：将回读卡带以检查烧录结果。</translation>
+    </message>
+    <message>
         <source>Nothing was erased or written: the cartridge holds what it held before.</source>
         <translation>没有擦除或写入任何内容：卡带保持原样。</translation>
     </message>

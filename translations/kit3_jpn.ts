@@ -132,6 +132,10 @@
         <translation>デバイスがフラッシュキーを返さなかったため、カートリッジは消去も書き込みもされていません。</translation>
     </message>
     <message>
+        <source>This board is flashed through the device&apos;s bank latch mode, not yet confirmed on a real Cartlink: the cartridge is read back to check the flash.</source>
+        <translation>このボードはデバイスのバンクラッチモードで書き込みます。このモードは実機の Cartlink ではまだ確認されていないため、書き込みを確かめるためにカートリッジを読み戻します。</translation>
+    </message>
+    <message>
         <source>Nothing was erased or written: the cartridge holds what it held before.</source>
         <translation>何も消去も書き込みもしていません。カートリッジは元のままです。</translation>
     </message>

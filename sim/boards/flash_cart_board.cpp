@@ -4,7 +4,8 @@ namespace sim {
 
 FlashCartBoard::FlashCartBoard(const CartImage& image, size_t ram_bytes, const FlashChipModel& prg_chip,
                                const FlashChipModel& chr_chip, const BoardOptions& options)
-    : CartBoard(image, ram_bytes), prg_chip_(prg_chip, options), chr_chip_(chr_chip, options)
+    : CartBoard(image, ram_bytes), prg_chip_(prg_chip, options), chr_chip_(chr_chip, options),
+      firmware_has_latch_mode_(options.bank_latch_mode)
 {
     prg_chip_.load(image.prg);
     chr_chip_.load(image.chr);
@@ -37,7 +38,7 @@ void FlashCartBoard::configure_flash(uint16_t prg_first, uint16_t prg_second, ui
     prg_unlock_[1] = prg_second;
     // A third value in $8000-$FFFF cannot be a PPU address: it names a bank
     // latch instead, and the CHR flash keeps its default unlock addresses.
-    if (chr_first >= 0x8000) {
+    if (chr_first >= 0x8000 && firmware_has_latch_mode_) {
         latch_address_ = chr_first;
         latch_for_unlock_[0] = static_cast<uint8_t>(chr_second & 0xFF);
         latch_for_unlock_[1] = static_cast<uint8_t>(chr_second >> 8);

@@ -47,6 +47,7 @@ private:
     // address (0: off), its values for the two unlock addresses, and the
     // value the host last wrote there, which the data cycle goes through.
     uint16_t latch_address_ = 0;
+    bool firmware_has_latch_mode_ = true;
     uint8_t latch_for_unlock_[2] = {0, 0};
     uint8_t host_latch_ = 0;
 };

@@ -207,6 +207,39 @@ TEST_F(CliVerify, FlashReadBackFindsTheByteThatDidNotTake)
     }
 }
 
+// UNROM 512 and the rewritable UxROM are programmed through a device mode
+// that no real Cartlink has been seen to carry out. Firmware without it takes
+// the program commands and keeps the chip as it was, and says nothing: the
+// flash must be read back even when Verify is off, or it would succeed.
+TEST_F(CliVerify, FlashThroughTheBankLatchModeIsAlwaysReadBack)
+{
+    const std::string cart =
+        device.make_cart({"--mapper", "30", "--prg", "64K", "--chr", "0", "--seed", "3"}, "old.nes");
+    const std::string image =
+        device.make_cart({"--mapper", "30", "--prg", "64K", "--chr", "0", "--seed", "9"}, "new.nes");
+    struct Case {
+        const char* name;
+        std::vector<std::string> firmware;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {"firmware with the mode", {}, 0, "The cartridge holds the file.\n>Success!"},
+        {"firmware without it", {"--without-bank-latch-mode"}, 1, "PRG: the cartridge differs from the file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> options{"--board", "flash-unrom512", "--erase-ms", "0"};
+        options.insert(options.end(), c.firmware.begin(), c.firmware.end());
+        ASSERT_TRUE(device.mount(cart, options)) << device.error();
+        const CliRun run = runCli({"flash", QString::fromStdString(image)});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
+        EXPECT_TRUE(contains(run.out, "not yet confirmed on a real Cartlink: the cartridge is read back"))
+            << run.out;
+        EXPECT_TRUE(contains(run.out, c.says)) << run.out;
+        ASSERT_TRUE(device.unmount()) << device.error();
+    }
+}
+
 TEST_F(CliVerify, Nes2HeaderCarriesBatteryAndRamSizesOnlyWhenAskedFor)
 {
     const std::string chrRam =
