@@ -475,6 +475,15 @@ const std::vector<BoardFloor>& board_floors()
          nullptr},
         {154, "Namco 3453", kR6R7, {}, Sizes{{128, 128}, {64, 64}}, namco_chr_a16},
         {155, "MMC1A", kMmc1Prg, kMmc1Chr, Sizes{{128, 128}, {256, 0}}, nullptr},
+        // $C010 reaches 16 KiB per write below the fixed last bank; eight
+        // one-write CHR low bytes per 8 KiB, the eight high bytes once per
+        // 256 KiB.
+        {156,
+         "Daou DIS23C01",
+         {16 * K, 1, 1, 16 * K, 0, 0, 0, false},
+         {1 * K, 1, 8, 0, 8, 256 * K, 8, false},
+         Sizes{{128, 512}, {256, 256}},
+         nullptr},
         {158,
          "Tengen RAMBO-1 (800037)",
          {8 * K, 2, 3, 8 * K, 0, 0, 0, false},
@@ -517,6 +526,12 @@ const std::vector<BoardFloor>& board_floors()
         // reaches 32 KiB per write. CHR: the FK23C's CNROM latch gives A13-A14
         // and cannot be turned off without choosing CHR RAM on the SFC-12B,
         // so every 8 KiB bank is the CHR base and the latch.
+        {168,
+         "RacerMate: a 16 KiB PRG register, the last bank fixed",
+         {16 * K, 1, 1, 16 * K, 0, 0, 0, false},
+         {},
+         Sizes{{64, 0}},
+         nullptr},
         {176,
          "8025 enhanced MMC3 in NROM modes",
          {32 * K, 1, 1, 0, 3, 0, 0, false},
