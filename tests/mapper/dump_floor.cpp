@@ -447,6 +447,9 @@ const std::vector<BoardFloor>& board_floors()
         {139, "Sachen 8259C", kSachenPrg, kSachenChr, Sizes{{128, 512}}, nullptr},
         {140, "Jaleco JF-11/14: one register, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K),
          Sizes{{128, 128}, {32, 8}}, nullptr},
+        // Select and data per register: four 8 KiB windows from $6000 below
+        // the fixed last bank.
+        {142, "Kaiser KS7032", {8 * K, 2, 4, 8 * K, 0, 0, 0, false}, {}, Sizes{{128, 0}, {32, 0}}, nullptr},
         {141, "Sachen 8259A", kSachenPrg, kSachenChr, Sizes{{32, 256}, {256, 64}}, nullptr},
         {148, "Tengen 800008: one latch, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K),
          Sizes{{64, 64}, {32, 16}}, nullptr},
