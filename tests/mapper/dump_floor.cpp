@@ -561,6 +561,14 @@ const std::vector<BoardFloor>& board_floors()
         // A one-write 32 KiB PRG latch at $4120; the MMC3's R0/R1 for CHR.
         {189, "TXC TW", latch(32 * K), kR0R1, Sizes{{128, 256}, {512, 128}}, nullptr},
         {196, "MRCM (MMC3 clone, A0 from A1 or A2)", kR6R7, kR0R1, Sizes{{512, 256}, {128, 128}}, nullptr},
+        // $6003 reaches 8 KiB per write below the three fixed last banks; the
+        // three CHR registers 8 KiB per batch.
+        {193,
+         "NTDEC TC-112",
+         {8 * K, 1, 1, 24 * K, 0, 0, 0, false},
+         {8 * K, 3, 1, 0, 0, 0, 0, false},
+         Sizes{{128, 256}, {32, 8}},
+         nullptr},
         {206, "Namco 108", kR6R7, kR0R1, Sizes{{128, 64}}, nullptr},
         {209, "J.Y. Company ASIC", kJyPrg, kJyChr, Sizes{{2048, 8}, {128, 1024}}, nullptr},
         {211, "J.Y. Company ASIC", kJyPrg, kJyChr, Sizes{{512, 512}}, nullptr},
