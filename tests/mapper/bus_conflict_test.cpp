@@ -37,12 +37,12 @@ struct ReshapedCart {
     Reshape reshape;
 };
 
-// Where in the PRG the ROM under a latch write can be: UxROM's (and mapper
-// 152's) fixed last bank, all of CNROM's PRG, and each 32 KiB bank of the boards that switch
+// Where in the PRG the ROM under a latch write can be: UxROM's (and mappers
+// 70, 93 and 152's) fixed last bank, all of CNROM's PRG, and each 32 KiB bank of the boards that switch
 // the whole of $8000-$FFFF.
 std::vector<std::pair<size_t, size_t>> latch_windows(int mapper, size_t prg)
 {
-    if (mapper == 2 || mapper == 30 || mapper == 152)
+    if (mapper == 2 || mapper == 30 || mapper == 70 || mapper == 93 || mapper == 152)
         return {{prg - 0x4000, 0x4000}};
     if (mapper == 3)
         return {{0, prg}};
@@ -119,6 +119,8 @@ const ReshapedCart kReshapedCarts[] = {
     {"tengen800008_without_ff", 148, 64, 64, {true, 0x00, 0}},
     {"mapper152_without_ff", 152, 128, 64, {true, 0x00, 0}},
     {"mapper152_one_byte_in_the_fixed_bank", 152, 128, 64, {false, 0x7F, 0x7F}},
+    {"mapper70_one_byte_in_the_fixed_bank", 70, 256, 128, {false, 0x0F, 0x0F}},
+    {"mapper93_without_ff", 93, 128, 0, {true, 0x00, 0}},
     // Bits that bank numbers need taken out of every PRG byte but one in
     // each window; the planted byte is no 0xFF either.
     {"uxrom_one_byte_in_the_fixed_bank", 2, 128, 0, {false, 0x06, 0x07}},

@@ -1,4 +1,4 @@
-// Mappers 140, 152, 225 and 226: register decoding, bits and modes, the
+// Mappers 70, 93, 140, 152, 225 and 226: register decoding, bits and modes, the
 // 152's bus conflicts and one-screen page, the 225's RAM cells.
 #include "board_probe.h"
 
@@ -46,6 +46,26 @@ TEST(Latch152, SixteenKibBankBeforeTheFixedOneWithBusConflicts)
     EXPECT_EQ(board->ppu_read(0x2C00), 0x11) << "one screen";
     board->cpu_write(0xC007, 0x80, false);
     EXPECT_NE(board->ppu_read(0x2000), 0x11) << "bit 7: the other page";
+}
+
+TEST(Latch152, Mapper70KeepsFourPrgBitsAndItsMirroring)
+{
+    expect_banks(70, 0x40000, 0x20000, {{"PRG 13, CHR 6", {{0xC007, 0xD6}}, {26, 27, 30, 31}, 48}});
+    auto board = synthetic_board({70, 0x40000, 0x20000});
+    board->ppu_write(0x2000, 0x11);
+    board->cpu_write(0xC007, 0x80, false);
+    EXPECT_EQ(board->ppu_read(0x2000), 0x11) << "no page bit";
+}
+
+TEST(Latch152, Sunsoft93SwitchesItsChrRamOnAndOff)
+{
+    expect_banks(93, 0x20000, 0, {{"PRG 6", {{0xC007, 0x61}}, {12, 13, 14, 15}, -1}});
+    auto board = synthetic_board({93, 0x20000, 0});
+    board->ppu_write(0x0123, 0x11);
+    EXPECT_EQ(board->ppu_read(0x0123), 0x23) << "off at power-on: open bus, writes ignored";
+    board->cpu_write(0xC007, 0x01, false);
+    board->ppu_write(0x0123, 0x11);
+    EXPECT_EQ(board->ppu_read(0x0123), 0x11);
 }
 
 TEST(Multicart225, AddressLatchWithASharedHighBit)
