@@ -1,39 +1,26 @@
 // BF9096 (mapper 232) and mapper 242's address latch: their registers,
 // modes, fixed banks, WRAM and CHR RAM protection.
+#include "bank_cases.h"
 #include "board_probe.h"
 
 namespace sim::test {
 namespace {
 
-struct Case {
-    const char* what;
-    std::vector<Write> writes;
-    std::vector<long> prg;  // 8 KiB banks at $8000, $A000, $C000, $E000
-};
-
-void expect_prg(int mapper, const Case& c, const char* board = "")
-{
-    SCOPED_TRACE(c.what);
-    auto b = synthetic_board({mapper, 0x80000, 0}, board);
-    apply(*b, c.writes);
-    EXPECT_EQ(windows(*b).prg, c.prg);
-}
-
 TEST(Bf9096, BlockAndPagePickTheBanks)
 {
-    const Case cases[] = {
+    const PrgCase cases[] = {
         {"power-on: block 0, page 0 and the fixed page 3", {}, {0, 1, 6, 7}},
         {"block 2 (bits 3-4), page 1", {{0x8000, 0x10}, {0xC000, 0x01}}, {18, 19, 22, 23}},
         {"the block register spans $8000-$BFFF", {{0xBFFF, 0x18}, {0xFFFF, 0x02}}, {28, 29, 30, 31}},
         {"other bits are not kept", {{0x8000, 0xE7}, {0xC000, 0xFC}}, {0, 1, 6, 7}},
     };
     for (const auto& c : cases)
-        expect_prg(232, c);
+        expect_prg({232, 0x80000, 0}, c);
 }
 
 TEST(AddressLatch242, ModesOfTheLatch)
 {
-    const Case cases[] = {
+    const PrgCase cases[] = {
         {"power-on: bank 0 at both halves", {}, {0, 1, 0, 1}},
         {"UNROM-like, fixed bank 0", {{0x8000 | 5 << 2, 0}}, {10, 11, 0, 1}},
         {"UNROM-like, fixed bank 7 (A9)", {{0x8200 | 5 << 2, 0}}, {10, 11, 14, 15}},
@@ -42,7 +29,7 @@ TEST(AddressLatch242, ModesOfTheLatch)
         {"the data bus means nothing", {{0xFFFF, 0x00}}, {60, 61, 62, 63}},
     };
     for (const auto& c : cases)
-        expect_prg(242, c);
+        expect_prg({242, 0x80000, 0}, c);
 }
 
 TEST(AddressLatch242, WaixingWramAndMulticartChrProtection)

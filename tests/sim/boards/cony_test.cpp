@@ -1,6 +1,7 @@
 // Cony (mapper 83): the three PRG modes under the base register, the ROM
 // window at $6000, both CHR wirings, mirroring, and the register decoding on
 // A9-A8 and A4-A0; the solder pad and the scratch RAM below.
+#include "bank_cases.h"
 #include "board_probe.h"
 
 namespace sim::test {
@@ -11,12 +12,10 @@ const SyntheticCartSpec kCony{83, 0x100000, 0x40000};
 
 TEST(Cony, PrgModesUnderTheBase)
 {
-    const struct {
-        const char* what;
-        std::vector<Write> writes;
-        std::vector<long> prg;
-    } cases[] = {
-        {"mode 0: base bank, then the same with A17-A14 set", {{0x8000, 0x12}, {0x8100, 0x00}}, {36, 37, 62, 63}},
+    const PrgCase cases[] = {
+        {"mode 0: base bank, then the same with A17-A14 set",
+         {{0x8000, 0x12}, {0x8100, 0x00}},
+         {36, 37, 62, 63}},
         {"mode 1: the base bank twice", {{0x8000, 0x12}, {0x8100, 0x08}}, {36, 37, 36, 37}},
         {"mode 2: 8 KiB registers under the base's A21-A18, last bank of that 256 KiB fixed",
          {{0x8000, 0x20}, {0x8100, 0x10}, {0x8300, 3}, {0x8301, 0x1F}, {0x8302, 9}},
@@ -26,12 +25,8 @@ TEST(Cony, PrgModesUnderTheBase)
          {97, 98, 100, 127}},
         {"$8318-$831F are not PRG registers", {{0x8100, 0x10}, {0x8300, 5}, {0x831B, 7}}, {5, 0, 0, 31}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto board = synthetic_board(kCony);
-        apply(*board, c.writes);
-        EXPECT_EQ(windows(*board).prg, c.prg);
-    }
+    for (const auto& c : cases)
+        expect_prg(kCony, c);
 }
 
 TEST(Cony, RomAtSixThousandFromTheFourthRegister)

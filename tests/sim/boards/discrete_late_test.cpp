@@ -1,32 +1,14 @@
 // Mappers 70, 93, 140, 152, 225 and 226: register decoding, bits and modes, the
 // 152's bus conflicts and one-screen page, the 225's RAM cells.
+#include "bank_cases.h"
 #include "board_probe.h"
 
 namespace sim::test {
 namespace {
 
-struct Case {
-    const char* what;
-    std::vector<Write> writes;
-    std::vector<long> prg;  // 8 KiB banks at $8000, $A000, $C000, $E000
-    long chr;               // 1 KiB bank at PPU $0000; -1 for CHR RAM
-};
-
-void expect_banks(int mapper, size_t prg, size_t chr, const std::vector<Case>& cases)
-{
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto board = synthetic_board({mapper, prg, chr});
-        apply(*board, c.writes);
-        const Windows w = windows(*board);
-        EXPECT_EQ(w.prg, c.prg);
-        EXPECT_EQ(w.chr[0], c.chr);
-    }
-}
-
 TEST(JalecoJf11, RegisterAnywhereIn6000To7FFF)
 {
-    expect_banks(140, 0x20000, 0x20000,
+    expect_banks({140, 0x20000, 0x20000},
                  {{"PRG 3, CHR 15", {{0x6000, 0x3F}}, {12, 13, 14, 15}, 120},
                   {"$7FFF too", {{0x7FFF, 0x21}}, {8, 9, 10, 11}, 8},
                   {"not $8000-$FFFF", {{0x8007, 0x3F}, {0x5000, 0x3F}}, {0, 1, 2, 3}, 0}});
@@ -35,7 +17,7 @@ TEST(JalecoJf11, RegisterAnywhereIn6000To7FFF)
 TEST(Latch152, SixteenKibBankBeforeTheFixedOneWithBusConflicts)
 {
     // Byte 7 of each synthetic block is 0xFF: no conflict there.
-    expect_banks(152, 0x20000, 0x20000,
+    expect_banks({152, 0x20000, 0x20000},
                  {{"PRG 5, CHR 9", {{0xC007, 0x59}}, {10, 11, 14, 15}, 72},
                   {"the ROM byte masks the value", {{0xC107, 0xFF}, {0xC107, 0x00}}, {0, 1, 14, 15}, 0}});
     auto board = synthetic_board({152, 0x20000, 0x20000});
@@ -50,7 +32,7 @@ TEST(Latch152, SixteenKibBankBeforeTheFixedOneWithBusConflicts)
 
 TEST(Latch152, Mapper70KeepsFourPrgBitsAndItsMirroring)
 {
-    expect_banks(70, 0x40000, 0x20000, {{"PRG 13, CHR 6", {{0xC007, 0xD6}}, {26, 27, 30, 31}, 48}});
+    expect_banks({70, 0x40000, 0x20000}, {{"PRG 13, CHR 6", {{0xC007, 0xD6}}, {26, 27, 30, 31}, 48}});
     auto board = synthetic_board({70, 0x40000, 0x20000});
     board->ppu_write(0x2000, 0x11);
     board->cpu_write(0xC007, 0x80, false);
@@ -59,7 +41,7 @@ TEST(Latch152, Mapper70KeepsFourPrgBitsAndItsMirroring)
 
 TEST(Latch152, Sunsoft93SwitchesItsChrRamOnAndOff)
 {
-    expect_banks(93, 0x20000, 0, {{"PRG 6", {{0xC007, 0x61}}, {12, 13, 14, 15}, -1}});
+    expect_banks({93, 0x20000, 0}, {{"PRG 6", {{0xC007, 0x61}}, {12, 13, 14, 15}, -1}});
     auto board = synthetic_board({93, 0x20000, 0});
     board->ppu_write(0x0123, 0x11);
     EXPECT_EQ(board->ppu_read(0x0123), 0x23) << "off at power-on: open bus, writes ignored";
@@ -70,7 +52,7 @@ TEST(Latch152, Sunsoft93SwitchesItsChrRamOnAndOff)
 
 TEST(Multicart225, AddressLatchWithASharedHighBit)
 {
-    expect_banks(225, 0x200000, 0x100000,
+    expect_banks({225, 0x200000, 0x100000},
                  {{"power-on", {}, {0, 1, 2, 3}, 0},
                   {"NROM-256: PRG 16K bank 6, CHR 5", {{0x8000 | 6 << 6 | 5, 0}}, {12, 13, 14, 15}, 40},
                   {"NROM-128 bank 7", {{0x9000 | 7 << 6, 0}}, {14, 15, 14, 15}, 0},
@@ -84,7 +66,7 @@ TEST(Multicart225, AddressLatchWithASharedHighBit)
 
 TEST(Multicart226, TwoRegistersOnA0)
 {
-    expect_banks(226, 0x200000, 0,
+    expect_banks({226, 0x200000, 0},
                  {{"power-on", {}, {0, 1, 2, 3}, -1},
                   {"32 KiB: bank 0x23 ignores its low bit", {{0x8000, 0x83}}, {68, 69, 70, 71}, -1},
                   {"16 KiB twice", {{0x8000, 0x23}}, {6, 7, 6, 7}, -1},

@@ -1,6 +1,7 @@
 // MMC5 (ExROM): PRG and CHR modes, the two CHR register sets outside
 // rendering, the upper CHR bits, the RAM chip selects of each board and the
 // two write-protect registers.
+#include "bank_cases.h"
 #include "board_probe.h"
 
 namespace sim::test {
@@ -12,18 +13,13 @@ const SyntheticCartSpec kExrom{5, 0x40000, 0x80000};
 
 TEST(Exrom, PrgModesMapTheirRegisters)
 {
-    struct Case {
-        const char* what;
-        std::vector<Write> writes;
-        std::vector<long> prg;
-    };
     const std::vector<Write> banks = {{0x5114, 0x83}, {0x5115, 0x85}, {0x5116, 0x86}, {0x5117, 0x0B}};
     auto with = [&](uint8_t mode) {
         std::vector<Write> w = banks;
         w.push_back({0x5100, mode});
         return w;
     };
-    const Case cases[] = {
+    const PrgCase cases[] = {
         {"power-on: mode 3, only $5117 = $FF maps ROM", {}, {-1, -1, -1, 31}},
         {"mode 0: $5117 as 32 KiB, bit 7 ignored", with(0), {8, 9, 10, 11}},
         {"mode 1: $5115 and $5117 as 16 KiB", with(1), {4, 5, 10, 11}},
@@ -33,12 +29,8 @@ TEST(Exrom, PrgModesMapTheirRegisters)
          {{0x5114, 0x82}, {0x7114, 0x84}, {0x5314, 0x85}, {0x4114, 0x86}, {0xD114, 0x87}},
          {2, -1, -1, 31}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto board = synthetic_board(kExrom);
-        apply(*board, c.writes);
-        EXPECT_EQ(windows(*board).prg, c.prg);
-    }
+    for (const auto& c : cases)
+        expect_prg(kExrom, c);
 }
 
 TEST(Exrom, OutsideRenderingTheChrSetWrittenLastAnswers)

@@ -1,6 +1,7 @@
 // J.Y. Company ASIC (mappers 90/209/211/35): the PRG and CHR modes, the fixed
 // last bank, the reversed 8 KiB mode, ROM at $6000, the outer bank register
 // and the address lines the registers decode.
+#include "bank_cases.h"
 #include "board_probe.h"
 
 namespace sim::test {
@@ -12,18 +13,13 @@ const SyntheticCartSpec kJy{209, 0x200000, 0x100000};
 
 TEST(JyAsic, PrgModesAndTheLastWindow)
 {
-    struct Case {
-        const char* what;
-        std::vector<Write> writes;
-        std::vector<long> prg;
-    };
     const std::vector<Write> regs = {{0x8000, 0x05}, {0x8001, 0x12}, {0x8002, 0x23}, {0x8003, 0x06}};
     auto with = [&](std::vector<Write> more) {
         std::vector<Write> w = regs;
         w.insert(w.end(), more.begin(), more.end());
         return w;
     };
-    const Case cases[] = {
+    const PrgCase cases[] = {
         {"power-on: last 32 KiB of the first outer bank", {}, {60, 61, 62, 63}},
         {"32 KiB, last window fixed", with({{0xD000, 0x00}}), {60, 61, 62, 63}},
         {"32 KiB, $8003 switches it", with({{0xD000, 0x04}}), {24, 25, 26, 27}},
@@ -45,12 +41,8 @@ TEST(JyAsic, PrgModesAndTheLastWindow)
          with({{0xD000, 0x04}, {0x8803, 0x01}, {0xD800, 0x02}}),
          {24, 25, 26, 27}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto board = synthetic_board(kJy);
-        apply(*board, c.writes);
-        EXPECT_EQ(windows(*board).prg, c.prg);
-    }
+    for (const auto& c : cases)
+        expect_prg(kJy, c);
 }
 
 TEST(JyAsic, ChrModesAndOuterBank)

@@ -1,30 +1,14 @@
 // The NROM/CNROM multicart boards: mapper 58's address latch and the
 // HP-898F's two registers (mapper 319), their bits, modes and decoding.
+#include "bank_cases.h"
 #include "board_probe.h"
 
 namespace sim::test {
 namespace {
 
-struct Case {
-    const char* what;
-    std::vector<Write> writes;
-    std::vector<long> prg;  // 8 KiB banks at $8000, $A000, $C000, $E000
-    long chr;               // 1 KiB bank at PPU $0000
-};
-
-void expect_banks(int mapper, const Case& c)
-{
-    SCOPED_TRACE(c.what);
-    auto board = synthetic_board({mapper, 0x20000, 0x20000});
-    apply(*board, c.writes);
-    const Windows w = windows(*board);
-    EXPECT_EQ(w.prg, c.prg);
-    EXPECT_EQ(w.chr[0], c.chr);
-}
-
 TEST(AddressLatch58, AddressBitsPickBanksAndMode)
 {
-    const Case cases[] = {
+    const BankCase cases[] = {
         {"power-on: the first 32 KiB", {}, {0, 1, 2, 3}, 0},
         {"NROM-256, bank 1 (A1)", {{0x8002, 0x00}}, {4, 5, 6, 7}, 0},
         {"NROM-256 ignores A0", {{0x8003, 0x00}}, {4, 5, 6, 7}, 0},
@@ -33,7 +17,7 @@ TEST(AddressLatch58, AddressBitsPickBanksAndMode)
         {"the data bus means nothing", {{0xFFBF, 0x00}}, {12, 13, 14, 15}, 56},
     };
     for (const auto& c : cases)
-        expect_banks(58, c);
+        expect_banks({58, 0x20000, 0x20000}, c);
 }
 
 TEST(AddressLatch58, A7PicksTheMirroring)
@@ -47,7 +31,7 @@ TEST(AddressLatch58, A7PicksTheMirroring)
 
 TEST(Hp898f, RegistersPickBanksAndMode)
 {
-    const Case cases[] = {
+    const BankCase cases[] = {
         {"power-on: NROM-128 bank 0", {}, {0, 1, 0, 1}, 0},
         {"NROM-256, PRG A15-A16 = 3", {{0x6004, 0x58}}, {12, 13, 14, 15}, 0},
         {"NROM-128, A14 from bit 5", {{0x6004, 0x28}}, {6, 7, 6, 7}, 0},
@@ -57,7 +41,7 @@ TEST(Hp898f, RegistersPickBanksAndMode)
         {"$5000-$5FFF is neither", {{0x5004, 0x58}, {0x5000, 0x30}}, {0, 1, 0, 1}, 0},
     };
     for (const auto& c : cases)
-        expect_banks(319, c);
+        expect_banks({319, 0x20000, 0x20000}, c);
 }
 
 TEST(Hp898f, Bit7PicksTheMirroring)

@@ -1,20 +1,14 @@
 // Sugar Softec 8237 (mapper 215): the outer registers' decoding and bits,
 // the NROM modes, and the scrambled MMC3 registers.
+#include "bank_cases.h"
 #include "board_probe.h"
 
 namespace sim::test {
 namespace {
 
-struct Case {
-    const char* what;
-    std::vector<Write> writes;
-    std::vector<long> prg;  // 8 KiB banks at $8000, $A000, $C000, $E000
-    long chr;               // 1 KiB bank at PPU $0000
-};
-
 TEST(Sugar8237, OuterRegistersPickTheBanks)
 {
-    const Case cases[] = {
+    const BankCase cases[] = {
         // Power-up: $5001 = $0F, the last 256 KiB outer banks; MMC3 R6/R7 0/1.
         {"power-up", {}, {96, 97, 126, 127}, 768},
         {"MMC3 inside outer bank 1",
@@ -30,14 +24,8 @@ TEST(Sugar8237, OuterRegistersPickTheBanks)
         {"the registers repeat through $5000-$5FFF", {{0x5FF9, 0x00}, {0x5808, 0x80}}, {0, 1, 0, 1}, 0},
         {"nor answer outside it", {{0x4801, 0x00}, {0x6001, 0x00}, {0x6000, 0x80}}, {96, 97, 126, 127}, 768},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto board = synthetic_board({215, 0x100000, 0x100000});
-        apply(*board, c.writes);
-        const Windows w = windows(*board);
-        EXPECT_EQ(w.prg, c.prg);
-        EXPECT_EQ(w.chr[0], c.chr);
-    }
+    for (const auto& c : cases)
+        expect_banks({215, 0x100000, 0x100000}, c);
 }
 
 TEST(Sugar8237, ScramblingMovesRegistersAndSelectValues)

@@ -1,37 +1,21 @@
 // Mapper 59's address latch (with its jumper read and lock), and the JF-13's
 // register and its copy at $E000 (86).
+#include "bank_cases.h"
 #include "board_probe.h"
 
 namespace sim::test {
 namespace {
 
-struct Case {
-    const char* what;
-    std::vector<Write> writes;
-    std::vector<long> prg;  // 8 KiB banks at $8000, $A000, $C000, $E000
-    long chr;               // 1 KiB bank at PPU $0000
-};
-
-void expect_banks(int mapper, size_t prg, size_t chr, const Case& c)
-{
-    SCOPED_TRACE(c.what);
-    auto board = synthetic_board({mapper, prg, chr});
-    apply(*board, c.writes);
-    const Windows w = windows(*board);
-    EXPECT_EQ(w.prg, c.prg);
-    EXPECT_EQ(w.chr[0], c.chr);
-}
-
 TEST(AddressLatch59, AddressBitsModesAndLock)
 {
-    const Case cases[] = {
+    const BankCase cases[] = {
         {"power-on: the first 32 KiB", {}, {0, 1, 2, 3}, 0},
         {"NROM-256 bank 3, CHR 5", {{0x8065, 0}}, {12, 13, 14, 15}, 40},
         {"NROM-128 bank 5", {{0x80D0, 0}}, {10, 11, 10, 11}, 0},
         {"locked: later writes are ignored", {{0x8220, 0}, {0x8043, 0}}, {4, 5, 6, 7}, 0},
     };
     for (const auto& c : cases)
-        expect_banks(59, 0x20000, 0x10000, c);
+        expect_banks({59, 0x20000, 0x10000}, c);
 }
 
 TEST(AddressLatch59, A8ShowsTheJumperInsteadOfPrg)
@@ -46,7 +30,7 @@ TEST(AddressLatch59, A8ShowsTheJumperInsteadOfPrg)
 
 TEST(JalecoJf13, RegisterAt6000AndItsCopyAtE000)
 {
-    const Case cases[] = {
+    const BankCase cases[] = {
         {"PRG bank 3, CHR bank 7", {{0x6000, 0x73}}, {12, 13, 14, 15}, 56},
         {"anywhere in $6000-$6FFF", {{0x6FFF, 0x12}}, {4, 5, 6, 7}, 16},
         {"not $7000-$7FFF (speech)", {{0x7000, 0x33}}, {0, 1, 2, 3}, 0},
@@ -54,7 +38,7 @@ TEST(JalecoJf13, RegisterAt6000AndItsCopyAtE000)
         {"nor the rest of $8000-$FFFF", {{0x8000, 0x33}, {0xF000, 0x33}}, {0, 1, 2, 3}, 0},
     };
     for (const auto& c : cases)
-        expect_banks(86, 0x20000, 0x10000, c);
+        expect_banks({86, 0x20000, 0x10000}, c);
 }
 
 }  // namespace

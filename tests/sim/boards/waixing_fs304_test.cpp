@@ -1,6 +1,7 @@
 // Waixing FS304 (162) and PEC-9588 (164): where each mode of the $5000-$53FF
 // registers takes PRG A15-A20 from, the registers' decoding, the PEC-9588's
 // mirroring and the FS304's battery RAM.
+#include "bank_cases.h"
 #include "board_probe.h"
 
 namespace sim::test {
@@ -46,24 +47,18 @@ TEST(WaixingFs304, ModeRegisterPicksWherePrgA15A16ComeFrom)
 
 TEST(Pec9588, BxromAndUxromModes)
 {
-    const struct {
-        const char* what;
-        std::vector<Write> writes;
-        std::vector<long> prg;
-    } cases[] = {
+    const PrgCase cases[] = {
         {"power-on: UxROM, bank 0 and bank $1F", {}, {0, 1, 62, 63}},
         {"UxROM: bank A18-A14 from bits 5, 3-0", {{0x5000, 0x27}}, {46, 47, 62, 63}},
         {"UxROM with S: $1C or $1E at $C000", {{0x5000, 0x41}}, {2, 3, 60, 61}},
         {"UxROM with S and bit 0 clear", {{0x5000, 0x42}}, {4, 5, 56, 57}},
         {"BxROM: 32 KiB bank A18-A15", {{0x5000, 0x1B}}, {44, 45, 46, 47}},
-        {"$5100: A20-A19 in both modes", {{0x5100, 2}, {0x5000, 0x1B}}, {2 * 64 + 44, 2 * 64 + 45, 2 * 64 + 46, 2 * 64 + 47}},
+        {"$5100: A20-A19 in both modes",
+         {{0x5100, 2}, {0x5000, 0x1B}},
+         {2 * 64 + 44, 2 * 64 + 45, 2 * 64 + 46, 2 * 64 + 47}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto board = synthetic_board(kPec9588);
-        apply(*board, c.writes);
-        EXPECT_EQ(windows(*board).prg, c.prg);
-    }
+    for (const auto& c : cases)
+        expect_prg(kPec9588, c);
 }
 
 TEST(Pec9588, MirroringFollowsTheMode)
