@@ -11,6 +11,14 @@
 
 namespace sim {
 
+// The 39SF040 (512 KiB, 4 KiB sectors) the rewritable boards carry for PRG
+// unless --prg-flash names another chip.
+inline const FlashChipModel k39sf040{0xBF, 0xB7, 0x80000, 0x1000};
+
+// The frame wants a CHR chip; a board whose CHR is RAM has none, and this
+// stands in for it.
+inline const FlashChipModel kNoChrFlash{0xFF, 0xFF, 0x2000, 0x1000};
+
 class FlashCartBoard : public CartBoard, public FlashBoard {
 public:
     void power_on() override;

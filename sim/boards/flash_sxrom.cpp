@@ -20,14 +20,10 @@ namespace sim {
 
 namespace {
 
-const FlashChipModel kPrgFlash{0xBF, 0xB7, 0x80000, 0x1000};
-// The frame wants a CHR chip; this board has none, its CHR is RAM.
-const FlashChipModel kNoChrFlash{0xFF, 0xFF, 0x2000, 0x1000};
-
 class FlashSxrom : public Mmc1Banks<FlashCartBoard> {
 public:
     FlashSxrom(const CartImage& image, const BoardOptions& options)
-        : Mmc1Banks(image, Mmc1Variant{0x2000, true, false}, options.prg_flash_chip.value_or(kPrgFlash),
+        : Mmc1Banks(image, Mmc1Variant{0x2000, true, false}, options.prg_flash_chip.value_or(k39sf040),
                     kNoChrFlash, options)
     {
     }

@@ -23,15 +23,14 @@ namespace sim {
 
 namespace {
 
-// 39SF040 and 39SF020A unless the simulator is told otherwise; MMC3 banks
-// wrap at the chips' sizes.
-const FlashChipModel kPrgFlash{0xBF, 0xB7, 0x80000, 0x1000, true};
+// A 39SF040 for PRG and a 39SF020A for CHR unless the simulator is told
+// otherwise; MMC3 banks wrap at the chips' sizes.
 const FlashChipModel kChrFlash{0xBF, 0xB6, 0x40000, 0x1000, true};
 
 class FlashTxrom : public Mmc3Board<FlashCartBoard> {
 public:
     FlashTxrom(const CartImage& image, const BoardOptions& options)
-        : Mmc3Board(image, 0x2000, options.prg_flash_chip.value_or(kPrgFlash),
+        : Mmc3Board(image, 0x2000, options.prg_flash_chip.value_or(k39sf040),
                     options.chr_flash_chip.value_or(kChrFlash), options)
     {
     }

@@ -18,14 +18,10 @@ namespace sim {
 
 namespace {
 
-const FlashChipModel kPrgFlash{0xBF, 0xB7, 0x80000, 0x1000};
-// The frame wants a CHR chip; this board has none, its CHR is RAM.
-const FlashChipModel kNoChrFlash{0xFF, 0xFF, 0x2000, 0x1000};
-
 class FlashUnrom512 : public Unrom512Board<FlashCartBoard> {
 public:
     FlashUnrom512(const CartImage& image, const BoardOptions& options)
-        : Unrom512Board(image, true, 0, options.prg_flash_chip.value_or(kPrgFlash), kNoChrFlash, options)
+        : Unrom512Board(image, true, 0, options.prg_flash_chip.value_or(k39sf040), kNoChrFlash, options)
     {
     }
 

@@ -19,14 +19,10 @@ namespace sim {
 
 namespace {
 
-const FlashChipModel kPrgFlash{0xBF, 0xB7, 0x80000, 0x1000};
-// The frame wants a CHR chip; this board has none, its CHR is RAM.
-const FlashChipModel kNoChrFlash{0xFF, 0xFF, 0x2000, 0x1000};
-
 class FlashUxrom : public FlashCartBoard {
 public:
     FlashUxrom(const CartImage& image, const BoardOptions& options)
-        : FlashCartBoard(image, 0, options.prg_flash_chip.value_or(kPrgFlash), kNoChrFlash, options)
+        : FlashCartBoard(image, 0, options.prg_flash_chip.value_or(k39sf040), kNoChrFlash, options)
     {
     }
 
