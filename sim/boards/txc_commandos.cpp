@@ -7,8 +7,8 @@
 // sees only D4-D5:
 //   $4102  P = D4-D5: the bank asked for, not yet in force
 //   $4103  M = D4: what a write to $4100 does, 0 copy, 1 increment
-//   $4100  M = 0: R = P; M = 1: R = R + 1
-//   $4101  nothing that shows
+//   $4101  V = D4: invert; a copy then takes ~P
+//   $4100  M = 0: R = P, or ~P with V set; M = 1: R = R + 1
 //   $8000-$FFFF, any write: the PRG pins (A15-A16) take R; the value
 //          written is not looked at, so a bus conflict there changes
 //          nothing
@@ -27,7 +27,7 @@ public:
     explicit TxcCommandos(const CartImage& image) : CartBoard(image, 0) {}
 
 protected:
-    void reset_registers() override { chr_ = p_ = r_ = mode_ = out_ = 0; }
+    void reset_registers() override { chr_ = p_ = r_ = mode_ = invert_ = out_ = 0; }
 
     void write_low_register(uint16_t addr, uint8_t value) override
     {
@@ -38,7 +38,10 @@ protected:
         const uint8_t bits = (value >> 4) & 0x03;
         switch (addr & 0x03) {
         case 0:
-            r_ = mode_ ? (r_ + 1) & 0x03 : p_;
+            r_ = mode_ ? (r_ + 1) & 0x03 : (invert_ ? ~p_ & 0x03 : p_);
+            break;
+        case 1:
+            invert_ = bits & 1;
             break;
         case 2:
             p_ = bits;
@@ -68,6 +71,7 @@ private:
     uint8_t p_ = 0;
     uint8_t r_ = 0;
     uint8_t mode_ = 0;
+    uint8_t invert_ = 0;
     uint8_t out_ = 0;
 };
 

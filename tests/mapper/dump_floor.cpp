@@ -288,9 +288,10 @@ const std::vector<BoardFloor>& board_floors()
          Sizes{{128, 8}, {64, 64}},
          nullptr},
         {35, "J.Y. Company ASIC", kJyPrg, kJyChr, Sizes{{256, 128}}, nullptr},
-        // $4103 (copy mode) once, then $4102, $4100, $8000 per 32 KiB; an
+        // $4103 (copy mode) and $4101 (no invert) once, since nothing says
+        // how the chip powers on, then $4102, $4100, $8000 per 32 KiB; an
         // 8 KiB CHR latch at $4200.
-        {36, "TXC 01-22000-400", {32 * K, 3, 1, 0, 1, 0, 0, false}, latch(8 * K), Sizes{{128, 128}}, nullptr},
+        {36, "TXC 01-22000-400", {32 * K, 3, 1, 0, 2, 0, 0, false}, latch(8 * K), Sizes{{128, 128}}, nullptr},
         // $6001 and the four outer registers per switch; MMC3 R6/R7 (PRG)
         // and R0-R5 (CHR) once.
         {45,

@@ -1,5 +1,5 @@
 // TXC 01-22000-400: the PRG bank goes through the chip's inner register
-// (ask at $4102, copy or count at $4100) and only a write to $8000-$FFFF
+// (ask at $4102, copy it, inverted after $4101, or count at $4100) and only a write to $8000-$FFFF
 // puts it on the PRG lines; CHR is a separate latch at $4200.
 #include "board_probe.h"
 
@@ -28,7 +28,16 @@ TEST(TxcCommandos, PrgBankPassesThroughTheInnerRegister)
          12,
          0x71},
         {"counting wraps", {{0x4102, 0x30}, {0x4100, 0}, {0x4103, 0x10}, {0x4100, 0}, {0x9000, 0}}, 0, 0x41},
-        {"$4101 does nothing", {{0x4102, 0x10}, {0x4101, 0xFF}, {0x4100, 0}, {0x8000, 0}}, 4, 0x51},
+        {"inverted copy", {{0x4102, 0x10}, {0x4101, 0x10}, {0x4100, 0}, {0x8000, 0}}, 8, 0x61},
+        {"invert is D4 alone", {{0x4102, 0x10}, {0x4101, 0xEF}, {0x4100, 0}, {0x8000, 0}}, 4, 0x51},
+        {"invert cleared again",
+         {{0x4101, 0x10}, {0x4102, 0x30}, {0x4101, 0x00}, {0x4100, 0}, {0x8000, 0}},
+         12,
+         0x71},
+        {"counting ignores invert",
+         {{0x4101, 0x10}, {0x4103, 0x10}, {0x4100, 0}, {0x8000, 0}},
+         4,
+         0x51},
         {"only D4-D5 count", {{0x4102, 0xCF}, {0x4100, 0}, {0x8000, 0}}, 0, 0x41},
         {"A8 clear is not the chip", {{0x4002, 0x20}, {0x4000, 0}, {0x8000, 0}}, 0, 0x41},
         {"A1-A0 pick the port", {{0x4106, 0x20}, {0x4104, 0}, {0x8000, 0}}, 8, 0x61},
