@@ -191,7 +191,10 @@ bool FamicomThread::takeFlashImage()
     }
     if (layout.fileSize() > imageSize) {
         emit log(tr("Load File error."));
-        emit log(tr("%1 is %2 bytes, but its header announces %3.").arg(file).arg(imageSize).arg(layout.fileSize()));
+        emit log(tr("%1 is %2 bytes, but its header announces %3.")
+                     .arg(file)
+                     .arg(imageSize)
+                     .arg(layout.fileSize()));
         return false;
     }
     prgSize = layout.prgSize;
@@ -211,7 +214,8 @@ bool FamicomThread::takeFlashKey()
     uint8_t key[16] = {};
     if (!read_key(key, sizeof key)) {
         emit log(tr("Read device error,Please check device."));
-        emit log(tr("The device did not give its flash key, so the cartridge was neither erased nor written."));
+        emit log(
+            tr("The device did not give its flash key, so the cartridge was neither erased nor written."));
         return false;
     }
     set_flash_key(key);
@@ -413,9 +417,6 @@ bool FamicomThread::runWithDevice()
     if (!scriptDone)
         return false;
     const bool verifiable = kind != JobKind::WriteRam;
-    if (readBackRequired && !verify)
-        emit log(tr("This board is flashed through the device's bank latch mode, not yet confirmed on "
-                    "a real Cartlink: the cartridge is read back to check the flash."));
     if ((verify || readBackRequired) && verifiable && (!verifyJob() || stopRequested()))
         return false;
     if (sends)
@@ -425,6 +426,19 @@ bool FamicomThread::runWithDevice()
     if (kind == JobKind::DumpRom)
         noteRepeats();
     return true;
+}
+
+void FamicomThread::requireReadBack(const QString& why)
+{
+    if (!verify && !readBackRequired)
+        emit log(why);
+    readBackRequired = true;
+}
+
+void FamicomThread::noteBankLatchMode()
+{
+    requireReadBack(tr("This board is flashed through the device's bank latch mode, not yet confirmed on a "
+                       "real Cartlink: the cartridge is read back to check the flash."));
 }
 
 // A flash that stopped half way leaves a cartridge that will not start; the

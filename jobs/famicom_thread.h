@@ -68,10 +68,8 @@ public:
     std::chrono::steady_clock::time_point eraseEntryStarted;
     int32_t eraseWaitLimitMs = kEraseWaitLimitMs;
 
-    // Flash only: the script asked for the device's bank latch mode, which
-    // no real Cartlink has yet been seen to carry out. A device without it
-    // would take the program commands and leave the chip as it was, and say
-    // nothing, so such a flash is always read back (set by the natives).
+    // Flash only: only a read-back can prove this flash, so the cartridge is
+    // read back at its end, Verify or not (requireReadBack).
     bool readBackRequired = false;
     // Flash only: how far it got (set by the script host and the natives).
     FlashStage flashStage = FlashStage::NotStarted;
@@ -88,6 +86,12 @@ public:
     // the image's area to the bytes of the chip that the board reaches (at
     // most `boardBytes`), makes that the area's size, and returns it.
     int32_t acceptFlashChip(FlashSide side, int maker, int device, int64_t boardBytes);
+
+    // The script asked for the device's bank latch mode, which no real
+    // Cartlink has yet been seen to carry out. A device without it would
+    // take the program commands, leave the chip as it was and say nothing,
+    // so such a flash is read back.
+    void noteBankLatchMode();
 
 signals:
     void log(QString text);
@@ -129,6 +133,9 @@ private:
     // After a flash that did not complete: what the cartridge holds now.
     void explainFlashState();
     int32_t refuseFlash();
+    // Makes the flash read back at its end; `why` is logged once, unless
+    // Verify reads it back anyway.
+    void requireReadBack(const QString& why);
 
     // The verify found the cartridge different from the file.
     bool flashDiffers = false;

@@ -66,9 +66,7 @@ int32_t FamicomThread::acceptFlashChip(FlashSide side, int maker, int device, in
         emit log(tr("Flashing it as the board's %1 KiB, as confirmed.").arg(boardBytes / 1024));
         // The device takes the data whatever the chip does with it; only a
         // read-back can tell whether a chip of unknown size holds the file.
-        if (!verify)
-            emit log(tr("The cartridge is read back afterwards, since the chip's size is not known."));
-        verify = true;
+        requireReadBack(tr("The cartridge is read back afterwards, since the chip's size is not known."));
     }
     // A job without CHR (the board's CHR is RAM) has nothing to check there,
     // so that a script can check both chips before its first erase.

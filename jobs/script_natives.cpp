@@ -238,10 +238,10 @@ SQInteger flashConfigure(HSQUIRRELVM v)
                            static_cast<int>(value[3])) == 0)
         return refusedWrite(v);
     // A third value in CPU ROM space, never a PPU address, asks for the bank
-    // latch mode (docs/mapper-scripts.md): the flash must then be read back.
+    // latch mode (docs/mapper-scripts.md).
     if ((value[2] & 0xFFFF) >= 0x8000) {
         if (auto* job = static_cast<FamicomThread*>(script_job(v)))
-            job->readBackRequired = true;
+            job->noteBankLatchMode();
     }
     return 0;
 }
