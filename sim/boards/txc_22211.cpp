@@ -14,6 +14,7 @@
 // instead (as MHROM) is not modelled. Everything powers on as 0.
 #include "board_registry.h"
 #include "cart_board.h"
+#include "txc_chip.h"
 
 namespace sim {
 
@@ -24,47 +25,36 @@ public:
     explicit Txc22211(const CartImage& image) : CartBoard(image, 0) {}
 
 protected:
-    void reset_registers() override { p_ = r_ = s_ = invert_ = increment_ = out_ = 0; }
+    void reset_registers() override
+    {
+        chip_.reset();
+        s_ = out_ = 0;
+    }
 
     void write_low_register(uint16_t addr, uint8_t value) override
     {
-        switch (addr & 0xE103) {
-        case 0x4100:
-            r_ = increment_ ? (r_ + 1) & 0x07 : (invert_ ? ~p_ & 0x07 : p_);
-            break;
-        case 0x4101:
-            invert_ = value & 1;
-            break;
-        case 0x4102:
-            p_ = value & 0x07;
+        if ((addr & 0xE100) != 0x4100)
+            return;
+        chip_.write(addr, value);
+        if ((addr & 0x03) == 2)
             s_ = (value >> 3) & 1;
-            break;
-        case 0x4103:
-            increment_ = value & 1;
-            break;
-        default:
-            break;
-        }
     }
 
     std::optional<uint8_t> read_low(uint16_t addr) override
     {
         if ((addr & 0xE100) != 0x4100)
             return std::nullopt;
-        return static_cast<uint8_t>((open_bus(addr) & 0xF0) | (s_ ^ invert_) << 3 | r_);
+        return static_cast<uint8_t>((open_bus(addr) & 0xF0) | (s_ ^ chip_.invert) << 3 | chip_.r);
     }
 
-    void write_register(uint16_t, uint8_t) override { out_ = r_; }
+    void write_register(uint16_t, uint8_t) override { out_ = chip_.r; }
 
     uint32_t prg_offset(uint16_t addr) const override { return (out_ >> 2) * 0x8000u + (addr & 0x7FFF); }
     uint32_t chr_offset(uint16_t addr) const override { return (out_ & 0x03) * 0x2000u + (addr & 0x1FFF); }
 
 private:
-    uint8_t p_ = 0;
-    uint8_t r_ = 0;
+    TxcChip chip_{0x07};
     uint8_t s_ = 0;
-    uint8_t invert_ = 0;
-    uint8_t increment_ = 0;
     uint8_t out_ = 0;
 };
 

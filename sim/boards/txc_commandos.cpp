@@ -17,6 +17,7 @@
 // Everything powers on as 0.
 #include "board_registry.h"
 #include "cart_board.h"
+#include "txc_chip.h"
 
 namespace sim {
 
@@ -27,51 +28,35 @@ public:
     explicit TxcCommandos(const CartImage& image) : CartBoard(image, 0) {}
 
 protected:
-    void reset_registers() override { chr_ = p_ = r_ = mode_ = invert_ = out_ = 0; }
+    void reset_registers() override
+    {
+        chip_.reset();
+        chr_ = out_ = 0;
+    }
 
     void write_low_register(uint16_t addr, uint8_t value) override
     {
         if ((addr & 0xE200) == 0x4200)
             chr_ = value & 0x0F;
-        if ((addr & 0xE100) != 0x4100)
-            return;
-        const uint8_t bits = (value >> 4) & 0x03;
-        switch (addr & 0x03) {
-        case 0:
-            r_ = mode_ ? (r_ + 1) & 0x03 : (invert_ ? ~p_ & 0x03 : p_);
-            break;
-        case 1:
-            invert_ = bits & 1;
-            break;
-        case 2:
-            p_ = bits;
-            break;
-        case 3:
-            mode_ = bits & 1;
-            break;
-        default:
-            break;
-        }
+        if ((addr & 0xE100) == 0x4100)
+            chip_.write(addr, (value >> 4) & 0x03);
     }
 
     std::optional<uint8_t> read_low(uint16_t addr) override
     {
         if ((addr & 0xE100) != 0x4100)
             return std::nullopt;
-        return static_cast<uint8_t>((open_bus(addr) & 0xCF) | r_ << 4);
+        return static_cast<uint8_t>((open_bus(addr) & 0xCF) | chip_.r << 4);
     }
 
-    void write_register(uint16_t, uint8_t) override { out_ = r_; }
+    void write_register(uint16_t, uint8_t) override { out_ = chip_.r; }
 
     uint32_t prg_offset(uint16_t addr) const override { return out_ * 0x8000u + (addr & 0x7FFF); }
     uint32_t chr_offset(uint16_t addr) const override { return chr_ * 0x2000u + (addr & 0x1FFF); }
 
 private:
+    TxcChip chip_{0x03};
     uint8_t chr_ = 0;
-    uint8_t p_ = 0;
-    uint8_t r_ = 0;
-    uint8_t mode_ = 0;
-    uint8_t invert_ = 0;
     uint8_t out_ = 0;
 };
 
