@@ -1,9 +1,13 @@
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QStyleFactory>
 #include <QTranslator>
 
 #include <QTabWidget>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/tab_dialog.h"
 #include "app/translation.h"
@@ -31,6 +35,28 @@ void reportCatalogueProblems(const TabDialog& dialog, const std::vector<Catalogu
         mainTab->info(QString::fromStdString(formatCatalogueProblem(problem)));
 }
 
+// The one option of the window: --language, for this run only. Toolkit
+// options (-platform, -style...) are taken by QApplication before this.
+QString requestedLanguage(const QApplication& app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Kestrel: backs up, flashes and identifies Famicom/NES cartridges."));
+    parser.addHelpOption();
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("The window's language for this run: zh, ja or en."),
+                                      QStringLiteral("zh|ja|en"));
+    parser.addOption(language);
+    parser.process(app);
+    const QString chosen = parser.value(language);
+    if (!chosen.isEmpty() && !isKnownLanguage(chosen)) {
+        fprintf(stderr,
+                "kestrel: --language takes zh (Simplified Chinese), ja (Japanese) or en (English).\n");
+        exit(2);
+    }
+    return chosen;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -39,9 +65,13 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStringLiteral("fusion"));
     // Outside Windows there is no icon resource for the toolkit to pick up.
     QApplication::setWindowIcon(windowIcon());
+    const QString language = requestedLanguage(app);
     QTranslator translator;
-    installTranslation(translator, QCoreApplication::applicationDirPath());
-    const auto catalogueProblems = loadUserCatalogue(QCoreApplication::applicationDirPath().toStdString());
+    QTranslator toolkitTranslator;
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const QString catalogue = installTranslation(translator, appDir, language, localeLanguages());
+    installToolkitTranslation(toolkitTranslator, catalogue, appDir);
+    const auto catalogueProblems = loadUserCatalogue(appDir.toStdString());
     TabDialog dialog;
     reportCatalogueProblems(dialog, catalogueProblems);
     dialog.show();

@@ -23,6 +23,8 @@ packages=(
   libzip-dev zlib1g-dev
   # Chinese and Japanese glyphs for the translated window (1.8 MB).
   fonts-droid-fallback
+  # Qt's own texts (the file dialogs' buttons) in Chinese and Japanese.
+  qttranslations5-l10n
 )
 # Only the test run uses these: the Windows cross-compile of the device core
 # and Wine to run it (64-bit console programs only: no display, no 32-bit
