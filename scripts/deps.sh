@@ -70,6 +70,9 @@ install_packages() {
 squirrel_tarball=supertux_0.6.3.orig.tar.xz
 squirrel_sha256=bf441b6e5dad9b165deecbf2daa313f680f3e14d5c457893bb2ad333acf1af9d
 squirrel_download_size="158 MiB"
+# The download is kept once per user, shared by every clone; each clone
+# unpacks the few files it builds from into its own .cache/.
+user_cache="${XDG_CACHE_HOME:-$HOME/.cache}/kestrel"
 cache="$top/.cache"
 squirrel_dir="$cache/squirrel"
 
@@ -82,6 +85,8 @@ enable_deb_src() {
   suites=$(grep -m1 -E '^Suites:' /etc/apt/sources.list.d/debian.sources 2>/dev/null | cut -d' ' -f2-)
   [ -n "$uris" ] || uris=http://deb.debian.org/debian
   [ -n "$suites" ] || suites="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+  echo "Adding the apt source $list: deb-src entries for $uris $suites main,"
+  echo "  so that apt-get can fetch Debian's source packages (delete the file to undo)."
   as_root tee "$list" >/dev/null <<SRC
 Types: deb-src
 URIs: $uris
@@ -92,22 +97,50 @@ SRC
   apt_updated=0
 }
 
+squirrel_tarball_ok() {
+  [ -f "$1" ] && echo "$squirrel_sha256  $1" | sha256sum -c --quiet - >/dev/null 2>&1
+}
+
+# Puts a verified copy of the tarball into the user's cache, downloading it
+# only when no clone of this user has done so before.
+download_squirrel_tarball() {
+  local tarball="$user_cache/$squirrel_tarball"
+  squirrel_tarball_ok "$tarball" && return
+  mkdir -p "$user_cache"
+  # A clone set up before the cache was shared has its own copy.
+  if squirrel_tarball_ok "$cache/$squirrel_tarball"; then
+    mv "$cache/$squirrel_tarball" "$tarball.part.$$" && mv "$tarball.part.$$" "$tarball"
+    return
+  fi
+  echo "Downloading $squirrel_tarball ($squirrel_download_size, once per user; kept in $user_cache):"
+  echo "  Debian's supertux source package, for the Squirrel 3.1 sources it carries."
+  enable_deb_src
+  apt_update_once
+  # Into a folder of its own, so that two clones setting up at once do not
+  # see each other's half-written file.
+  local tmp
+  tmp=$(mktemp -d "$user_cache/download.XXXXXX")
+  (cd "$tmp" && apt-get source --download-only supertux >/dev/null 2>&1 || true)
+  if ! squirrel_tarball_ok "$tmp/$squirrel_tarball"; then
+    rm -rf "$tmp"
+    echo "Could not download $squirrel_tarball, or its SHA-256 is not $squirrel_sha256" >&2
+    exit 1
+  fi
+  mv "$tmp/$squirrel_tarball" "$tarball"
+  rm -rf "$tmp"
+}
+
 fetch_squirrel() {
   [ -f "$squirrel_dir/include/squirrel.h" ] && return
+  download_squirrel_tarball
+  local tarball="$user_cache/$squirrel_tarball"
+  # Checked again at every use: the cache is outside the clone.
+  squirrel_tarball_ok "$tarball" \
+    || { echo "Checksum mismatch for $tarball" >&2; rm -f "$tarball"; exit 1; }
   mkdir -p "$cache"
-  if [ ! -f "$cache/$squirrel_tarball" ]; then
-    echo "Downloading $squirrel_tarball ($squirrel_download_size, once; kept in .cache/):"
-    echo "  Debian's supertux source package, for the Squirrel 3.1 sources it carries."
-    enable_deb_src
-    apt_update_once
-    (cd "$cache" && apt-get source --download-only supertux >/dev/null 2>&1 || true)
-  fi
-  [ -f "$cache/$squirrel_tarball" ] || { echo "Could not download $squirrel_tarball" >&2; exit 1; }
-  echo "$squirrel_sha256  $cache/$squirrel_tarball" | sha256sum -c --quiet - \
-    || { echo "Checksum mismatch for $squirrel_tarball" >&2; rm -f "$cache/$squirrel_tarball"; exit 1; }
   local tmp
   tmp=$(mktemp -d "$cache/extract.XXXXXX")
-  tar -xJf "$cache/$squirrel_tarball" -C "$tmp" --wildcards '*/external/squirrel/*'
+  tar -xJf "$tarball" -C "$tmp" --wildcards '*/external/squirrel/*'
   rm -rf "$squirrel_dir"
   mv "$tmp"/*/external/squirrel "$squirrel_dir"
   rm -rf "$tmp"
