@@ -26,7 +26,7 @@ for file in \
   bin/kestrel bin/kestrel-cli bin/kestrel-devsim \
   share/kestrel/mapper/0.nut share/kestrel/mapper/4.nut \
   share/kestrel/translations/kit3_chs.qm share/kestrel/translations/kit3_jpn.qm \
-  share/man/man1/kestrel-cli.1 share/man/man1/kestrel-devsim.1 \
+  share/man/man1/kestrel.1 share/man/man1/kestrel-cli.1 share/man/man1/kestrel-devsim.1 \
   share/applications/kestrel.desktop \
   share/icons/hicolor/48x48/apps/kestrel.png \
   share/doc/kestrel/README.md share/doc/kestrel/cli.md share/doc/kestrel/simulator.md; do
@@ -44,6 +44,13 @@ fi
 # The man pages are the programs' own help.
 grep -q 'read-ram' "$prefix/share/man/man1/kestrel-cli.1" || fail "kestrel-cli.1 lacks the commands"
 grep -q 'make-cart' "$prefix/share/man/man1/kestrel-devsim.1" || fail "kestrel-devsim.1 lacks the commands"
+# The overview's commands are a list, one entry each, not a paragraph.
+for command in catalog dump flash hash info probe read-ram scripts update write-ram; do
+  grep -qx "\.B $command" "$prefix/share/man/man1/kestrel-cli.1" || fail "kestrel-cli.1 lists no entry for $command"
+done
+if command -v man >/dev/null; then
+  man -l "$prefix/share/man/man1/kestrel.1" >/dev/null 2>&1 || fail "kestrel.1 does not format"
+fi
 
 cli="$prefix/bin/kestrel-cli"
 "$cli" --version | grep -q '^kestrel-cli' || fail "installed kestrel-cli --version"
