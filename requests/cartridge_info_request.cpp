@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "crc32.h"
+#include "last_bank_switch.h"
 #include "record_text.h"
 
 #include "commands.h"
@@ -43,8 +44,14 @@ CartridgeInfo::Status readAndLookUp(DeviceLockGuard& lock, bool oldAdapter, Cart
         return CartridgeInfo::Status::InitFailed;
     if (device_ops.read_cpu(0xE000, block.data(), cartridgeBlockSize) != cartridgeBlockSize)
         return CartridgeInfo::Status::ReadFailed;
-    if (findCartridge(block.data(), info.record) < 0)
-        return CartridgeInfo::Status::Unknown;
+    if (findCartridge(block.data(), info.record) < 0) {
+        const LastBankSwitch found = switchToLastBank(block.data(), info.record);
+        if (found.deviceFailed)
+            return CartridgeInfo::Status::ReadFailed;
+        if (!found.found)
+            return CartridgeInfo::Status::Unknown;
+        info.foundAfterWriteAt = found.address;
+    }
     info.otherMatches = processCatalogue().countKeyMatches(info.record.keyCrc) - 1;
     return CartridgeInfo::Status::Found;
 }
@@ -66,6 +73,13 @@ QStringList describe(const CartridgeInfo& info)
     lines << QCoreApplication::translate("MainTab", "Publisher: ") + catalogueText(r.publisher);
     lines << sizeLine(QCoreApplication::translate("MainTab", "PRG Size: "), r.prgSize);
     lines << sizeLine(QCoreApplication::translate("MainTab", "CHR Size: "), r.chrSize);
+    if (info.foundAfterWriteAt >= 0) {
+        const QString address = QString::number(info.foundAfterWriteAt, 16).toUpper();
+        lines << QCoreApplication::translate("MainTab",
+                                             "Found after a write of $FF at $%1 switched the board to its "
+                                             "last bank: it powers on in another one.")
+                     .arg(address);
+    }
     // A shared key is the most common cause of a wrong mapper choice, so say so.
     // Qt's %n picks plural forms only from a loaded catalogue, and English
     // runs with none (the command line loads none at all), so the English

@@ -10,13 +10,25 @@
 #include <string>
 
 struct CartridgeInfo {
-    enum class Status { Busy, NoDevice, VersionUnreadable, BootLoader, InitFailed, ReadFailed, Unknown, Found };
+    enum class Status {
+        Busy,
+        NoDevice,
+        VersionUnreadable,
+        BootLoader,
+        InitFailed,
+        ReadFailed,
+        Unknown,
+        Found
+    };
 
     Status status = Status::NoDevice;
     CartridgeRecord record{};  // valid only when status is Found
     int otherMatches = 0;      // further catalogue rows that share the key
-    bool simulated = false;    // the device found is kestrel-devsim
-    std::string simulates;     // what it says it simulates, when simulated
+    // Where the write of $FF went that showed the last bank (boards that
+    // power on in another one); -1 when the power-on bank was found.
+    int foundAfterWriteAt = -1;
+    bool simulated = false;  // the device found is kestrel-devsim
+    std::string simulates;   // what it says it simulates, when simulated
 };
 
 // Runs the whole device sequence under the device lock; a second user of the

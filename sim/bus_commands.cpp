@@ -46,9 +46,23 @@ bool DeviceModel::write_bytes(const uint8_t* sector, bool ppu, bool flash_we)
         }
         if (!flash_we && at == unlock_.chr_first)
             host_latch_ = sector[kPayload + i];
-        board_.cpu_write(at, sector[kPayload + i], flash_we);
+        cpu_cycle(at, sector[kPayload + i], flash_we);
     }
     return true;
+}
+
+void DeviceModel::note_cpu_cycle(uint16_t address)
+{
+    // Writes below $8000 can reach save RAM; a test of a job that must
+    // leave it alone reads this count.
+    if (address < 0x8000)
+        ++counters_.cpu_writes_below_8000;
+}
+
+void DeviceModel::cpu_cycle(uint16_t address, uint8_t value, bool flash_we)
+{
+    note_cpu_cycle(address);
+    board_.cpu_write(address, value, flash_we);
 }
 
 bool DeviceModel::on_write_cpu(const uint8_t* sector)
@@ -70,15 +84,24 @@ bool DeviceModel::on_write_ppu(const uint8_t* sector)
 // board meets the same four bus cycles, as it would in the real device.
 void DeviceModel::program_prg_byte(uint16_t address, uint8_t value)
 {
+    const bool latch_mode = unlock_.chr_first >= 0x8000;
     if (FlashBoard* flash = board_.flash()) {
+        // The board runs the cycles itself; they are counted as the device
+        // makes them: the unlock pairs, the data cycle and, in the bank
+        // latch mode, a latch write before each.
+        for (const uint16_t at : {unlock_.prg_first, unlock_.prg_second, unlock_.prg_first, address}) {
+            note_cpu_cycle(at);
+            if (latch_mode)
+                note_cpu_cycle(unlock_.chr_first);
+        }
         flash->program_prg(address, value);
         return;
     }
-    if (unlock_.chr_first < 0x8000) {
-        board_.cpu_write(unlock_.prg_first, 0xAA, true);
-        board_.cpu_write(unlock_.prg_second, 0x55, true);
-        board_.cpu_write(unlock_.prg_first, 0xA0, true);
-        board_.cpu_write(address, value, true);
+    if (!latch_mode) {
+        cpu_cycle(unlock_.prg_first, 0xAA, true);
+        cpu_cycle(unlock_.prg_second, 0x55, true);
+        cpu_cycle(unlock_.prg_first, 0xA0, true);
+        cpu_cycle(address, value, true);
         return;
     }
     // The bank latch mode: the latch written before every cycle.
@@ -88,8 +111,8 @@ void DeviceModel::program_prg_byte(uint16_t address, uint8_t value)
     const uint16_t at[4] = {unlock_.prg_first, unlock_.prg_second, unlock_.prg_first, address};
     const uint8_t data[4] = {0xAA, 0x55, 0xA0, value};
     for (int i = 0; i < 4; ++i) {
-        board_.cpu_write(unlock_.chr_first, latches[i], false);
-        board_.cpu_write(at[i], data[i], true);
+        cpu_cycle(unlock_.chr_first, latches[i], false);
+        cpu_cycle(at[i], data[i], true);
     }
 }
 

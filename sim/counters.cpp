@@ -83,6 +83,7 @@ std::string counters_json(const Counters& c, bool final)
     out << "  \"bytes_read\": {\"K-DRIVER.DMP\": " << c.driver_bytes_read
         << ", \"DUMP.ROM\": " << c.dump_bytes_read << "},\n";
     out << "  \"bytes_written\": " << c.bytes_written << ",\n";
+    out << "  \"cpu_writes_below_8000\": " << c.cpu_writes_below_8000 << ",\n";
     out << "  \"protocol_errors\": " << c.protocol_errors << ",\n";
     write_counts(out, "protocol_errors_by_kind", c.protocol_errors_by_kind,
                  [](const std::string& kind) { return kind; });
@@ -96,8 +97,9 @@ std::string counters_json(const Counters& c, bool final)
         char crcs[2][9];
         std::snprintf(crcs[0], sizeof crcs[0], "%08X", static_cast<unsigned>(c.prg_flash.crc32));
         std::snprintf(crcs[1], sizeof crcs[1], "%08X", static_cast<unsigned>(c.chr_flash.crc32));
-        out << "  \"flash_contents\": {\"prg\": {\"bytes\": " << c.prg_flash.bytes << ", \"crc32\": \"" << crcs[0]
-            << "\"}, \"chr\": {\"bytes\": " << c.chr_flash.bytes << ", \"crc32\": \"" << crcs[1] << "\"}},\n";
+        out << "  \"flash_contents\": {\"prg\": {\"bytes\": " << c.prg_flash.bytes << ", \"crc32\": \""
+            << crcs[0] << "\"}, \"chr\": {\"bytes\": " << c.chr_flash.bytes << ", \"crc32\": \"" << crcs[1]
+            << "\"}},\n";
     }
     out << "  \"faults_injected\": " << c.faults_injected << ",\n";
     out << "  \"vanished\": " << (c.vanished ? "true" : "false") << ",\n";

@@ -36,6 +36,9 @@ struct Counters {
     uint64_t chr_bytes_programmed = 0;
     uint64_t firmware_bytes_programmed = 0;
     uint64_t faults_injected = 0;
+    // CPU bus write cycles below $8000, where save RAM and low registers
+    // answer: a job that must not touch them shows 0.
+    uint64_t cpu_writes_below_8000 = 0;
     bool vanished = false;
     // What the device runs and what its firmware flash holds, so that a test
     // can tell a finished update from one that only said so, even after the

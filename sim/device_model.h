@@ -109,6 +109,10 @@ private:
     bool write_bytes(const uint8_t* sector, bool ppu, bool flash_we);
     bool program(const uint8_t* sector, bool chr);
     void program_prg_byte(uint16_t address, uint8_t value);
+    // Every CPU bus write cycle the device makes goes through here, so that
+    // the counters see each one.
+    void cpu_cycle(uint16_t address, uint8_t value, bool flash_we);
+    void note_cpu_cycle(uint16_t address);
     void program_chr_byte(uint16_t address, uint8_t value);
 
     // Maintenance, group 0xF0 (maintenance_commands.cpp).

@@ -675,6 +675,10 @@
         <source>The cartridge&apos;s flash chip did not identify itself as a chip Kestrel knows, so nothing was erased. If you know that this cartridge is rewritable, it can be flashed all the same, as far as its board reaches. Flash %1 into it?</source>
         <translation>卡带的闪存芯片没有表明自己是 Kestrel 已知的芯片，因此没有擦除任何内容。如果您确定此卡带可重写，仍可以在其电路板能访问的范围内烧录。要将 %1 烧录进去吗？</translation>
     </message>
+    <message>
+        <source>Found after a write of $FF at $%1 switched the board to its last bank: it powers on in another one.</source>
+        <translation>在 $%1 写入 $FF 将基板切换到最后一个存储体后找到：此卡带上电时位于其他存储体。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

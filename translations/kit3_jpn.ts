@@ -675,6 +675,10 @@
         <source>The cartridge&apos;s flash chip did not identify itself as a chip Kestrel knows, so nothing was erased. If you know that this cartridge is rewritable, it can be flashed all the same, as far as its board reaches. Flash %1 into it?</source>
         <translation>カートリッジのフラッシュチップはKestrelが知っているチップとして応答しなかったため、何も消去していません。このカートリッジが書き換え可能だと分かっているなら、ボードが届く範囲でそのまま書き込めます。 %1 を書き込みますか？</translation>
     </message>
+    <message>
+        <source>Found after a write of $FF at $%1 switched the board to its last bank: it powers on in another one.</source>
+        <translation>$%1に$FFを書き込んで基板を最後のバンクに切り替えた後に見つかりました：このカートリッジは別のバンクで起動します。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

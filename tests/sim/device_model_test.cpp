@@ -384,6 +384,25 @@ TEST(DeviceModel, ProgramDeciphersWithTheHandedOutKeyAndRunsTheByteProgramCycles
     EXPECT_EQ(f.model.counters().protocol_errors, 0u);
 }
 
+// Every CPU write cycle below $8000 counts, from a plain write and from the
+// unlock cycles of a program whose addresses lie there; PPU writes and CPU
+// writes from $8000 up do not.
+TEST(DeviceModel, CountsCpuWritesBelow8000)
+{
+    ModelFixture f;
+    const Bytes key = f.flash_key();
+    f.run({bus_sector(0x05, 0x6000, {1}), bus_sector(0x05, 0x7FFF, {2}), bus_sector(0x05, 0x8000, {3}),
+           bus_sector(0x06, 0x4020, {4}), bus_sector(0x08, 0x0000, {5})});
+    EXPECT_EQ(f.model.counters().cpu_writes_below_8000, 3u);
+    f.run(
+        {sector(0x0E, 0x0B, {{12, le16(0x5555)}, {16, le16(0xAAAA)}, {20, le16(0x1555)}, {24, le16(0x0AAA)}}),
+         enciphered_program(0x09, 0x8000, {0x11}, key)});
+    // 0xAA and 0xA0 at $5555; $AAAA and the data cycle at $8000 are above.
+    EXPECT_EQ(f.model.counters().cpu_writes_below_8000, 5u);
+    EXPECT_NE(sim::counters_json(f.model.counters(), false).find("\"cpu_writes_below_8000\": 5"),
+              std::string::npos);
+}
+
 TEST(DeviceModel, RewritableBoardGetsTheConfigurationAndPlainBytes)
 {
     ModelFixture f(true);
