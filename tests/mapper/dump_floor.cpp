@@ -191,6 +191,7 @@ const std::vector<BoardFloor>& board_floors()
         // not change, the other (a batch and two sectors more), and the rest
         // through the one found. 16 KiB PRG below the fixed last bank; eight
         // 1 KiB CHR registers.
+        {13, "CPROM: 32 KiB of PRG, not banked; CHR RAM", {}, {}, Sizes{{32, 0}}, nullptr},
         {16,
          "Bandai FCG-1/2 or LZ93D50",
          {16 * K, 1, 1, 16 * K, 2, 0, 0, false, false, 1},
@@ -329,6 +330,14 @@ const std::vector<BoardFloor>& board_floors()
          kR0R1,
          Sizes{{256, 256}, {128, 64}},
          nullptr},
+        // Layout 0 ($9000) once: $8000 and $A000 reach 8 KiB each below the
+        // fixed last 16 KiB; eight one-write 1 KiB CHR registers.
+        {65,
+         "Irem H3001",
+         {8 * K, 1, 2, 16 * K, 1, 0, 0, false},
+         {1 * K, 1, 8, 0, 0, 0, 0, false},
+         Sizes{{256, 256}, {128, 32}},
+         nullptr},
         {66, "GxROM: one latch, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K), Sizes{{128, 32}},
          nullptr},
         // Select and data per register: four 8 KiB PRG windows ($6000-$DFFF)
@@ -362,6 +371,12 @@ const std::vector<BoardFloor>& board_floors()
         // Three one-write 8 KiB PRG registers below the fixed last bank; two
         // 4 KiB CHR registers and $9000 with their high bits: three writes
         // per 8 KiB.
+        {73,
+         "VRC3: a 16 KiB register, the last 16 KiB fixed",
+         {16 * K, 1, 1, 16 * K, 0, 0, 0, false},
+         {},
+         Sizes{{128, 0}, {32, 0}},
+         nullptr},
         {75,
          "VRC1",
          {8 * K, 1, 3, 8 * K, 0, 0, 0, false},
