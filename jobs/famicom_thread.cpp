@@ -63,6 +63,7 @@ void FamicomThread::beginJob()
     prgDone = 0;
     chrDone = 0;
     deviceFault = false;
+    transferOutsideImage = false;
     interrupted = false;
     eraseEntryRunning = false;
     flashStage = FlashStage::NotStarted;
@@ -257,8 +258,10 @@ bool FamicomThread::readAgain(JobKind readKind, size_t bytes, std::vector<uint8_
     prgDone = 0;
     chrDone = 0;
     repeatImage = repeat;
-    const bool scriptDone = run_job_script(*this);
+    bool scriptDone = run_job_script(*this);
     repeatImage = nullptr;
+    if (scriptDone && !stopRequested() && !deviceFault)
+        scriptDone = scriptMovedWholeImage();
     kind = jobKind;
     image.swap(buffer);
     buffer.swap(kept);
@@ -414,7 +417,7 @@ bool FamicomThread::runWithDevice()
                        : tr("Read device error,Please check device."));
         return false;
     }
-    if (!scriptDone)
+    if (!scriptDone || !scriptMovedWholeImage())
         return false;
     const bool verifiable = kind != JobKind::WriteRam;
     if ((verify || readBackRequired) && verifiable && (!verifyJob() || stopRequested()))
@@ -426,6 +429,43 @@ bool FamicomThread::runWithDevice()
     if (kind == JobKind::DumpRom)
         noteRepeats();
     return true;
+}
+
+// The positions say how far the script got in each area. A script that
+// returns early, or catches an error of a native and goes on, ends without
+// an error of its own; the job must not end as if it had moved the image.
+bool FamicomThread::scriptMovedWholeImage()
+{
+    struct AreaCount {
+        const char* name;
+        int32_t moved;
+        int32_t size;
+    };
+    const bool ram = kind == JobKind::ReadRam || kind == JobKind::WriteRam;
+    const AreaCount areas[2] = {ram ? AreaCount{"RAM", prgDone, ramSize} : AreaCount{"PRG", prgDone, prgSize},
+                                ram ? AreaCount{"RAM", 0, 0} : AreaCount{"CHR", chrDone, chrSize}};
+    bool whole = !transferOutsideImage;
+    if (transferOutsideImage)
+        emit log(tr("The mapper script tried to move bytes outside the image and went on, so the job cannot "
+                    "have moved what it should have."));
+    for (const AreaCount& area : areas) {
+        if (area.moved < area.size)
+            emit log(tr("The mapper script moved %1 of the %2 bytes of %3: %4 bytes are missing.")
+                         .arg(area.moved)
+                         .arg(area.size)
+                         .arg(QLatin1String(area.name))
+                         .arg(area.size - area.moved));
+        else if (area.moved > area.size)
+            emit log(tr("The mapper script moved %1 bytes of %3, %2 more than the image's %4.")
+                         .arg(area.moved)
+                         .arg(area.moved - area.size)
+                         .arg(QLatin1String(area.name))
+                         .arg(area.size));
+        whole &= area.moved == area.size;
+    }
+    if (!whole && (kind == JobKind::DumpRom || kind == JobKind::ReadRam))
+        emit log(tr("No file was written."));
+    return whole;
 }
 
 void FamicomThread::requireReadBack(const QString& why)

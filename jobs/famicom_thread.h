@@ -54,6 +54,10 @@ public:
     // contract says), but the run fails instead of keeping an image with
     // holes or reporting a flash that did not happen.
     bool deviceFault = false;
+    // Set by the natives when a transfer would have left the image buffer.
+    // A script that catches that error and goes on has not moved what the
+    // job needs, whatever its positions say.
+    bool transferOutsideImage = false;
     // While set (a verify's second pass), the read natives read every
     // window a second time in a row, into this image at the same offset.
     std::vector<uint8_t>* repeatImage = nullptr;
@@ -126,6 +130,9 @@ private:
     void explainNoBuffer();
     // Before the device is touched: the output can be written where asked.
     bool outputTargetUsable();
+    // After the script: it moved exactly the bytes of every area the job
+    // has, and no transfer of it was refused for leaving the image.
+    bool scriptMovedWholeImage();
     // After a dump: says when PRG or CHR repeats itself in halves.
     void noteRepeats();
     void fillInesHeader();

@@ -284,8 +284,11 @@ bool runFlashSteps(HSQUIRRELVM v, FamicomThread& job, bool& failed)
         failed |= !framedCall(v, job, QT_TRANSLATE_NOOP("QObject", "Start flash CHR..."), "ppu_flash",
                               job.chrSize, QT_TRANSLATE_NOOP("QObject", "Flash CHR finish."));
     // A script that never called a flash native still leaves the cartridge
-    // erased; one whose device stopped taking data left it partly written.
-    if (job.flashStage == FlashStage::Programming && !failed && !job.deviceFault)
+    // erased; one whose device stopped taking data, or that returned before
+    // it had sent the whole image, left it partly written.
+    const bool sentWholeImage = job.prgDone == job.prgSize && job.chrDone == job.chrSize;
+    if (job.flashStage == FlashStage::Programming && !failed && !job.deviceFault && sentWholeImage &&
+        !job.transferOutsideImage)
         job.flashStage = FlashStage::Programmed;
     return true;
 }

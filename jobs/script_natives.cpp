@@ -147,8 +147,10 @@ SQInteger blockTransfer(HSQUIRRELVM v, BlockNative native)
         return sq_throwerror(v, kMisplacedRead);
     const Area area = areaOf(*job, native);
     const int64_t offset = int64_t{area.start} + *area.position;
-    if (length < 0 || offset < 0 || offset + length > static_cast<int64_t>(job->buffer.size()))
+    if (length < 0 || offset < 0 || offset + length > static_cast<int64_t>(job->buffer.size())) {
+        job->transferOutsideImage = true;
         return sq_throwerror(v, kOutsideBuffer);
+    }
 
     if (directionOf(native) == Direction::ToDevice && job->kind == JobKind::FlashRom)
         job->flashStage = FlashStage::Programming;

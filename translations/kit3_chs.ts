@@ -195,6 +195,22 @@
         <source>The cartridge is read back afterwards, since the chip&apos;s size is not known.</source>
         <translation>由于芯片大小未知，烧录后会读回卡带进行检查。</translation>
     </message>
+    <message>
+        <source>The mapper script tried to move bytes outside the image and went on, so the job cannot have moved what it should have.</source>
+        <translation>映射器脚本试图在映像之外传送字节后仍继续运行，因此本作业不可能传送了应传送的全部内容。</translation>
+    </message>
+    <message>
+        <source>The mapper script moved %1 of the %2 bytes of %3: %4 bytes are missing.</source>
+        <translation>映射器脚本只传送了 %3 的 %2 字节中的 %1 字节：缺少 %4 字节。</translation>
+    </message>
+    <message>
+        <source>The mapper script moved %1 bytes of %3, %2 more than the image&apos;s %4.</source>
+        <translation>映射器脚本传送了 %1 字节的 %3，比映像的 %4 字节多 %2 字节。</translation>
+    </message>
+    <message>
+        <source>No file was written.</source>
+        <translation>未写入任何文件。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>

@@ -195,6 +195,22 @@
         <source>The cartridge is read back afterwards, since the chip&apos;s size is not known.</source>
         <translation>チップの大きさが分からないため、書き込み後にカートリッジを読み戻して確認します。</translation>
     </message>
+    <message>
+        <source>The mapper script tried to move bytes outside the image and went on, so the job cannot have moved what it should have.</source>
+        <translation>マッパースクリプトはイメージの外へバイトを転送しようとしたあとも処理を続けたため、このジョブは転送すべき内容を転送できていません。</translation>
+    </message>
+    <message>
+        <source>The mapper script moved %1 of the %2 bytes of %3: %4 bytes are missing.</source>
+        <translation>マッパースクリプトが転送したのは %3 の %2 バイトのうち %1 バイトだけです：%4 バイトが不足しています。</translation>
+    </message>
+    <message>
+        <source>The mapper script moved %1 bytes of %3, %2 more than the image&apos;s %4.</source>
+        <translation>マッパースクリプトは %3 を %1 バイト転送しました。イメージの %4 バイトより %2 バイト多くなっています。</translation>
+    </message>
+    <message>
+        <source>No file was written.</source>
+        <translation>ファイルは書き込まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
