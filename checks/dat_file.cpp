@@ -3,6 +3,8 @@
 #include "clrmamepro_dat.h"
 
 #include <QCoreApplication>
+#include "qt_input_file.h"
+
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -175,12 +177,14 @@ bool readGames(QXmlStreamReader& xml, QVector<DatGame>& games, QString& reason)
 
 bool readDatFile(const QString& path, QVector<DatGame>& games, QString& error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("%1: %2").arg(path, file.errorString());
+    // Only a regular file: opening a FIFO would wait for a writer forever.
+    QFile file;
+    QString notRegular;
+    if (!openRegularInput(file, path, notRegular)) {
+        error = QStringLiteral("%1: %2").arg(path, notRegular);
         return false;
     }
-    // Read with a cap rather than trusting size(): devices and pipes have none.
+    // Read with a cap rather than trusting size(): a file may grow.
     // In pieces, since QIODevice::read(n) sets aside n bytes whatever the
     // file holds.
     QByteArray content;

@@ -19,7 +19,9 @@
 #include "collection_walk.h"
 #include "crc_list_import.h"
 #include "dat_titles.h"
+#include "qt_input_file.h"
 #include "rom_checks.h"
+#include "same_file.h"
 #include "user_catalogue.h"
 
 #include <algorithm>
@@ -323,12 +325,41 @@ bool readMergeTarget(const std::string& path, ExistingCatalogue& existing)
     return true;
 }
 
+// The catalogue written must not be one of the files read: "--output
+// x.nes x.nes" or "--merge my.dat --dat my.dat" would replace the input with
+// rows made from it. Checked before anything is read, by file identity, so
+// that another spelling or a link of the same file is caught too.
+bool outputIsAnInput(const CatalogOptions& options)
+{
+    std::vector<std::string> inputs = options.datFiles;
+    inputs.insert(inputs.end(), options.paths.begin(), options.paths.end());
+    if (!options.importList.empty())
+        inputs.push_back(options.importList);
+    for (const QString& dat : userDatFiles())
+        inputs.push_back(inputFileName(dat));
+    for (const std::string& output : {options.output, options.merge}) {
+        if (output.empty())
+            continue;
+        for (const std::string& input : inputs) {
+            if (same_file(output, input)) {
+                report(output, "is also read by this command (" + input +
+                                   "); writing the catalogue there would destroy it. Give another file; "
+                                   "nothing was written");
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 int run(const QStringList&)
 {
     CatalogOptions options;
     std::string mistake;
     if (!parseOptions(rawCommandArguments(), options, mistake))
         return usageError(mistake);
+    if (outputIsAnInput(options))
+        return 2;
     if (!options.importList.empty())
         return importCrcList(options.importList, options.output, options.merge, options.header);
     DatTitles dats;
@@ -382,6 +413,6 @@ const CliCommandRegistration registration{
                "  0  success\n"
                "  1  a file was skipped (the rows of the others are still written), or a\n"
                "     DAT file, the --merge catalogue or the output could not be used\n"
-               "  2  wrong usage\n"}};
+               "  2  wrong usage, or an output that is also one of the files read\n"}};
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "job_options.h"
 
 #include "cartridge_info_request.h"
+#include "job_files_check.h"
 #include "catalogue.h"
 #include "record_text.h"
 #include "user_catalogue.h"
@@ -180,6 +181,16 @@ int run(const QStringList& args)
     for (const CatalogueProblem& problem :
          loadUserCatalogue(QCoreApplication::applicationDirPath().toStdString()))
         std::fprintf(stderr, "%s\n", formatCatalogueProblem(problem).c_str());
+    // Before "Info" reaches the device: a dump over one of its DAT files
+    // would destroy the file that was to check it.
+    CartridgeJob early;
+    early.kind = JobKind::DumpRom;
+    early.filePath = options.file;
+    const QString clash = jobOutputClash(early, options.datFiles);
+    if (!clash.isEmpty()) {
+        std::fprintf(stderr, "kestrel-cli %s: %s\n", kName, clash.toLocal8Bit().constData());
+        return kExitUsage;
+    }
     if (options.mapper < 0) {
         const int status = takeFromCatalogue(options);
         if (status != kExitSuccess)
@@ -198,7 +209,7 @@ int run(const QStringList& args)
     job.verify = options.verify;
     job.nes2Header = options.nes2;
     job.nes2Extras = nes2Extras(options);
-    const int status = runJobInTerminal(job);
+    const int status = runJobInTerminal(job, options.datFiles);
     if (status == kExitSuccess)
         printCheckLines(options);
     return status;

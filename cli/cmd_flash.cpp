@@ -10,7 +10,9 @@
 #include "cli_command.h"
 #include "job_options.h"
 
-#include <QFileInfo>
+#include <QFile>
+
+#include "qt_input_file.h"
 
 #include <cstdio>
 
@@ -27,10 +29,16 @@ int run(const QStringList& args)
     accepted.force = true;
     if (!parseJobOptions(kName, kUsage, accepted, args, options))
         return kExitUsage;
-    if (!QFileInfo(options.file).isFile()) {
-        std::fprintf(stderr, "kestrel-cli flash: %s: no such file\n", options.file.toLocal8Bit().constData());
+    // The reason, not only "no such file": a FIFO or a folder named here is
+    // refused as well, without waiting on it.
+    QFile image;
+    QString reason;
+    if (!openRegularInput(image, options.file, reason)) {
+        std::fprintf(stderr, "kestrel-cli flash: %s: %s\n", options.file.toLocal8Bit().constData(),
+                     reason.toLocal8Bit().constData());
         return kExitJobFailed;
     }
+    image.close();
     const int fromHeader = flashFileMapper(options.file);
     if (fromHeader < 0) {
         std::fprintf(

@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "qt_input_file.h"
+
 #include <cstdio>
 
 namespace {
@@ -34,9 +36,11 @@ void reportFailure(const QString& path, const QString& reason)
 // that a file of any size costs at most one image's worth of memory.
 bool readImage(const QString& path, QByteArray& image)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reportFailure(path, file.errorString());
+    // A FIFO or a terminal named here would never end its read.
+    QFile file;
+    QString reason;
+    if (!openRegularInput(file, path, reason)) {
+        reportFailure(path, reason);
         return false;
     }
     RomLayout layout;

@@ -5,11 +5,13 @@
 #include "crc_list.h"
 #include "file_names.h"
 #include "file_output.h"
+#include "input_file.h"
 #include "user_catalogue.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -72,16 +74,16 @@ bool write(const std::string& output, const std::string& merge, bool header,
 int importCrcList(const std::string& listPath, const std::string& output, const std::string& merge,
                   bool header)
 {
-    std::error_code error;
-    if (std::filesystem::is_directory(filePath(listPath), error)) {
-        report(listPath, "is a folder, not a cartridge list");
+    // Read whole, and only as a regular file: a FIFO would wait for a
+    // writer forever.
+    std::string text;
+    std::string why;
+    if (!read_regular_file(listPath, text, why)) {
+        report(listPath, why == "a folder" ? std::string("is a folder, not a cartridge list")
+                                           : why);
         return 1;
     }
-    std::ifstream in(filePath(listPath), std::ios::binary);
-    if (!in) {
-        report(listPath, "cannot be opened");
-        return 1;
-    }
+    std::istringstream in(text);
     ExistingCatalogue existing;
     std::string reason;
     if (!merge.empty() && !readCatalogueToMerge(merge, existing, reason)) {

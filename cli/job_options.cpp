@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "job_files_check.h"
+
 #include <algorithm>
 #include <atomic>
 #include <csignal>
@@ -327,12 +329,22 @@ const char* commandOf(JobKind kind)
 
 }  // namespace
 
-int runJobInTerminal(const CartridgeJob& job)
+int runJobInTerminal(const CartridgeJob& job, const QStringList& datFiles)
 {
+    const QString clash = jobOutputClash(job, datFiles);
+    if (!clash.isEmpty()) {
+        std::fprintf(stderr, "kestrel-cli %s: %s\n", commandOf(job.kind), local(clash).constData());
+        return kExitUsage;
+    }
     if (!QFileInfo::exists(job.scriptPath)) {
         std::fprintf(stderr, "%s\n%s\n",
                      local(QCoreApplication::translate("MainTab", "Not exists script file :")).constData(),
                      local(job.scriptPath).constData());
+        return kExitJobFailed;
+    }
+    const QString unreadable = jobInputProblem(job);
+    if (!unreadable.isEmpty()) {
+        std::fprintf(stderr, "kestrel-cli %s: %s\n", commandOf(job.kind), local(unreadable).constData());
         return kExitJobFailed;
     }
     if (!deviceFound(commandOf(job.kind)))

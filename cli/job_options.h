@@ -92,4 +92,4 @@ QString scriptPathFor(const JobOptions& options, int mapper);
 // Ctrl-C stops the job at its next device operation or script instruction
 // (kExitInterrupted, no output file); a second Ctrl-C ends the program at
 // once. Returns the exit status.
-int runJobInTerminal(const CartridgeJob& job);
+int runJobInTerminal(const CartridgeJob& job, const QStringList& datFiles = {});

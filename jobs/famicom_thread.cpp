@@ -13,6 +13,8 @@
 #include "volume.h"
 
 #include <QDir>
+#include "qt_input_file.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -157,9 +159,13 @@ bool FamicomThread::sizeBuffer()
 // before the script can erase the cartridge.
 bool FamicomThread::loadInputFile()
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Opened only as a regular file: a FIFO would hold the job, and the
+    // device with it, until someone wrote to it.
+    QFile file;
+    QString reason;
+    if (!openRegularInput(file, filePath, reason)) {
         emit log(tr("Opem File error."));
+        emit log(QDir::toNativeSeparators(filePath) + QStringLiteral(": ") + reason);
         return false;
     }
     const qint64 got = file.read(reinterpret_cast<char*>(buffer.data()), imageSize);

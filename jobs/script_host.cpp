@@ -6,7 +6,11 @@
 #include "device_ops.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include "qt_input_file.h"
 
 #include <sqstdaux.h>
 #include <sqstdio.h>
@@ -344,8 +348,24 @@ SQInteger call_entry(HSQUIRRELVM v, const SQChar* name, FamicomThread& job, int 
     return result;
 }
 
+// The script is read by Squirrel's own loader, which would wait forever on a
+// FIFO in its place, with the device held: anything but a regular file is
+// refused first, with the reason.
+bool script_is_regular_file(FamicomThread& job)
+{
+    QFile file;
+    QString reason;
+    if (openRegularInput(file, job.scriptPath, reason) || !QFileInfo::exists(job.scriptPath))
+        return true;
+    logLine(job, QT_TRANSLATE_NOOP("QObject", "dump core script error\n"));
+    emit job.log(QDir::toNativeSeparators(job.scriptPath) + QStringLiteral(": ") + reason);
+    return false;
+}
+
 bool run_script_steps(HSQUIRRELVM v, FamicomThread& job)
 {
+    if (!script_is_regular_file(job))
+        return false;
     const QByteArray path = QFile::encodeName(job.scriptPath);
     if (SQ_FAILED(sqstd_dofile(v, path.constData(), SQFalse, SQTrue))) {
         if (!job.interrupted)

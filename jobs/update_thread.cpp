@@ -2,15 +2,19 @@
 
 #include "builtin_firmware.h"
 
+#include "qt_input_file.h"
+
 #include <QFile>
 
 namespace {
 
 bool readWhole(const QString& path, qint64 expected, std::vector<uint8_t>& bytes, QString& problem)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = UpdateThread::tr("Can not open the firmware file %1: %2").arg(path, file.errorString());
+    // A FIFO or a device named as the image would never end its read.
+    QFile file;
+    QString reason;
+    if (!openRegularInput(file, path, reason)) {
+        problem = UpdateThread::tr("Can not open the firmware file %1: %2").arg(path, reason);
         return false;
     }
     // One byte more than expected is enough to tell a longer file.

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include "qt_input_file.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -38,9 +40,11 @@ int flashFileMapper(const QString& path)
     // Read through Qt, which names the file by the QString itself on every
     // system; read_at wants the 8-bit form, which differs between them.
     uint8_t head[1024] = {};
-    QFile file(path);
+    // A FIFO named here would block the open, so only a regular file is read.
+    QFile file;
+    QString reason;
     const qint64 got =
-        file.open(QIODevice::ReadOnly) ? file.read(reinterpret_cast<char*>(head), sizeof head) : -1;
+        openRegularInput(file, path, reason) ? file.read(reinterpret_cast<char*>(head), sizeof head) : -1;
     if (got < kInesHeaderSize || !has_ines_signature(head, got))
         return -1;
     return ines_mapper(head);

@@ -1,6 +1,8 @@
 #include "mapper_script_list.h"
 
 #include <QDir>
+#include "qt_input_file.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -43,8 +45,9 @@ std::vector<MapperScriptInfo> listMapperScripts(const QString& folder)
         const auto match = name.match(file);
         if (!match.hasMatch())
             continue;
-        QFile in(dir.filePath(file));
-        if (!in.open(QIODevice::ReadOnly))
+        QFile in;
+        QString reason;
+        if (!openRegularInput(in, dir.filePath(file), reason))
             continue;
         // A script is a few kilobytes; anything far larger is not one.
         const QString text = QString::fromUtf8(in.read(1 << 20));

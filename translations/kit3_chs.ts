@@ -695,6 +695,14 @@
         <source>Found after a write of $FF at $%1 switched the board to its last bank: it powers on in another one.</source>
         <translation>在 $%1 写入 $FF 将基板切换到最后一个存储体后找到：此卡带上电时位于其他存储体。</translation>
     </message>
+    <message>
+        <source>Can not read %1: %2. Nothing was sent to the device.</source>
+        <translation>无法读取 %1：%2。没有向设备发送任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is also read by this job (%2); writing to it would destroy it. Choose another file. Nothing was sent to the device.</source>
+        <translation>%1 也是此任务要读取的文件（%2），写入它会将其毁坏。请选择其他文件。没有向设备发送任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -695,6 +695,14 @@
         <source>Found after a write of $FF at $%1 switched the board to its last bank: it powers on in another one.</source>
         <translation>$%1に$FFを書き込んで基板を最後のバンクに切り替えた後に見つかりました：このカートリッジは別のバンクで起動します。</translation>
     </message>
+    <message>
+        <source>Can not read %1: %2. Nothing was sent to the device.</source>
+        <translation>%1 を読み込めません: %2。デバイスには何も送信していません。</translation>
+    </message>
+    <message>
+        <source>%1 is also read by this job (%2); writing to it would destroy it. Choose another file. Nothing was sent to the device.</source>
+        <translation>%1 はこのジョブが読み込むファイルでもあります（%2）。書き込むと壊れてしまいます。別のファイルを選んでください。デバイスには何も送信していません。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

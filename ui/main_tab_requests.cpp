@@ -5,6 +5,7 @@
 
 #include "cartridge_info_request.h"
 #include "cartridge_job_request.h"
+#include "job_files_check.h"
 #include "ui/console.h"
 #include "ui/settings.h"
 
@@ -83,6 +84,15 @@ void MainTab::startCartridgeJob(JobKind kind, const QString& scriptPath, const Q
     // The panel's RAM is the save RAM that "Read RAM" reads: battery-backed.
     job.nes2Extras.prgNvramSize = settings->getRamSize();
     job.nes2Extras.battery = settings->getRamSize() != 0;
+    // Refused before the device is claimed: an input that could make the job
+    // wait forever, or an output that would destroy one of its inputs.
+    for (const QString& problem : {jobInputProblem(job), jobOutputClash(job, {})}) {
+        if (problem.isEmpty())
+            continue;
+        info(problem);
+        console->appendSeparator();
+        return;
+    }
     dumpToCheck = kind == JobKind::DumpRom ? filePath : QString();
     runJob(job);
 }

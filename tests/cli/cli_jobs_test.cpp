@@ -142,7 +142,7 @@ TEST_F(CliJobs, FailedJobsExitWithOneAndSayWhy)
          {"write-ram", "--scripts", QString::fromStdString(scripts), "--mapper", "1", "--ram", "8K",
           QString::fromStdString(missing)},
          "Opem File error."},
-        {"flash file that is not iNES", {"flash", QString::fromStdString(path("scripts"))}, "no such file"},
+        {"flash file that is not iNES", {"flash", QString::fromStdString(path("scripts"))}, "scripts: a folder"},
         {"flash file without a header",
          {"flash", QString::fromStdString(raw)},
          "raw.bin is not an iNES image (no \"NES\\x1A\" header), so its PRG and CHR sizes are unknown"},

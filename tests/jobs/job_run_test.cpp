@@ -283,7 +283,7 @@ TEST_F(JobRun, EndsAndMessages)
           "\nCALLSTACK\n", "*FUNCTION [cpu_dump()] DIR/mapper.nut line [1]\n", "\nLOCALS\n", "[b] 32768\n",
           "[a] 32768\n", "[d] USERPOINTER\n", "[this] TABLE\n", "Dump PRG finish.", "Start dump CHR...",
           "The mapper script has no function ppu_dump, which this job needs.", "Dump CHR finish."}},
-        {"save file missing", {}, JobKind::WriteRam, kTxromRamScript, {}, 0, {fw302, "Opem File error."}},
+        {"save file missing", {}, JobKind::WriteRam, kTxromRamScript, {}, 0, {fw302, "Opem File error.", "DIR/input.bin: no such file"}},
         {"save file short",
          {},
          JobKind::WriteRam,
