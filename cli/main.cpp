@@ -72,7 +72,9 @@ int main(int argc, char** argv)
         return args.isEmpty() ? 2 : 0;
     }
     if (args.first() == "--version") {
-        std::printf("kestrel-cli (Kestrel) %s\n", KESTREL_VERSION);
+        std::printf("kestrel-cli (Kestrel) %s\n"
+                    "Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later); see LICENSE.\n",
+                    KESTREL_VERSION);
         return 0;
     }
     const QString name = args.takeFirst();

@@ -876,6 +876,10 @@
   （需要可擦写卡带）。
 </translation>
     </message>
+    <message>
+        <source>Kestrel is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later); see the LICENSE file that comes with it.</source>
+        <translation>Kestrel 是自由软件，依据 GNU 通用公共许可证第 3 版或更高版本（GPL-3.0-or-later）发布；请参阅随附的 LICENSE 文件。</translation>
+    </message>
 </context>
 <context>
     <name>TabDialog</name>

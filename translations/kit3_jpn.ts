@@ -876,6 +876,10 @@
   （書き換え可能なカートリッジが必要です）
 </translation>
     </message>
+    <message>
+        <source>Kestrel is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later); see the LICENSE file that comes with it.</source>
+        <translation>Kestrel は GNU 一般公衆利用許諾書バージョン 3 以降（GPL-3.0-or-later）の下で配布されるフリーソフトウェアです。同梱の LICENSE ファイルをご覧ください。</translation>
+    </message>
 </context>
 <context>
     <name>TabDialog</name>

@@ -19,6 +19,7 @@ public:
     QLabel* creditsLabel;
     QLabel* titleLabel;
     QLabel* descriptionLabel;
+    QLabel* licenceLabel;
 
 private:
     QLabel* addPlainLabel(const QString& text);

@@ -76,7 +76,7 @@ TEST(CliConventions, VersionOfBothPrograms)
     const CliRun cli = runCli({"--version"});
     EXPECT_EQ(cli.exitCode, 0);
     EXPECT_TRUE(QString::fromStdString(cli.out).contains(
-        QRegularExpression("^kestrel-cli \\(Kestrel\\) \\d+\\.\\d+\n$")))
+        QRegularExpression("^kestrel-cli \\(Kestrel\\) \\d+\\.\\d+\nLicence: [^\n]*GPL-3\\.0-or-later[^\n]*\n$")))
         << cli.out;
     EXPECT_EQ(cli.err, "");
     const CliRun sim = runDevsim({"--version"});

@@ -16,9 +16,17 @@ fail() {
   exit 1
 }
 
-# A build of the programs alone (as scripts/run makes) has no man pages yet;
-# the install must still work, and writes them.
-rm -f "$build/cli/kestrel-cli.1" "$build/sim/kestrel-devsim.1"
+# The build as scripts/run makes it: only its targets. It has no man pages
+# (the install writes them from the programs) and must bring the translation
+# catalogues the install takes, so both are removed and that build is redone.
+rm -f "$build/cli/kestrel-cli.1" "$build/sim/kestrel-devsim.1" "$build"/translations/*.qm
+. "$top/scripts/run-targets.sh"
+run_targets=()
+for target in "${KESTREL_RUN_TARGETS[@]}"; do
+  run_targets+=(--target "$target")
+done
+cmake --build "$build" "${run_targets[@]}" >"$work/build.log" 2>&1 \
+  || { cat "$work/build.log" >&2; fail "the build of scripts/run's targets failed"; }
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 \
   || { cat "$work/install.log" >&2; fail "cmake --install failed"; }
 
@@ -29,7 +37,9 @@ for file in \
   share/man/man1/kestrel.1 share/man/man1/kestrel-cli.1 share/man/man1/kestrel-devsim.1 \
   share/applications/kestrel.desktop \
   share/icons/hicolor/48x48/apps/kestrel.png \
-  share/doc/kestrel/README.md share/doc/kestrel/cli.md share/doc/kestrel/simulator.md; do
+  share/doc/kestrel/README.md share/doc/kestrel/cli.md share/doc/kestrel/simulator.md \
+  share/doc/kestrel/LICENSE share/doc/kestrel/data/README.md \
+  share/doc/kestrel/data/cartridges-crc-list.ORIGIN; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
 for program in kestrel kestrel-cli kestrel-devsim; do
@@ -54,6 +64,8 @@ fi
 
 cli="$prefix/bin/kestrel-cli"
 "$cli" --version | grep -q '^kestrel-cli' || fail "installed kestrel-cli --version"
+"$cli" --version | grep -q 'GPL-3.0-or-later' || fail "installed kestrel-cli --version names no licence"
+grep -q 'GNU GENERAL PUBLIC LICENSE' "$prefix/share/doc/kestrel/LICENSE" || fail "LICENSE is not the licence"
 "$cli" scripts >"$work/scripts.txt" || fail "installed kestrel-cli finds no mapper scripts"
 grep -q "$prefix/share/kestrel/mapper" "$work/scripts.txt" \
   || { cat "$work/scripts.txt" >&2; fail "scripts are not taken from the data folder"; }

@@ -12,7 +12,7 @@ TEST(TabAbout, ShowsCreditsNameAndDescriptionInOrder)
     EXPECT_EQ(about.groupBox->title(), "Kestrel Cartridge Driver/Dumper");
     EXPECT_EQ(layoutItems(about.layout()), (QList<QObject*>{about.groupBox}));
     EXPECT_EQ(layoutItems(about.groupBox->layout()),
-              (QList<QObject*>{about.creditsLabel, about.titleLabel, about.descriptionLabel}));
+              (QList<QObject*>{about.creditsLabel, about.titleLabel, about.descriptionLabel, about.licenceLabel}));
 }
 
 TEST(TabAbout, TextsAreExactAndPlain)
@@ -30,6 +30,7 @@ TEST(TabAbout, TextsAreExactAndPlain)
               "- transfer game saves between cartridge and PC,\n"
               "- test written by yourself games directly on console \n"
               "  (rewritable cartridge required).\n");
-    for (QLabel* label : {about.creditsLabel, about.titleLabel, about.descriptionLabel})
+    EXPECT_TRUE(about.licenceLabel->text().contains("GPL-3.0-or-later")) << about.licenceLabel->text().toStdString();
+    for (QLabel* label : {about.creditsLabel, about.titleLabel, about.descriptionLabel, about.licenceLabel})
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
 }
