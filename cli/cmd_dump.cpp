@@ -1,10 +1,10 @@
-// kestrel-cli dump [--mapper N --prg SIZE --chr SIZE] [--mirroring h|v|4|none]
+// kestrel-cli dump [--mapper N --prg SIZE --chr SIZE] [--submapper N] [--mirroring h|v|4|none]
 //                  [--verify] [--battery] [--nes2 [--ram SIZE]] [--dat FILE]...
 //                  [--old-adapter] [--scripts DIR] OUT.nes
 //
 // Backs the cartridge up into an iNES image. Without --mapper the cartridge
 // is identified as "Info" does and its catalogue row gives the mapper, the
-// sizes and the mirroring; options given beside it override the row. When
+// sizes, the mirroring and the submapper; options given beside it override the row. When
 // several rows share the cartridge's key and differ in what the options leave
 // open, nothing is dumped: the rows are listed with the options of each.
 // --verify reads the cartridge twice and writes nothing unless both agree.
@@ -19,6 +19,7 @@
 #include "cartridge_info_request.h"
 #include "job_files_check.h"
 #include "catalogue.h"
+#include "record_submapper.h"
 #include "record_text.h"
 #include "user_catalogue.h"
 
@@ -32,7 +33,7 @@ namespace {
 
 const char kName[] = "dump";
 const char kUsage[] =
-    "[--mapper N --prg SIZE --chr SIZE] [--mirroring h|v|4|none] [--verify] "
+    "[--mapper N --prg SIZE --chr SIZE] [--submapper N] [--mirroring h|v|4|none] [--verify] "
     "[--battery] [--nes2 [--ram SIZE]] [--dat FILE]... [--old-adapter] [--scripts DIR] OUT.nes";
 
 // The largest sizes an iNES 1.0 header can state.
@@ -123,6 +124,10 @@ int takeFromCatalogue(JobOptions& options)
         options.chrSize = info.record.chrSize;
     if (options.mirroring < 0)
         options.mirroring = info.record.mirroring;
+    // The rows that share the key may name other submappers; the one
+    // identified is the board the script is told of.
+    if (options.submapper < 0)
+        options.submapper = recordSubmapper(info.record);
     return kExitSuccess;
 }
 
@@ -202,6 +207,7 @@ int run(const QStringList& args)
     job.filePath = options.file;
     job.scriptPath = scriptPathFor(options, options.mapper);
     job.mapper = options.mapper;
+    job.submapper = options.submapper < 0 ? 0 : options.submapper;
     job.prgSize = static_cast<int32_t>(options.prgSize);
     job.chrSize = static_cast<int32_t>(options.chrSize);
     job.mirroring = options.mirroring < 0 ? 0 : options.mirroring;
@@ -218,13 +224,15 @@ int run(const QStringList& args)
 const CliCommandRegistration registration{
     CliCommand{kName, kUsage, "back the cartridge up into a .nes file", &run,
                "Without --mapper the cartridge is identified as \"info\" does, and its\n"
-               "catalogue row gives the mapper, the sizes and the mirroring; options given\n"
-               "beside it override the row. Where several cartridges of the catalogue share\n"
-               "its last PRG bank and differ in these, they are listed with their options,\n"
-               "and nothing is dumped. After the dump its checksum names the exact\n"
-               "cartridge (\"Identified: TITLE\").\n\n"
+               "catalogue row gives the mapper, the sizes, the mirroring and the submapper;\n"
+               "options given beside it override the row. Where several cartridges of the\n"
+               "catalogue share its last PRG bank and differ in these, they are listed with\n"
+               "their options, and nothing is dumped. After the dump its checksum names the\n"
+               "exact cartridge (\"Identified: TITLE\").\n\n"
                "options:\n"
                "  --mapper N         mapper number, 0-4095 (past 255: NES 2.0) (needs --prg and --chr)\n"
+               "  --submapper N      the NES 2.0 submapper, 0-15: which board of the mapper\n"
+               "                     number the cartridge is (recorded with --nes2)\n"
                "  --prg SIZE         PRG ROM size: a multiple of 16K, up to 4080K\n"
                "  --chr SIZE         CHR ROM size: 0 (CHR RAM) or a multiple of 8K, up to 2040K\n"
                "  --mirroring h|v|4|none\n"

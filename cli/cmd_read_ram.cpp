@@ -10,7 +10,8 @@
 namespace {
 
 const char kName[] = "read-ram";
-const char kUsage[] = "--mapper N --ram SIZE [--verify] [--old-adapter] [--scripts DIR] OUT.sav";
+const char kUsage[] =
+    "--mapper N [--submapper N] --ram SIZE [--verify] [--old-adapter] [--scripts DIR] OUT.sav";
 
 int run(const QStringList& args)
 {

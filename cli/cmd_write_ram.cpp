@@ -10,7 +10,8 @@
 namespace {
 
 const char kName[] = "write-ram";
-const char kUsage[] = "--mapper N --ram SIZE [--force] [--old-adapter] [--scripts DIR] IN.sav";
+const char kUsage[] =
+    "--mapper N [--submapper N] --ram SIZE [--force] [--old-adapter] [--scripts DIR] IN.sav";
 
 int run(const QStringList& args)
 {

@@ -50,6 +50,16 @@ bool parseMapper(const QString& text, int& mapper)
     return true;
 }
 
+bool parseSubmapper(const QString& text, int& submapper)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    if (!ok || value < 0 || value > 15)
+        return false;
+    submapper = value;
+    return true;
+}
+
 }  // namespace
 
 void reportNoDevice(const char* command)
@@ -158,6 +168,8 @@ struct JobValueOption {
 const JobValueOption kValueOptions[] = {
     {"mapper", "N", &JobOptionSet::mapper, "--mapper takes a number from 0 to 4095",
      [](const QString& v, JobOptions& o) { return parseMapper(v, o.mapper); }},
+    {"submapper", "N", &JobOptionSet::mapper, "--submapper takes a number from 0 to 15",
+     [](const QString& v, JobOptions& o) { return parseSubmapper(v, o.submapper); }},
     {"prg", "SIZE", &JobOptionSet::romSizes, "--prg takes a size in bytes, or with K or M (32K, 1M)",
      [](const QString& v, JobOptions& o) { return parseSize(v, o.prgSize); }},
     {"chr", "SIZE", &JobOptionSet::romSizes, "--chr takes a size in bytes, or with K or M (32K, 1M)",

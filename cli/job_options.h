@@ -52,7 +52,8 @@ struct JobOptionSet {
 };
 
 struct JobOptions {
-    int mapper = -1;  // -1: not given
+    int mapper = -1;     // -1: not given
+    int submapper = -1;  // -1: not given
     int64_t prgSize = -1;
     int64_t chrSize = -1;
     int64_t ramSize = -1;

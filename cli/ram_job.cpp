@@ -58,6 +58,7 @@ int runRamJob(const char* command, const char* usage, JobKind kind, const QStrin
     job.filePath = options.file;
     job.scriptPath = scriptPathFor(options, options.mapper);
     job.mapper = options.mapper;
+    job.submapper = options.submapper < 0 ? 0 : options.submapper;
     job.ramSize = static_cast<int32_t>(options.ramSize);
     // The RAM read's progress is measured against the job's PRG size; the
     // command line has no PRG size of its own to show, so it uses the RAM's.

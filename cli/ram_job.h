@@ -15,6 +15,8 @@
     "  --mapper N         mapper number, 0-4095 (past 255: NES 2.0) (required)\n"                            \
     "  --ram SIZE         save RAM size: a multiple of 512 from 8K to 1M (required)\n"
 #define KESTREL_RAM_OTHER_HELP                                                                               \
+    "  --submapper N      the NES 2.0 submapper, 0-15: which board of the mapper number\n"                   \
+    "                     the cartridge is\n"                                                                \
     "  --old-adapter      an NES cartridge in the old adapter\n"                                             \
     "  --scripts DIR      take the mapper scripts from DIR\n"                                                \
     "SIZE: bytes, or with K or M (8K, 32K).\n\n" KESTREL_JOB_EXIT_HELP

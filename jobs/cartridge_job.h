@@ -15,6 +15,10 @@ struct CartridgeJob {
     QString filePath;
     QString scriptPath;
     int32_t mapper = 0;
+    // The NES 2.0 submapper: which of the boards that share the mapper
+    // number the cartridge is, where they differ (0: none named). The script
+    // reads it as SUBMAPPER; an NES 2.0 header records it.
+    int32_t submapper = 0;
     int32_t prgSize = 0;
     int32_t chrSize = 0;
     int32_t ramSize = 0;

@@ -231,9 +231,11 @@ bool FamicomThread::takeFlashKey()
 
 void FamicomThread::fillInesHeader()
 {
-    if (nes2Header || mapper > kLargestInesMapper)
-        fill_nes2_header(buffer.data(), prgSize, chrSize, mapper, mirroring, nes2Extras);
-    else
+    if (nes2Header || mapper > kLargestInesMapper) {
+        Nes2Extras extras = nes2Extras;
+        extras.submapper = submapper;
+        fill_nes2_header(buffer.data(), prgSize, chrSize, mapper, mirroring, extras);
+    } else
         fill_ines_header(buffer.data(), prgSize, chrSize, mapper, mirroring);
     // Emulators keep a game's save only when the header announces battery
     // RAM, which iNES 1.0 can do too.

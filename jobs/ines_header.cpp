@@ -78,7 +78,7 @@ void fill_nes2_header(uint8_t* header, int32_t prgSize, int32_t chrSize, int32_t
     if (extras.battery)
         header[6] |= 0x02;
     header[7] |= 0x08;
-    header[8] = static_cast<uint8_t>((mapper >> 8) & 0x0F);
+    header[8] = static_cast<uint8_t>((extras.submapper & 0x0F) << 4 | ((mapper >> 8) & 0x0F));
     header[10] =
         static_cast<uint8_t>(nes2_size_shift(extras.prgNvramSize) << 4 | nes2_size_shift(extras.prgRamSize));
     header[11] = chrSize == 0 ? nes2_size_shift(kChrRam) : 0;

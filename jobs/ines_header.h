@@ -43,6 +43,7 @@ struct Nes2Extras {
     int32_t prgRamSize = 0;    // volatile work RAM, bytes
     int32_t prgNvramSize = 0;  // battery-backed RAM, bytes
     bool battery = false;
+    int32_t submapper = 0;  // 0-15, header byte 8 bits 4-7
 };
 
 // Mapper numbers past 255 exist only in the NES 2.0 layout (byte 8 holds
@@ -52,7 +53,7 @@ constexpr int kLargestInesMapper = 255;
 // The NES 2.0 layout of the same header: the identifier bits in byte 7, the
 // mapper's bits 8-11 in byte 8, the battery bit, the RAM sizes as shift counts (rounded up to a power of two)
 // and 8 KiB of CHR RAM when the image has no CHR ROM, since an NES 2.0
-// reader takes a zero there at its word. NTSC timing, no submapper.
+// reader takes a zero there at its word. NTSC timing.
 void fill_nes2_header(uint8_t* header, int32_t prgSize, int32_t chrSize, int32_t mapper, int32_t mirroring,
                       const Nes2Extras& extras);
 

@@ -33,7 +33,6 @@ constexpr size_t kPrintArea = 1024;
 // before it takes the computer's memory.
 constexpr SQUnsignedInteger kScriptMemoryBytes = 64u << 20;
 
-
 QString hostText(const char* text)
 {
     return QCoreApplication::translate("QObject", text);
@@ -297,6 +296,17 @@ bool runFlashSteps(HSQUIRRELVM v, FamicomThread& job, bool& failed)
     return true;
 }
 
+// What the job knows of the board beyond its mapper number, as a global of
+// the script's root table: the top level and every entry point can read it.
+void set_job_globals(HSQUIRRELVM v, const FamicomThread& job)
+{
+    sq_pushroottable(v);
+    sq_pushstring(v, "SUBMAPPER", -1);
+    sq_pushinteger(v, job.submapper);
+    sq_newslot(v, -3, SQFalse);
+    sq_pop(v, 1);
+}
+
 }  // namespace
 
 FamicomThread* script_job(HSQUIRRELVM v)
@@ -413,6 +423,7 @@ bool run_job_script(FamicomThread& job)
     HSQUIRRELVM v = open_script_vm(job);
     for (const ScriptNative& native : natives)
         register_native(v, native.name, native.function);
+    set_job_globals(v, job);
     const bool ok = run_script_steps(v, job);
     close_script_vm(v);
     return ok;

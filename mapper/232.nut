@@ -9,14 +9,24 @@
 // ROM off the bus during writes (no bus conflicts), and the page goes to
 // $C000, clear of the lockout-defeat latch at $E000-$FFFF.
 //
-// The Aladdin Deck Enhancer's boards (submapper 1) swap the two block bits,
-// which no read can tell: on them this dump holds blocks 1 and 2 in the
-// order the register numbers them, an image that plays as submapper 0 but
-// whose checksum differs from the catalogued one.
+// The Aladdin Deck Enhancer's cartridges (NES 2.0 submapper 1) swap the two
+// block bits (bit 3 is PRG A17, bit 4 PRG A16), which no read can tell:
+// told the submapper (the catalogue row, --submapper), the dump writes each
+// block's number in that order. Without it, such a cartridge's dump holds
+// blocks 1 and 2 in the order the register numbers them, an image that
+// plays as submapper 0 but whose checksum differs from the catalogued one.
 
 const BOARD = "BF9096 (mapper 232)";
 const BLOCK = 0x8000;
 const PAGE = 0xC000;
+
+// The block register's value for a block of the image.
+function block_value(block)
+{
+    if (SUBMAPPER == 1)
+        return (block & 1) << 4 | (block & 2) << 2;
+    return block << 3;
+}
 
 function require_size(what, size, allowed)
 {
@@ -49,7 +59,7 @@ function cpu_dump(d, prg_size, unused)
         return;
     }
     for (local block = 0; block < prg_size / 0x10000; block++) {
-        cpu_write(d, BLOCK, block << 3, PAGE, 0);
+        cpu_write(d, BLOCK, block_value(block), PAGE, 0);
         cpu_read(d, 0x8000, 0x4000);
         cpu_write(d, PAGE, 1);
         cpu_read(d, 0x8000, 0x4000);

@@ -6,9 +6,10 @@
 //
 // $C000-$FFFF shows page 3 of the block. CHR is 8 KiB of RAM, mirroring is
 // soldered, there is no save RAM. Like the mapper 71 chips it keeps the ROM
-// off the bus during writes: no bus conflicts. Registers power on as 0. The
-// Aladdin Deck Enhancer's variant, whose block bits are swapped (submapper
-// 1), is not modelled.
+// off the bus during writes: no bus conflicts. Registers power on as 0.
+//
+// The Aladdin Deck Enhancer's cartridges (`bf9096-aladdin`, and NES 2.0
+// submapper 1) swap the two block bits: bit 3 is PRG A17, bit 4 PRG A16.
 #include "board_registry.h"
 #include "cart_board.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 class Bf9096 : public CartBoard {
 public:
-    explicit Bf9096(const CartImage& image) : CartBoard(image, 0) {}
+    Bf9096(const CartImage& image, bool aladdin) : CartBoard(image, 0), aladdin_(aladdin) {}
 
 protected:
     void reset_registers() override
@@ -29,7 +30,9 @@ protected:
 
     void write_register(uint16_t addr, uint8_t value) override
     {
-        if (addr < 0xC000)
+        if (addr < 0xC000 && aladdin_)
+            block_ = static_cast<uint8_t>((value >> 4 & 0x01) | (value >> 2 & 0x02));
+        else if (addr < 0xC000)
             block_ = (value >> 3) & 0x03;
         else
             page_ = value & 0x03;
@@ -44,16 +47,23 @@ protected:
     uint32_t chr_offset(uint16_t addr) const override { return addr & 0x1FFF; }
 
 private:
+    const bool aladdin_;
     uint8_t block_ = 0;
     uint8_t page_ = 0;
 };
 
 std::unique_ptr<Board> make_bf9096(const CartImage& image, const BoardOptions&)
 {
-    return std::make_unique<Bf9096>(image);
+    return std::make_unique<Bf9096>(image, image.submapper == 1);
+}
+
+std::unique_ptr<Board> make_bf9096_aladdin(const CartImage& image, const BoardOptions&)
+{
+    return std::make_unique<Bf9096>(image, true);
 }
 
 const BoardRegistration kBf9096{"bf9096", &make_bf9096, {232}};
+const BoardRegistration kBf9096Aladdin{"bf9096-aladdin", &make_bf9096_aladdin};
 
 }  // namespace
 

@@ -185,6 +185,7 @@ TEST(CliConventions, UsageMistakesNameTheArgumentAtFault)
     const Case cases[] = {
         {{"dump", "--mapper"}, "kestrel-cli dump: --mapper takes a number from 0 to 4095"},
         {{"dump", "--mapper", "4096", "x.nes"}, "kestrel-cli dump: --mapper takes a number from 0 to 4095"},
+        {{"dump", "--submapper", "16", "x.nes"}, "kestrel-cli dump: --submapper takes a number from 0 to 15"},
         {{"dump", "--verify=1", "x.nes"}, "kestrel-cli dump: unknown option '--verify=1'"},
         {{"dump", "-x", "x.nes"}, "kestrel-cli dump: unknown option '-x'"},
         {{"dump", "a.nes", "b.nes"}, "kestrel-cli dump: one file only, not also 'b.nes'"},

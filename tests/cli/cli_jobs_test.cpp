@@ -86,6 +86,56 @@ TEST_F(CliJobs, DumpWithoutMapperTakesTheCatalogueRowOrSaysWhatToGive)
     EXPECT_EQ(readFile(out), readFile(nrom)) << "mapper, sizes and vertical mirroring come from the row";
 }
 
+// The Aladdin Deck Enhancer's BF9096 swaps its block bits, which no read can
+// tell: the dump is right only when the job names submapper 1, from
+// --submapper or from the NES 2.0 header of the catalogue row; an NES 2.0
+// dump records it.
+TEST_F(CliJobs, SubmapperFromTheOptionOrTheCatalogueRowNamesTheBoard)
+{
+    const std::string aladdin =
+        device.make_cart({"--mapper", "232", "--prg", "256K", "--chr", "0"}, "ade.nes");
+    ASSERT_FALSE(aladdin.empty()) << device.error();
+    ASSERT_TRUE(device.mount(aladdin, {"--board", "bf9096-aladdin"})) << device.error();
+    const QStringList sizes = {"dump", "--mapper", "232", "--prg", "256K", "--chr", "0"};
+
+    const std::string told = path("told.nes");
+    const CliRun withOption = runCli(QStringList(sizes) << "--submapper"
+                                                        << "1"
+                                                        << "--nes2" << QString::fromStdString(told));
+    ASSERT_EQ(withOption.exitCode, 0) << withOption.out << withOption.err;
+    const Bytes dumped = readFile(told);
+    EXPECT_EQ(romOf(dumped), romOf(readFile(aladdin)));
+    ASSERT_GE(dumped.size(), 16u);
+    EXPECT_EQ(dumped[8], 0x10) << "submapper 1 in the high nibble of byte 8";
+
+    const std::string untold = path("untold.nes");
+    ASSERT_EQ(runCli(QStringList(sizes) << QString::fromStdString(untold)).exitCode, 0);
+    EXPECT_NE(romOf(readFile(untold)), romOf(readFile(aladdin)))
+        << "without the submapper blocks 1 and 2 swap";
+
+    // The row as `catalog --header` makes it, with the cartridge's header in
+    // the NES 2.0 layout naming submapper 1 (byte 7 bit 3, byte 8 = 0x10).
+    const CliRun row = runCli({"catalog", "--header", QString::fromStdString(aladdin)});
+    ASSERT_EQ(row.exitCode, 0) << row.err;
+    Bytes nes2 = readFile(aladdin);
+    nes2[7] |= 0x08;
+    nes2[8] = 0x10;
+    std::string hex;
+    for (int i = 0; i < 16; ++i)
+        hex += QString::asprintf("%02X", nes2[i]).toStdString();
+    std::string text = row.out;
+    ASSERT_EQ(text.substr(text.size() - 2), "\t\n") << "the row ends with an empty header";
+    text.insert(text.size() - 1, hex);
+    const std::string catalogue = path("cartridges.tsv");
+    writeFile(catalogue, text);
+    setenv("KESTREL_CATALOG", catalogue.c_str(), 1);
+    const std::string fromRow = path("row.nes");
+    const CliRun known = runCli({"dump", QString::fromStdString(fromRow)});
+    unsetenv("KESTREL_CATALOG");
+    ASSERT_EQ(known.exitCode, 0) << known.out << known.err;
+    EXPECT_EQ(romOf(readFile(fromRow)), romOf(readFile(aladdin)));
+}
+
 TEST_F(CliJobs, WrongUsageIsRefusedBeforeTheDeviceHearsAnything)
 {
     ASSERT_TRUE(device.mount(nrom)) << device.error();

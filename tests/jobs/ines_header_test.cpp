@@ -53,6 +53,25 @@ TEST(InesHeader, Nes2CarriesTheMapperPast255)
     }
 }
 
+// The submapper shares byte 8 with the mapper's bits 8-11, in the high
+// nibble; a value past 15 keeps to its four bits.
+TEST(InesHeader, Nes2CarriesTheSubmapperBesideTheMapperBits)
+{
+    const struct {
+        int32_t mapper, submapper;
+        uint8_t byte8;
+    } cases[] = {{232, 1, 0x10}, {268, 1, 0x11}, {1, 5, 0x50}, {0xABC, 15, 0xFA}, {34, 0x12, 0x20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mapper);
+        Header header;
+        Nes2Extras extras;
+        extras.submapper = c.submapper;
+        fill_nes2_header(header.data(), 32768, 8192, c.mapper, 1, extras);
+        EXPECT_EQ(header[8], c.byte8);
+        EXPECT_EQ(ines_mapper(header.data()), c.mapper);
+    }
+}
+
 TEST(InesHeader, ReadBack)
 {
     Header header;

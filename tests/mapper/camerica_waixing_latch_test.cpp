@@ -13,6 +13,9 @@ const DumpCase kCamericaWaixingDumps[] = {
     {232, 128, 0},
     {232, 256, 0},
     {232, 256, 8},
+    // The Aladdin Deck Enhancer's block bits, told by the submapper.
+    {232, 128, 0, "bf9096-aladdin", 1},
+    {232, 256, 0, "bf9096-aladdin", 1},
     {242, 32, 0},
     {242, 64, 8},
     {242, 128, 0},

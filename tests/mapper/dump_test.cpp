@@ -27,6 +27,8 @@ std::string dump_case_name(const ::testing::TestParamInfo<DumpCase>& info)
                        "k";
     for (const char* b = info.param.board; *b; ++b)
         name += isalnum(static_cast<unsigned char>(*b)) ? *b : '_';
+    if (info.param.submapper != 0)
+        name += "_sub" + std::to_string(info.param.submapper);
     return name;
 }
 
@@ -48,14 +50,16 @@ int header_mapper(const Bytes& nes)
 // Dumps the mounted cartridge twice: the second run starts from the
 // registers the first one left, as a real cartridge that stays powered
 // between jobs does, so a script that counts on power-on state fails it.
-void expect_dumps_match(const std::string& folder, const Bytes& cart, int mapper)
+void expect_dumps_match(const std::string& folder, const Bytes& cart, int mapper, int submapper = 0)
 {
     const Bytes expected = rom_data(cart);
     ASSERT_FALSE(expected.empty());
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE("dump " + std::to_string(run));
         const std::string out = folder + "/dump" + std::to_string(run) + ".nes";
-        const JobResult result = run_job({JobKind::DumpRom, mapper, out, prg_bytes(cart), chr_bytes(cart)});
+        Job job{JobKind::DumpRom, mapper, out, prg_bytes(cart), chr_bytes(cart)};
+        job.submapper = submapper;
+        const JobResult result = run_job(job);
         ASSERT_TRUE(result.ok) << result.log;
         const Bytes dumped = read_file(out);
         ASSERT_EQ(dumped.size(), 16 + expected.size());
@@ -75,7 +79,7 @@ TEST_P(SyntheticDump, MatchesTheCartridge)
     if (*c.board)
         options = {"--board", c.board};
     ASSERT_TRUE(device.mount(cart, options)) << device.error();
-    expect_dumps_match(device.folder(), read_file(cart), c.mapper);
+    expect_dumps_match(device.folder(), read_file(cart), c.mapper, c.submapper);
 }
 
 // Every PRG size and every CHR size of each board at least once.

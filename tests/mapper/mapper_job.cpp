@@ -16,8 +16,10 @@ JobResult run_job(const Job& job)
     FamicomThread thread;
     thread.kind = job.kind;
     thread.mapper = job.mapper;
+    thread.submapper = job.submapper;
     thread.filePath = QString::fromStdString(job.file);
-    const QString folder = job.script_dir.empty() ? QString(KESTREL_MAPPER_DIR) : QString::fromStdString(job.script_dir);
+    const QString folder =
+        job.script_dir.empty() ? QString(KESTREL_MAPPER_DIR) : QString::fromStdString(job.script_dir);
     thread.scriptPath = QString("%1/%2.nut").arg(folder).arg(job.mapper);
     thread.prgSize = job.prg;
     thread.chrSize = job.chr;

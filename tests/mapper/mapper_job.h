@@ -20,9 +20,10 @@ struct Job {
     int prg = 0;
     int chr = 0;
     int ram = 0;
-    bool verify = false;            // read back (flash) or read twice and compare
+    bool verify = false;              // read back (flash) or read twice and compare
     bool flash_unknown_chip = false;  // as --force or the window's confirmation
     std::string script_dir = "";      // empty: the shipped scripts
+    int submapper = 0;                // as --submapper or the catalogue row
 };
 
 struct JobResult {

@@ -26,6 +26,7 @@ struct DumpCase {
     int prg_kib;
     int chr_kib;             // 0: CHR RAM, nothing to dump
     const char* board = "";  // --board for the mount; "" for the mapper's own
+    int submapper = 0;       // what the job tells the script of the board
 };
 
 struct RamCase {

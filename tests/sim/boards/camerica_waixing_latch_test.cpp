@@ -18,6 +18,18 @@ TEST(Bf9096, BlockAndPagePickTheBanks)
         expect_prg({232, 0x80000, 0}, c);
 }
 
+// The Aladdin Deck Enhancer's cartridges: bit 3 is PRG A17, bit 4 PRG A16.
+TEST(Bf9096, AladdinSwapsTheBlockBits)
+{
+    const PrgCase cases[] = {
+        {"bit 3: block 2", {{0x8000, 0x08}}, {16, 17, 22, 23}},
+        {"bit 4: block 1", {{0x8000, 0x10}, {0xC000, 0x01}}, {10, 11, 14, 15}},
+        {"both: block 3", {{0x8000, 0x18}}, {24, 25, 30, 31}},
+    };
+    for (const auto& c : cases)
+        expect_prg({232, 0x40000, 0}, c, "bf9096-aladdin");
+}
+
 TEST(AddressLatch242, ModesOfTheLatch)
 {
     const PrgCase cases[] = {
