@@ -4,6 +4,8 @@
 #include "system_console.h"
 #include "termination.h"
 
+#include "jobs/script_sizes.h"
+
 #include "volume.h"
 #include "volume_choice.h"
 
@@ -339,6 +341,28 @@ const char* commandOf(JobKind kind)
     return "job";
 }
 
+// Sizes that the script says its board never has are a mistake of the
+// command's, told in one line before the device is looked for. A script
+// whose declaration is broken cannot run at all.
+int refusedSizes(const CartridgeJob& job)
+{
+    if (job.kind == JobKind::FlashRom)
+        return kExitSuccess;
+    ScriptSizes sizes;
+    QString reason;
+    if (!read_script_sizes(job.scriptPath, sizes, reason)) {
+        std::fprintf(stderr, "kestrel-cli %s: %s\n", commandOf(job.kind), local(reason).constData());
+        return kExitJobFailed;
+    }
+    const QString refusal = job.kind == JobKind::DumpRom
+                                ? dump_size_refusal(sizes, job.mapper, job.prgSize, job.chrSize)
+                                : ram_size_refusal(sizes, job.mapper, job.ramSize);
+    if (refusal.isEmpty())
+        return kExitSuccess;
+    std::fprintf(stderr, "kestrel-cli %s: %s\n", commandOf(job.kind), local(refusal).constData());
+    return kExitUsage;
+}
+
 }  // namespace
 
 int runJobInTerminal(const CartridgeJob& job, const QStringList& datFiles)
@@ -359,6 +383,8 @@ int runJobInTerminal(const CartridgeJob& job, const QStringList& datFiles)
         std::fprintf(stderr, "kestrel-cli %s: %s\n", commandOf(job.kind), local(unreadable).constData());
         return kExitJobFailed;
     }
+    if (const int refused = refusedSizes(job))
+        return refused;
     if (!deviceFound(commandOf(job.kind)))
         return kExitNoDevice;
     FamicomThread thread;

@@ -5,6 +5,7 @@
 #include "jobs/ines_header.h"
 #include "jobs/output_target.h"
 #include "jobs/script_host.h"
+#include "jobs/script_sizes.h"
 
 #include "cipher.h"
 #include "commands.h"
@@ -375,6 +376,32 @@ bool FamicomThread::writeOutputFile()
     return true;
 }
 
+// A dump or RAM job of sizes that the script says its board never has would
+// read mirrored banks or stray bytes; it is refused before the device is
+// touched, with the sizes there are. A flash takes its sizes from the file
+// and the chip check judges them.
+bool FamicomThread::sizesDeclaredFit()
+{
+    if (kind == JobKind::FlashRom)
+        return true;
+    ScriptSizes sizes;
+    QString reason;
+    if (!read_script_sizes(scriptPath, sizes, reason)) {
+        // A script that is missing or does not load fails the job as it
+        // always has, with the machine's own report, once it is run.
+        if (sizes.problem != SizesProblem::BadDeclaration)
+            return true;
+        emit log(reason);
+        return false;
+    }
+    const QString refusal = kind == JobKind::DumpRom ? dump_size_refusal(sizes, mapper, prgSize, chrSize)
+                                                     : ram_size_refusal(sizes, mapper, ramSize);
+    if (refusal.isEmpty())
+        return true;
+    emit log(refusal);
+    return false;
+}
+
 // The lock is given back before the end report goes out, so that a request
 // started on the strength of that report finds the device free.
 void FamicomThread::run()
@@ -399,6 +426,8 @@ bool FamicomThread::runWithDevice()
         emit log(tr("The device is busy with another operation."));
         return false;
     }
+    if (!sizesDeclaredFit())
+        return false;
     const bool writesFile = kind == JobKind::DumpRom || kind == JobKind::ReadRam;
     if (writesFile && !outputTargetUsable())
         return false;

@@ -19,12 +19,12 @@ constexpr int32_t kEraseWaitLimitMs = 300000;
 // How far a flash got with the cartridge, so that a flash that stops can say
 // what the cartridge holds now.
 enum class FlashStage {
-    NotStarted,  // the script never ran
-    Untouched,   // the script ran; nothing was erased or written
-    EraseSent,   // an erase entry ran; the chips may be partly erased
-    Erased,      // every erase finished; nothing written yet
-    Programming, // some of the image was sent
-    Programmed,  // every flash entry ended without error
+    NotStarted,   // the script never ran
+    Untouched,    // the script ran; nothing was erased or written
+    EraseSent,    // an erase entry ran; the chips may be partly erased
+    Erased,       // every erase finished; nothing written yet
+    Programming,  // some of the image was sent
+    Programmed,   // every flash entry ended without error
 };
 
 enum class FlashSide { Prg, Chr };
@@ -119,6 +119,7 @@ private:
 
     // The steps of run(); each returns false after logging why it stopped.
     bool runWithDevice();
+    bool sizesDeclaredFit();
     // Finds the device and takes it from other programs too.
     bool openDevice(DeviceLockGuard& lock);
     bool sizeBuffer();
@@ -154,6 +155,6 @@ private:
     bool compareReads(const std::vector<uint8_t>& second, const std::vector<uint8_t>& third);
     bool compareFlash(const std::vector<uint8_t>& readBack);
     // Logs one area's difference; true when there was one.
-    bool reportDifference(const char* area, const uint8_t* a, const uint8_t* b, const uint8_t* c, int32_t length,
-                          const char* text);
+    bool reportDifference(const char* area, const uint8_t* a, const uint8_t* b, const uint8_t* c,
+                          int32_t length, const char* text);
 };

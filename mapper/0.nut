@@ -18,6 +18,13 @@
 // the device code at the next; F0 anywhere leaves the product-id mode. Parts
 // decoding only A10-A0 accept the same addresses.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x4000, 0x8000],
+    chr = [0, 0x2000],
+    ram = []
+};
+
 const PRG_UNLOCK_1 = 0xD555;  // chip 5555
 const PRG_UNLOCK_2 = 0xAAAA;  // chip 2AAA
 const CHR_UNLOCK_1 = 0x1555;

@@ -11,6 +11,13 @@
 // latch then does not matter. Up to 128 KiB CHR, no bus conflicts. The
 // 8 KiB of battery-backed PRG RAM at $6000-$7FFF has no enable.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000],
+    ram = [0x2000]
+};
+
 const BOARD = "MMC4";
 
 function require_size(what, size, allowed)

@@ -9,6 +9,13 @@
 // never reads there. No bus conflicts. The saves live in the PRG flash
 // itself: the dump holds them.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    chr = [0],
+    ram = []
+};
+
 const BOARD = "GTROM";
 const REGISTER = 0x5000;
 const LEDS_OFF = 0xC0;

@@ -7,6 +7,13 @@
 // R4-R7 the 1 KiB banks at $1000-$1C00; $E000 is the mirroring. The last
 // two PRG banks sit at $C000-$FFFF. Up to 256 KiB PRG and CHR, no RAM.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    ram = []
+};
+
 const BOARD = "NTDEC ASDER";
 const SELECT = 0x8000;
 const DATA = 0xA000;

@@ -12,6 +12,13 @@
 // Every write sets all of it: a PRG switch writes CHR bank 0, a CHR switch
 // PRG bank 0, both horizontal mirroring, none of which a dump sees.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000],
+    ram = []
+};
+
 const BOARD = "NINA-06 multicart";
 const REGISTER = 0x4100;
 

@@ -10,6 +10,13 @@
 // R0/R1 ($8000 select, $8001 data; 2 KiB banks at $0000/$0800), with $6001
 // once and again at 256 KiB. No save RAM.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    ram = []
+};
+
 const BOARD = "Kasheng SFC-02B";
 
 const MODE = 0x6000;

@@ -11,6 +11,13 @@
 // banks at $0000 and $0800 in 1 KiB units. Up to 512 KiB PRG and 256 KiB
 // CHR (Nintendo's boards: 128 KiB). TKSROM has 8 KiB of battery RAM.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    ram = [0x2000]
+};
+
 const SELECT = 0x8000;
 const DATA = 0x8001;
 const RAM_PROTECT = 0xA001;

@@ -10,6 +10,13 @@
 // fixed. CHR: R0 and R1 are 2 KiB banks at $0000 and $0800 in 1 KiB units.
 // No save RAM.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000],
+    ram = []
+};
+
 const BOARD = "TQROM";
 
 const SELECT = 0x8000;

@@ -15,6 +15,13 @@
 // No save RAM. The A9713 3-in-1 (512 KiB PRG, an outer bank at $5180) is
 // not covered.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    ram = []
+};
+
 const BOARD = "Kasheng A9711";
 
 const SELECT = 0x8000;

@@ -13,6 +13,13 @@
 // A switch is $4102, $4100, $8000 in one batch; Invert and Increment are
 // cleared in the first, and nothing else writes them.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000],
+    chr = [0, 0x2000, 0x4000, 0x8000],
+    ram = []
+};
+
 const BOARD = "TXC 01-22211";
 
 const INVERT = 0x4101;

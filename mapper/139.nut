@@ -17,6 +17,13 @@
 // The PPU drives the address lines below, so a bank number counts
 // 8 KiB units and the board holds 512 KiB of CHR at most.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    ram = []
+};
+
 const BOARD = "Sachen 8259C";
 const INDEX = 0x4100;
 const DATA = 0x4101;

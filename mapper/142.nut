@@ -9,6 +9,13 @@
 // conflicts. $8000-$DFFF also set the IRQ counter, which writes there
 // would only start: the script writes none.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000],
+    chr = [0],
+    ram = []
+};
+
 const BOARD = "Kaiser KS7032";
 const SELECT = 0xE000;
 const DATA = 0xF000;

@@ -30,6 +30,13 @@
 // ROM byte. So after the first CHR switch the rest are written from PRG bank
 // 0, whose bytes are learnt once for all of them.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000],
+    ram = []
+};
+
 const BOARD = "Tengen 800008 / Sachen SA-008-A";
 const LATCH_END = 0xA000;  // the Sachen board decodes A15-A13
 

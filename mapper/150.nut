@@ -17,6 +17,13 @@
 // have bit 2 set already, and their data bits are 0-1: both kinds of board
 // take the same writes the same way.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000],
+    ram = []
+};
+
 const BOARD = "Sachen SA-015";
 const INDEX = 0x4100;
 const DATA = 0x4101;

@@ -13,6 +13,13 @@
 // switch. A PRG switch writes 0 in the CHR bits and a CHR switch 0 in the
 // PRG bits: the other half means nothing to the bank being read.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000],
+    ram = []
+};
+
 const BOARD = "Mapper 152";
 
 function require_size(what, size, allowed)

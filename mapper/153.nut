@@ -7,6 +7,13 @@
 // four get the same value. $800D bit 5 enables the RAM at $6000. CHR is
 // 8 KiB of RAM. Registers decode on A15 and A3-A0.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x20000, 0x40000, 0x80000],
+    chr = [0],
+    ram = [0x2000]
+};
+
 const BOARD = "Bandai LZ93D50 with RAM";
 
 function require_size(what, size, allowed)

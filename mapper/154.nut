@@ -9,6 +9,13 @@
 // last 16 KiB. No IRQ, no save RAM, no bus conflicts. Every value written
 // here has D6 clear, which only turns the lower nametable on.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000],
+    ram = []
+};
+
 const BOARD = "Namco 3453";
 
 const SELECT = 0x8000;  // even addresses of $8000-$9FFF: which of R0-R7

@@ -28,6 +28,13 @@
 // mapper 155 image on such a board still dumps; writing both CHR registers
 // alike keeps all of them right in either CHR mode.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000],
+    ram = [0x2000, 0x4000, 0x8000]
+};
+
 const CONTROL = 0x8000;
 const CHR_BANK_0 = 0xA000;
 const CHR_BANK_1 = 0xC000;

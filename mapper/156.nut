@@ -8,6 +8,13 @@
 // $C014 the mirroring. 8 KiB of PRG RAM at $6000, always on. No bus
 // conflicts.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    ram = [0x2000]
+};
+
 const BOARD = "Daou DIS23C01";
 const PRG = 0xC010;
 LOW <- [0xC000, 0xC001, 0xC002, 0xC003, 0xC008, 0xC009, 0xC00A, 0xC00B];

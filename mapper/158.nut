@@ -13,6 +13,13 @@
 // RAM, no bus conflicts. The registers power up unspecified, so every
 // select write sets the modes too.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    ram = []
+};
+
 const BOARD = "RAMBO-1";
 const SELECT = 0x8000;
 const DATA = 0x8001;

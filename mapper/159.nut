@@ -16,6 +16,13 @@
 // cartridge whose first two banks begin alike leaves it open, and then both
 // ranges are written.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    ram = []
+};
+
 const BOARD = "Bandai FCG";
 
 function require_size(what, size, allowed)

@@ -9,6 +9,13 @@
 // One write per 32 KiB, $5200 again per 512 KiB. CHR is 8 KiB of RAM. The
 // 8 KiB battery RAM at $6000 is always enabled.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
+    chr = [0, 0x2000],
+    ram = [0x2000]
+};
+
 const BOARD = "Waixing FS304";
 
 const PRG_LOW = 0x5000;

@@ -9,6 +9,13 @@
 // Registers decode on A15-A8 and hold across jobs, so each job sets the mode.
 // CHR is 8 KiB of RAM; 8 KiB of battery RAM sits at $6000 and always answers.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
+    chr = [0],
+    ram = [0x2000]
+};
+
 const BOARD = "Nanjing FC-001";
 
 function require_size(what, size, allowed)

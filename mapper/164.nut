@@ -10,6 +10,13 @@
 // games save to a 512-byte serial EEPROM (93C66 on $5200/$5500), which is
 // not offered; the 2 KiB of PRG RAM some have is not battery-backed.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
+    chr = [0, 0x2000],
+    ram = []
+};
+
 const BOARD = "PEC-9588";
 
 const PRG_LOW = 0x5000;

@@ -9,6 +9,13 @@
 // bus, which a RAM job (CPU $6000-$7FFF) does not reach: the script offers
 // no save RAM.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000],
+    chr = [0],
+    ram = []
+};
+
 const BOARD = "RacerMate";
 const REGISTER = 0x8000;
 

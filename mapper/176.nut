@@ -23,6 +23,13 @@
 // through its RAM configuration, $A001 = $E0 + bank (enable, outer
 // registers kept, configuration on).
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
+    ram = [0x2000, 0x8000]
+};
+
 const MODE = 0x5FF0;
 const PRG_BASE = 0x5FF1;
 const CHR_BASE = 0x5FF2;

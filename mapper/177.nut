@@ -8,6 +8,13 @@
 // RAM. The WRAM is always enabled; the dump writes WRAM bank 0 with each PRG
 // bank, which changes nothing it reads.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000],
+    chr = [0, 0x2000],
+    ram = [0x2000]
+};
+
 function require_size(what, size, allowed)
 {
     foreach (ok in allowed)

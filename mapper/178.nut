@@ -9,6 +9,13 @@
 // bank, two where $4802 changes. Below $8000: no bus conflicts. CHR is
 // 8 KiB of RAM. The PRG RAM is always enabled.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
+    chr = [0, 0x2000],
+    ram = [0x2000]
+};
+
 const MODE = 0x4800;
 const LOW_BANK = 0x4801;
 const HIGH_BANK = 0x4802;

@@ -12,6 +12,13 @@
 //   $E000-$F003  IRQ counter, mirroring, sound (left alone)
 // $E000-$FFFF is always the last 8 KiB of PRG. No bus conflicts.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    ram = [0x2000]
+};
+
 const RAM_CONTROL = 0x9002;
 const RAM_ON = 0x03;   // enabled and writable
 const RAM_OFF = 0x00;  // disabled: open bus, and writes refused

@@ -11,6 +11,13 @@
 // order. A smaller ROM wraps the forced top bit away, and every 8 KiB is one
 // write.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x4000, 0x8000],
+    chr = [0, 0x2000, 0x4000, 0x8000],
+    ram = []
+};
+
 const BOARD = "Sunsoft-1";
 const REGISTER = 0x6000;
 

@@ -14,6 +14,13 @@
 // first half shows at $0000-$0FFF, the second at $1000-$1FFF.
 // No save RAM.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    ram = []
+};
+
 const BOARD = "Kasheng A98402";
 
 const OVERRIDE = 0x5000;

@@ -12,6 +12,13 @@
 // CHR is the MMC3's: R0/R1 2 KiB banks at $0000/$0800, R2-R5 1 KiB banks at
 // $1000-$1C00 with inversion off. The board has no save RAM.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    ram = []
+};
+
 const PRG_BANK = 0x4120;
 const SELECT = 0x8000;
 const DATA = 0x8001;

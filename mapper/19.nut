@@ -18,6 +18,13 @@
 // that keep their saves there on a battery are out of reach, as a save is
 // at least 8 KiB.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    ram = [0x2000]
+};
+
 const PRG_8000 = 0xE000;
 const PRG_A000 = 0xE800;
 const PRG_C000 = 0xF000;

@@ -6,6 +6,13 @@
 // $6003 the 8 KiB PRG bank at $8000 (128 KiB) with the last three fixed at
 // $A000-$FFFF, $6004 the mirroring. No save RAM, no bus conflicts.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    ram = []
+};
+
 const BOARD = "NTDEC TC-112";
 
 function require_size(what, size, allowed)

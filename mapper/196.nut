@@ -10,6 +10,13 @@
 // 16 KiB, R0/R1 2 KiB CHR banks at $0000/$0800. No save RAM. The boards
 // with mapper 189-style PRG banking (submapper 3) are not covered.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    ram = []
+};
+
 const BOARD = "MRCM MMC3";
 
 const SELECT = 0x8000;

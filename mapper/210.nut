@@ -15,6 +15,13 @@
 // $C000 bit 0, shown four times up to $7FFF). A RAM job moves 8 KiB at the
 // least, so the script offers none rather than a save four times over.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    ram = []
+};
+
 const PRG_8000 = 0xE000;
 const PRG_A000 = 0xE800;
 const PRG_C000 = 0xF000;

@@ -19,6 +19,13 @@
 // The boards reset $5001 to its power-up value when M2 stops; a device that
 // stopped M2 between commands would read the last 256 KiB over and over.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000],
+    ram = []
+};
+
 const BOARD = "Sugar Softec 8237";
 const MODE = 0x5000;
 const OUTER = 0x5001;

@@ -6,6 +6,13 @@
 // bank number is twice the 1 KiB bank the ROM shows: the script writes
 // twice the bank it wants, and 8 bits of register reach 128 KiB.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000],
+    ram = []
+};
+
 // Besides those two lines the chips decode A15-A12 only. Registers, by
 // register number 0-3 (the two lines) within each 4 KiB page:
 //   $8000   8 KiB PRG bank at $8000 (at $C000 in VRC4 swap mode)

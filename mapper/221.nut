@@ -9,6 +9,13 @@
 // One write per 32 KiB, the outer register first and again per 128 KiB, up
 // to 2 MiB. CHR is 8 KiB of RAM; no save RAM.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
+    chr = [0, 0x2000],
+    ram = []
+};
+
 const BOARD = "NTDEC N625092";
 
 const MODE_NROM_256 = 0x8002;

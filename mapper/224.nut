@@ -21,6 +21,13 @@
 //
 // Save RAM: 8 KiB at $6000, enabled as on the MMC3 ($A001 bit 7).
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000],
+    ram = [0x2000]
+};
+
 const OUTER = 0x5000;
 const RAM_CONTROL = 0xA001;
 const RAM_ON = 0x80;

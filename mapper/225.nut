@@ -8,6 +8,13 @@
 // $C000), A13 the mirroring. Up to 2 MiB PRG and 1 MiB CHR. The four 4-bit
 // RAM cells at $5800 are the menu's, not a save, and are left alone.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000],
+    ram = []
+};
+
 const BOARD = "Mapper 225 multicart";
 
 function require_size(what, size, allowed)

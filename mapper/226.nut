@@ -7,6 +7,13 @@
 // bit 0 the bank's bit 6 (2 MiB). CHR is 8 KiB of RAM; no save RAM, no bus
 // conflicts.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
+    chr = [0, 0x2000],
+    ram = []
+};
+
 const BOARD = "Mapper 226 multicart";
 const LOW = 0x8000;
 const HIGH = 0x8001;

@@ -10,6 +10,13 @@
 // mode) stays clear. CHR is 8 KiB of RAM. The WRAM at $6000 is always
 // enabled.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000],
+    chr = [0, 0x2000],
+    ram = [0x2000]
+};
+
 const BOARD = "Mapper 227 multicart";
 
 const NROM_256 = 0x8081;

@@ -16,6 +16,13 @@
 // blocks 1 and 2 in the order the register numbers them, an image that
 // plays as submapper 0 but whose checksum differs from the catalogued one.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000],
+    chr = [0, 0x2000],
+    ram = []
+};
+
 const BOARD = "BF9096 (mapper 232)";
 const BLOCK = 0x8000;
 const PAGE = 0xC000;

@@ -12,6 +12,13 @@
 // 8 KiB of PRG RAM at $6000, battery-backed on some boards. No bus
 // conflicts.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    ram = [0x2000]
+};
+
 const BOARD = "VRC6";
 
 function require_size(what, size, allowed)
@@ -34,7 +41,7 @@ function sizes(smallest, largest)
     return list;
 }
 
-NUMBER_ON_BUS <- [0x0, 0x1, 0x2, 0x3];
+NUMBER_ON_BUS <- [0, 0x1, 0x2, 0x3];
 
 // Where the chip's register `number` (0-3) of a page sits on this board.
 function register(page, number)

@@ -8,6 +8,13 @@
 // round, which the reads do not mind). 8 KiB of battery RAM at $6000,
 // always enabled.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000],
+    ram = [0x2000]
+};
+
 const BOARD = "Mapper 240";
 
 const REGISTER = 0x4900;

@@ -7,6 +7,13 @@
 // board keeps the ROM off the bus meanwhile (no bus conflicts). CHR is 8 KiB
 // of RAM. The WRAM at $6000-$7FFF is always enabled.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
+    chr = [0, 0x2000],
+    ram = [0x2000]
+};
+
 function require_size(what, size, allowed)
 {
     foreach (ok in allowed)

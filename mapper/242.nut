@@ -12,6 +12,13 @@
 // The ET-113 multicart's 640 KiB (a second 128 KiB chip behind A10) is no
 // power of two and is not offered.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    chr = [0, 0x2000],
+    ram = [0x2000]
+};
+
 const BOARD = "Mapper 242";
 const NROM_256 = 0x81;
 

@@ -13,6 +13,13 @@
 //   R7          mirroring, left alone
 // No save RAM.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000],
+    ram = []
+};
+
 const BOARD = "Sachen SA-020A";
 const INDEX = 0x4100;
 const DATA = 0x4101;

@@ -9,6 +9,13 @@
 // board. No wiring looks at the other's lines, so the extra line set in an
 // address changes nothing.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    ram = [0x2000]
+};
+
 // Besides those two lines the chips decode A15-A12 only. Registers, by
 // register number 0-3 (the two lines) within each 4 KiB page:
 //   $8000   8 KiB PRG bank at $8000 (at $C000 in VRC4 swap mode)

@@ -29,6 +29,13 @@
 // The later revisions (submappers 2 and up, registers at $7000 or laid out
 // differently) are not covered.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000],
+    ram = []
+};
+
 wirings <- [0x6000, 0x5000];  // where the registers are, by wiring
 const RAM_CONTROL = 0xA001;
 

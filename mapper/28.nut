@@ -10,6 +10,13 @@
 // write. CHR is RAM (up to 32 KiB) on the boards made; should one carry ROM,
 // register $00 picks its 8 KiB bank (A14-A13). No save RAM.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
+    chr = [0, 0x2000, 0x4000, 0x8000],
+    ram = []
+};
+
 const SELECT = 0x5000;
 const VALUE = 0x8000;
 const CHR_BANK = 0x00;

@@ -22,6 +22,13 @@
 // and serve every switch. Bits above the bank number are written 0 and
 // need nothing from the ROM.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x4000, 0x8000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
+    ram = []
+};
+
 const BOARD = "CNROM";
 
 function require_size(what, size, allowed)

@@ -18,6 +18,13 @@
 // CHR is RAM on these boards: a job with CHR size 0 never calls ppu_dump.
 // An image with CHR ROM in its place is read through the same bank bits.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    chr = [0, 0x2000, 0x4000, 0x8000],
+    ram = []
+};
+
 const BOARD = "UNROM 512";
 
 function require_size(what, size, allowed)

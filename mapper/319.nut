@@ -10,6 +10,13 @@
 //
 // Mapper numbers past 255 need an NES 2.0 header, which the dump writes.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x4000, 0x8000, 0x10000, 0x20000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000],
+    ram = []
+};
+
 const BOARD = "HP-898F multicart (mapper 319)";
 const PRG_REGISTER = 0x6004;
 const CHR_REGISTER = 0x6000;

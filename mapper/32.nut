@@ -10,6 +10,13 @@
 // ignores $9000 and stays in mode 0, which is the mode used here. Up to
 // 256 KiB PRG and 256 KiB CHR; no RAM.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    ram = []
+};
+
 const BOARD = "Irem G-101";
 
 function require_size(what, size, allowed)

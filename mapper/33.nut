@@ -11,6 +11,13 @@
 // The PRG bank writes to $8000 also set the mirroring (vertical here), which
 // nothing read through the device depends on.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    ram = []
+};
+
 const BOARD = "Taito TC0190FMC";
 const PRG_8000_EXTRA = 0x00;  // mirroring bit: vertical
 

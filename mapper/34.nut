@@ -18,6 +18,13 @@
 // for a place to write the latch (see 7.nut) serves both. The last PRG
 // switch also sets the NINA-001's CHR banks 0 and 1, for the first CHR read.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000],
+    ram = []
+};
+
 const BOARD = "BNROM/NINA-001";
 const NINA_PRG = 0x7FFD;
 const NINA_CHR_0 = 0x7FFE;

@@ -21,6 +21,13 @@
 // The chip ignores the value written to $8000, so a bus conflict with the ROM there cannot change the bank: any byte does, and
 // no ROM byte needs to be looked for.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000],
+    ram = []
+};
+
 const BOARD = "TXC 01-22000";
 const MODE = 0x4103;
 const INVERT = 0x4101;

@@ -17,6 +17,13 @@
 // 1 KiB units, bit 0 ignored), R2-R5 are 1 KiB banks at $1000-$1C00.
 // The MMC3 keeps the PRG ROM off the bus during writes: no bus conflicts.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    ram = [0x2000]
+};
+
 const SELECT = 0x8000;
 const DATA = 0x8001;
 const RAM_PROTECT = 0xA001;

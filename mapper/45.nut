@@ -16,6 +16,13 @@
 // window make CHR-OR choose an 8 KiB block; CHR-OR bits 8-9 are #2 bits 4-5,
 // up to 1 MiB. These boards have no save RAM.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000],
+    ram = []
+};
+
 const OUTER = 0x6000;
 const OUTER_RESET = 0x6001;
 const SELECT = 0x8000;

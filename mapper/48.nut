@@ -10,6 +10,13 @@
 //   $C000-$C003  IRQ counter, $E000 mirroring (left alone)
 // $C000-$FFFF is the last 16 KiB. No save RAM, no bus conflicts.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    ram = []
+};
+
 const BOARD = "Taito TC0190FMC+PAL16R4";
 const PRG_8000_EXTRA = 0x00;  // $8000 holds nothing but the bank here
 

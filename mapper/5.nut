@@ -25,6 +25,13 @@
 // 0-3, two 32 KiB chips banks 0-7. Writes need $5102 = 2 and $5103 = 1. The
 // 1 KiB ExRAM inside the chip has no battery and is not saved.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000],
+    ram = [0x2000, 0x4000, 0x8000, 0x10000]
+};
+
 const PRG_MODE = 0x5100;
 const CHR_MODE = 0x5101;
 const RAM_PROTECT_1 = 0x5102;

@@ -12,6 +12,13 @@
 // PRG mode 0, the bank's last two fixed at $C000-$FFFF; R0 and R1 are 2 KiB
 // CHR banks at PPU $0000 and $0800. Up to 1 MiB PRG and CHR.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000],
+    ram = []
+};
+
 const BOARD = "Realtec 8213";
 const SELECT = 0x8000;
 const DATA = 0x8001;

@@ -7,6 +7,13 @@
 // 16 KiB bank A2-A0 at $8000 and again at $C000), A7 the mirroring. Up to
 // 128 KiB PRG and 64 KiB CHR; no RAM.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x4000, 0x8000, 0x10000, 0x20000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000],
+    ram = []
+};
+
 const BOARD = "Mapper 58 multicart";
 const NROM_128 = 0x40;
 

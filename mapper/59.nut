@@ -13,6 +13,13 @@
 // job agree on a wrong image, so the lock is named here for whoever
 // compares checksums.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x4000, 0x8000, 0x10000, 0x20000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000],
+    ram = []
+};
+
 const BOARD = "Mapper 59 multicart";
 const NROM_128 = 0x80;
 

@@ -29,6 +29,13 @@
 // of the ROM byte. So after the first CHR switch the rest are written from
 // PRG bank 0, whose bytes are learnt once for all of them.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000],
+    chr = [0, 0x2000, 0x4000, 0x8000],
+    ram = []
+};
+
 const BOARD = "GxROM";
 
 function require_size(what, size, allowed)

@@ -10,6 +10,13 @@
 // afterwards. Nantettatte!! Baseball's external ROM cartridge (behind a
 // licensing timer) is not reached: the dump holds the internal ROM.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    ram = [0x2000]
+};
+
 const BOARD = "Sunsoft-4";
 const PRG = 0xF000;
 const RAM_ENABLE = 0x10;

@@ -15,6 +15,13 @@
 // With register 8 showing ROM, four banks of our choice lie end to end at
 // $6000-$DFFF: 32 KiB per read.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    ram = [0x2000]
+};
+
 const COMMAND = 0x8000;
 const PARAMETER = 0xA000;
 

@@ -31,6 +31,13 @@
 // The nametable page means nothing to a dump: bit 4 is written 0, which
 // asks nothing of the ROM byte.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    chr = [0, 0x2000],
+    ram = []
+};
+
 const BOARD = "AxROM";
 
 function require_size(what, size, allowed)

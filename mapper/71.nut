@@ -12,6 +12,13 @@
 // $E000-$FFFF; $C000 is neither. The chips keep the ROM off the bus during
 // the write, so the bank number needs no matching byte under it.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000],
+    chr = [0, 0x2000],
+    ram = []
+};
+
 const BOARD = "BF9093/BF9097";
 const BANK_SELECT = 0xC000;
 

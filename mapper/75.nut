@@ -8,6 +8,13 @@
 //   $E000, $F000  low 4 bits of the 4 KiB CHR banks at PPU $0000 and $1000
 // $E000-$FFFF is fixed to the last PRG bank. No PRG RAM, no bus conflicts.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000],
+    ram = []
+};
+
 const BOARD = "VRC1";
 
 function require_size(what, size, allowed)

@@ -8,6 +8,13 @@
 // R6/R7 are 8 KiB PRG banks at $8000/$A000 (128 KiB); $C000-$FFFF is the
 // last 16 KiB. No IRQ, no save RAM, wired mirroring, no bus conflicts.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000],
+    ram = []
+};
+
 const BOARD = "Namco 3446";
 
 const SELECT = 0x8000;  // even addresses of $8000-$9FFF: which of R0-R7

@@ -11,6 +11,13 @@
 // the PRG ROM stays off the bus during the write: no bus conflicts, the
 // value written is the value latched.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000],
+    ram = []
+};
+
 const BOARD = "NINA-03/06";
 const REGISTER = 0x4100;
 

@@ -10,6 +10,13 @@
 // CHR A10-A17 (256 KiB). Its 128 bytes of internal RAM at $7F00 are not
 // offered: the device reads memory only from 512-byte boundaries.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    ram = []
+};
+
 const BOARD = "Taito X1-005";
 
 function require_size(what, size, allowed)

@@ -16,6 +16,13 @@
 // games are the ones with 512 KiB.
 // No save RAM on these boards (the 4-in-1 with 32 KiB NVRAM is not covered).
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    ram = []
+};
+
 const BOARD = "Cony";
 
 const BASE = 0x8000;

@@ -13,6 +13,13 @@
 // each board looks at its own line only, so one write serves both.
 // No bus conflicts.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    ram = [0x2000]
+};
+
 const BOARD = "VRC7";
 
 function require_size(what, size, allowed)

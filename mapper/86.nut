@@ -6,6 +6,13 @@
 // left alone. Below $8000 the PRG ROM stays off the bus: no bus conflicts.
 // No RAM.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000],
+    ram = []
+};
+
 const BOARD = "Jaleco JF-13";
 const REGISTER = 0x6000;
 

@@ -8,6 +8,13 @@
 // CNROM there is no bus conflict to work around, and there is no save RAM
 // for the write to disturb.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x4000, 0x8000],
+    chr = [0, 0x2000, 0x4000, 0x8000],
+    ram = []
+};
+
 const LATCH = 0x6000;
 
 const BOARD = "74x139/74 board";

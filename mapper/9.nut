@@ -9,6 +9,13 @@
 // table get the same bank: the latch then does not matter. Up to 128 KiB
 // PRG and CHR, no bus conflicts, no RAM.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000],
+    ram = []
+};
+
 const BOARD = "MMC2";
 
 function require_size(what, size, allowed)

@@ -6,6 +6,13 @@
 // Written from the public wiki page on the J.Y. Company ASIC (iNES Mappers
 // 035, 090, 209 and 211).
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
+    ram = []
+};
+
 // PRG: 32 KiB mode with the last window switchable ($D000 = $04), so $8003
 // picks any of the sixteen 32 KiB banks of the 512 KiB outer bank and $D003
 // bits 1-2 pick the outer bank: 32 KiB per switch, up to 2 MiB.

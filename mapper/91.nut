@@ -12,6 +12,13 @@
 // The outer write goes out first on every board: the fixed banks are the
 // last of each 128 KiB. No save RAM.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000],
+    ram = []
+};
+
 const BOARD = "Mapper 91";
 
 const CHR_BANK = 0x6000;

@@ -11,6 +11,13 @@
 // bits set, found with cpu_peek in the fixed last bank, whose bytes are
 // looked at once and serve every switch.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000],
+    chr = [0],
+    ram = []
+};
+
 const BOARD = "Sunsoft-2 (Sunsoft-3R)";
 const CHR_RAM_ON = 0x01;
 

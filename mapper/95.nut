@@ -9,6 +9,13 @@
 // last 16 KiB. No IRQ, no save RAM, no bus conflicts. CHR bank numbers here
 // stay below 32, so bit 5 is clear and only the nametables follow.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000],
+    chr = [0, 0x2000, 0x4000, 0x8000],
+    ram = []
+};
+
 const BOARD = "Namco 3425";
 const CHR_LARGEST = 0x8000;
 

@@ -814,6 +814,97 @@
     </message>
 </context>
 <context>
+    <name>ScriptSizes</name>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>第 %1 行第 %2 列：%3</translation>
+    </message>
+    <message>
+        <source>%1 is not a list of sizes</source>
+        <translation>%1 不是大小的列表</translation>
+    </message>
+    <message>
+        <source>%1 holds something that is not a size in bytes (a whole number, 0 or more)</source>
+        <translation>%1 中有不是字节大小（0 或以上的整数）的值</translation>
+    </message>
+    <message>
+        <source>a board&apos;s sizes are not a table</source>
+        <translation>基板的大小不是一个表</translation>
+    </message>
+    <message>
+        <source>prg lists no PRG size, or a size of 0</source>
+        <translation>prg 没有列出 PRG 大小，或列出了大小 0</translation>
+    </message>
+    <message>
+        <source>chr lists no CHR size (0 stands for CHR RAM)</source>
+        <translation>chr 没有列出 CHR 大小（0 表示 CHR RAM）</translation>
+    </message>
+    <message>
+        <source>the list of boards is empty</source>
+        <translation>基板列表为空</translation>
+    </message>
+    <message>
+        <source>none (CHR RAM)</source>
+        <translation>无（CHR RAM）</translation>
+    </message>
+    <message>
+        <source>The mapper script %1 did not finish its top level within %2 seconds, so its sizes are unknown.</source>
+        <translation>映射器脚本 %1 的顶层代码未在 %2 秒内结束，因此无法得知其大小。</translation>
+    </message>
+    <message>
+        <source>Not exists script file : %1</source>
+        <translation>脚本文件不存在：%1</translation>
+    </message>
+    <message>
+        <source>The mapper script %1 does not load: %2</source>
+        <translation>无法载入映射器脚本 %1：%2</translation>
+    </message>
+    <message>
+        <source>The mapper script %1 declares its SIZES wrongly: %2.</source>
+        <translation>映射器脚本 %1 的 SIZES 声明有误：%2。</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Mapper %1 has no board of submapper %2.</source>
+        <translation>映射器 %1 没有子映射器 %2 的基板。</translation>
+    </message>
+    <message>
+        <source>Mapper %1 takes a PRG ROM of %2; %3 is not one of them.</source>
+        <translation>映射器 %1 的 PRG ROM 大小为 %2；%3 不在其中。</translation>
+    </message>
+    <message>
+        <source>Mapper %1 with %2 of PRG ROM takes a CHR ROM of %3; %4 is not one of them.</source>
+        <translation>PRG ROM 为 %2 的映射器 %1 的 CHR ROM 大小为 %3；%4 不在其中。</translation>
+    </message>
+    <message>
+        <source>Mapper %1 has no save RAM that its script can reach.</source>
+        <translation>映射器 %1 没有其脚本能访问的存档 RAM。</translation>
+    </message>
+    <message>
+        <source>Mapper %1 takes a save RAM of %2; %3 is not one of them.</source>
+        <translation>映射器 %1 的存档 RAM 大小为 %2；%3 不在其中。</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Settings</source>

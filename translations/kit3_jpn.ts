@@ -814,6 +814,97 @@
     </message>
 </context>
 <context>
+    <name>ScriptSizes</name>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>%1行%2列：%3</translation>
+    </message>
+    <message>
+        <source>%1 is not a list of sizes</source>
+        <translation>%1 はサイズのリストではありません</translation>
+    </message>
+    <message>
+        <source>%1 holds something that is not a size in bytes (a whole number, 0 or more)</source>
+        <translation>%1 にバイト単位のサイズ（0以上の整数）でない値があります</translation>
+    </message>
+    <message>
+        <source>a board&apos;s sizes are not a table</source>
+        <translation>基板のサイズがテーブルではありません</translation>
+    </message>
+    <message>
+        <source>prg lists no PRG size, or a size of 0</source>
+        <translation>prg にPRGサイズがないか、サイズ0が含まれています</translation>
+    </message>
+    <message>
+        <source>chr lists no CHR size (0 stands for CHR RAM)</source>
+        <translation>chr にCHRサイズがありません（0はCHR RAMを表します）</translation>
+    </message>
+    <message>
+        <source>the list of boards is empty</source>
+        <translation>基板のリストが空です</translation>
+    </message>
+    <message>
+        <source>none (CHR RAM)</source>
+        <translation>なし（CHR RAM）</translation>
+    </message>
+    <message>
+        <source>The mapper script %1 did not finish its top level within %2 seconds, so its sizes are unknown.</source>
+        <translation>マッパースクリプト %1 のトップレベルが%2秒以内に終わらなかったため、サイズが分かりません。</translation>
+    </message>
+    <message>
+        <source>Not exists script file : %1</source>
+        <translation>スクリプトファイルがありません：%1</translation>
+    </message>
+    <message>
+        <source>The mapper script %1 does not load: %2</source>
+        <translation>マッパースクリプト %1 を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>The mapper script %1 declares its SIZES wrongly: %2.</source>
+        <translation>マッパースクリプト %1 のSIZESの宣言が誤っています：%2。</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1バイト</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Mapper %1 has no board of submapper %2.</source>
+        <translation>マッパー%1にはサブマッパー%2の基板がありません。</translation>
+    </message>
+    <message>
+        <source>Mapper %1 takes a PRG ROM of %2; %3 is not one of them.</source>
+        <translation>マッパー%1のPRG ROMは%2です。%3はその中にありません。</translation>
+    </message>
+    <message>
+        <source>Mapper %1 with %2 of PRG ROM takes a CHR ROM of %3; %4 is not one of them.</source>
+        <translation>PRG ROMが%2のマッパー%1のCHR ROMは%3です。%4はその中にありません。</translation>
+    </message>
+    <message>
+        <source>Mapper %1 has no save RAM that its script can reach.</source>
+        <translation>マッパー%1には、スクリプトが読み書きできるセーブRAMがありません。</translation>
+    </message>
+    <message>
+        <source>Mapper %1 takes a save RAM of %2; %3 is not one of them.</source>
+        <translation>マッパー%1のセーブRAMは%2です。%3はその中にありません。</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Settings</source>

@@ -48,9 +48,11 @@ TEST_F(CliUserMistakes, AnOutputThatCannotBeWrittenEndsTheJobBeforeTheDeviceIsUs
         std::string reason;
     };
     const Case cases[] = {
-        {{"dump", "--mapper", "1", "--prg", "128K", "--chr", "32K", QString::fromStdString(path("no/such.nes"))},
+        {{"dump", "--mapper", "1", "--prg", "128K", "--chr", "32K",
+          QString::fromStdString(path("no/such.nes"))},
          "The folder " + path("no") + " does not exist."},
-        {{"dump", "--mapper", "1", "--prg", "128K", "--chr", "32K", QString::fromStdString(path("folder.nes"))},
+        {{"dump", "--mapper", "1", "--prg", "128K", "--chr", "32K",
+          QString::fromStdString(path("folder.nes"))},
          path("folder.nes") + " is a folder, not a file."},
         {{"read-ram", "--mapper", "1", "--ram", "8K", "/dev/null"}, "/dev/null is not a regular file"},
     };
@@ -59,6 +61,38 @@ TEST_F(CliUserMistakes, AnOutputThatCannotBeWrittenEndsTheJobBeforeTheDeviceIsUs
         const CliRun run = runCli(c.args);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(contains(run.out, "Save file error.\n" + c.reason)) << run.out;
+    }
+    EXPECT_EQ(device.stat("batches"), 0) << "the device was used";
+}
+
+// A size that the mapper's script says its board never has is refused in
+// one line that names the sizes there are, before the device is used.
+TEST_F(CliUserMistakes, ASizeTheBoardNeverHasIsRefusedBeforeTheJob)
+{
+    ASSERT_TRUE(device.mount(mmc1)) << device.error();
+    const QString out = QString::fromStdString(path("out.nes"));
+    struct Case {
+        QStringList args;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{"dump", "--mapper", "4", "--prg", "16K", "--chr", "8K", out},
+         "kestrel-cli dump: Mapper 4 takes a PRG ROM of 32 KiB, 64 KiB, 128 KiB, 256 KiB, 512 KiB; 16 KiB is "
+         "not one of them.\n"},
+        {{"dump", "--mapper", "0", "--prg", "32K", "--chr", "16K", out},
+         "kestrel-cli dump: Mapper 0 with 32 KiB of PRG ROM takes a CHR ROM of none (CHR RAM), 8 KiB; 16 KiB "
+         "is not one of them.\n"},
+        {{"read-ram", "--mapper", "4", "--ram", "32K", QString::fromStdString(path("out.sav"))},
+         "kestrel-cli read-ram: Mapper 4 takes a save RAM of 8 KiB; 32 KiB is not one of them.\n"},
+        {{"read-ram", "--mapper", "2", "--ram", "8K", QString::fromStdString(path("out.sav"))},
+         "kestrel-cli read-ram: Mapper 2 (UxROM) has no save RAM that its script can reach.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun run = runCli(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, c.line);
+        EXPECT_EQ(run.out, "");
     }
     EXPECT_EQ(device.stat("batches"), 0) << "the device was used";
 }
@@ -73,7 +107,8 @@ TEST_F(CliUserMistakes, WriteRamRefusesAFileOfAnotherSizeUnlessForced)
 
     const CliRun refused = runCli(writeRam + QStringList{QString::fromStdString(mmc1)});
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_TRUE(contains(refused.err, mmc1 + " is 163856 bytes, but the save RAM is 8192 bytes")) << refused.err;
+    EXPECT_TRUE(contains(refused.err, mmc1 + " is 163856 bytes, but the save RAM is 8192 bytes"))
+        << refused.err;
     EXPECT_TRUE(contains(refused.err, "overwrite the save in the cartridge's battery RAM")) << refused.err;
     EXPECT_TRUE(contains(refused.err, "--force")) << refused.err;
     EXPECT_EQ(device.stat("batches"), 0);
@@ -91,7 +126,8 @@ TEST_F(CliUserMistakes, ADumpLargerThanTheCartridgeSaysWhatItLikelyHolds)
 {
     ASSERT_TRUE(device.mount(mmc1)) << device.error();
     const std::string out = path("big.nes");
-    const CliRun big = runCli({"dump", "--mapper", "1", "--prg", "512K", "--chr", "128K", QString::fromStdString(out)});
+    const CliRun big =
+        runCli({"dump", "--mapper", "1", "--prg", "512K", "--chr", "128K", QString::fromStdString(out)});
     ASSERT_EQ(big.exitCode, 0) << big.out << big.err;
     EXPECT_TRUE(contains(big.out, "PRG repeats every 128 KiB: the cartridge likely holds 128 KiB\n"
                                   "CHR repeats every 32 KiB: the cartridge likely holds 32 KiB\n"))

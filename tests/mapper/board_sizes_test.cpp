@@ -1,6 +1,6 @@
 // Boards whose register or wiring reaches less than a script might be asked:
 // a size past what a board reaches would dump as mirrored banks, so the job
-// fails and names the sizes the board can have. Where two boards of one chip
+// is refused before it starts and names the sizes the board can have. Where two boards of one chip
 // reach differently (SA-015 and SA-020A, the 8259 and Namco 108 wirings)
 // each limit is here.
 #include "mapper_job.h"
@@ -20,20 +20,20 @@ struct Unreachable {
 TEST(RegisterBoardSizes, SizesPastTheBoardFail)
 {
     const Unreachable cases[] = {
-        {79, 0x20000, 0x2000, "NINA-03/06 PRG is 32 KiB, 64 KiB; 131072 bytes"},
-        {79, 0x8000, 0x20000, "NINA-03/06 CHR is 8 KiB, 16 KiB, 32 KiB, 64 KiB; 131072 bytes"},
-        {113, 0x80000, 0x2000, "NINA-06 multicart PRG is 32 KiB, 64 KiB, 128 KiB, 256 KiB; 524288 bytes"},
-        {71, 0x80000, 0, "BF9093/BF9097 PRG is 32 KiB, 64 KiB, 128 KiB, 256 KiB; 524288 bytes"},
-        {150, 0x8000, 0x20000, "Sachen SA-015 CHR is 8 KiB, 16 KiB, 32 KiB, 64 KiB; 131072 bytes"},
-        {243, 0x8000, 0x40000, "Sachen SA-020A CHR is 8 KiB, 16 KiB, 32 KiB, 64 KiB, 128 KiB; 262144 bytes"},
-        {138, 0x8000, 0x40000, "Sachen 8259B CHR is 8 KiB, 16 KiB, 32 KiB, 64 KiB, 128 KiB; 262144 bytes"},
-        {141, 0x8000, 0x80000, "Sachen 8259A CHR is 8 KiB, 16 KiB, 32 KiB, 64 KiB, 128 KiB, 256 KiB; 524288"},
-        {139, 0x80000, 0x2000, "Sachen 8259C PRG is 32 KiB, 64 KiB, 128 KiB, 256 KiB; 524288 bytes"},
-        {36, 0x40000, 0x2000, "TXC 01-22000 PRG is 32 KiB, 64 KiB, 128 KiB; 262144 bytes"},
+        {79, 0x20000, 0x2000, "NINA-03/06) takes a PRG ROM of 32 KiB, 64 KiB; 128 KiB is not"},
+        {79, 0x8000, 0x20000, "CHR ROM of none (CHR RAM), 8 KiB, 16 KiB, 32 KiB, 64 KiB; 128 KiB is not"},
+        {113, 0x80000, 0x2000, "PRG ROM of 32 KiB, 64 KiB, 128 KiB, 256 KiB; 512 KiB is not"},
+        {71, 0x80000, 0, "PRG ROM of 32 KiB, 64 KiB, 128 KiB, 256 KiB; 512 KiB is not"},
+        {150, 0x8000, 0x20000, "8 KiB, 16 KiB, 32 KiB, 64 KiB; 128 KiB is not"},
+        {243, 0x8000, 0x40000, "8 KiB, 16 KiB, 32 KiB, 64 KiB, 128 KiB; 256 KiB is not"},
+        {138, 0x8000, 0x40000, "8 KiB, 16 KiB, 32 KiB, 64 KiB, 128 KiB; 256 KiB is not"},
+        {141, 0x8000, 0x80000, "16 KiB, 32 KiB, 64 KiB, 128 KiB, 256 KiB; 512 KiB is not"},
+        {139, 0x80000, 0x2000, "PRG ROM of 32 KiB, 64 KiB, 128 KiB, 256 KiB; 512 KiB is not"},
+        {36, 0x40000, 0x2000, "PRG ROM of 32 KiB, 64 KiB, 128 KiB; 256 KiB is not"},
         // The Namco 108 family: each wiring reaches its own sizes.
-        {95, 0x20000, 0x10000, "Namco 3425 CHR is 8 KiB, 16 KiB, 32 KiB; 65536 bytes"},
-        {206, 0x20000, 0x20000, "Namco 108 CHR is 8 KiB, 16 KiB, 32 KiB, 64 KiB; 131072 bytes"},
-        {88, 0x40000, 0x2000, "Namco 3433 PRG is 32 KiB, 64 KiB, 128 KiB; 262144 bytes"},
+        {95, 0x20000, 0x10000, "(CHR RAM), 8 KiB, 16 KiB, 32 KiB; 64 KiB is not"},
+        {206, 0x20000, 0x20000, "(CHR RAM), 8 KiB, 16 KiB, 32 KiB, 64 KiB; 128 KiB is not"},
+        {88, 0x40000, 0x2000, "PRG ROM of 32 KiB, 64 KiB, 128 KiB; 256 KiB is not"},
     };
     kestrel_test::SimulatedDevice device;
     const std::string cart = device.make_cart({"--mapper", "79", "--prg", "32K", "--chr", "8K"});

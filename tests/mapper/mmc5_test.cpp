@@ -63,8 +63,8 @@ TEST(Mmc5Sizes, ASizeTheBoardCannotHaveFailsAndSaysWhy)
         const char* says;
     };
     const Case cases[] = {
-        {0x200000, 0x2000, 0, JobKind::DumpRom, "1024 KiB"},
-        {0x20000, 0x200000, 0, JobKind::DumpRom, "1024 KiB"},
+        {0x200000, 0x2000, 0, JobKind::DumpRom, "512 KiB, 1 MiB; 2 MiB"},
+        {0x20000, 0x200000, 0, JobKind::DumpRom, "512 KiB, 1 MiB; 2 MiB"},
         {0x20000, 0x6000, 0, JobKind::DumpRom, "8 KiB, 16 KiB"},
         {0x20000, 0, 0x3000, JobKind::ReadRam, "8 KiB, 16 KiB, 32 KiB, 64 KiB"},
     };

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "jobs/script_sizes.h"
 #include "proven_cases.h"
 
 namespace mapper_test {
@@ -52,6 +53,22 @@ TEST(ScriptCoverage, EveryShippedScriptIsProvenOnTheSimulator)
         if (defines(script, "cpu_flash")) {
             EXPECT_TRUE(proven(Proven::Flash).count(script.mapper)) << "flashes, but no flash case";
         }
+    }
+}
+
+// Every shipped script says which sizes its board comes in, so that a job
+// of other sizes is refused before it starts; a board with save RAM names
+// its sizes too.
+TEST(ScriptCoverage, EveryShippedScriptDeclaresItsSizes)
+{
+    for (const Script& script : shipped_scripts()) {
+        const QString path = QDir(KESTREL_MAPPER_DIR).filePath(QString::number(script.mapper) + ".nut");
+        SCOPED_TRACE(path.toStdString());
+        ScriptSizes sizes;
+        QString reason;
+        ASSERT_TRUE(read_script_sizes(path, sizes, reason)) << reason.toStdString();
+        EXPECT_TRUE(sizes.declared);
+        EXPECT_EQ(defines(script, "ram_dump"), !sizes.ramSizes().empty());
     }
 }
 
