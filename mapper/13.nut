@@ -5,6 +5,13 @@
 // latch switches: there is nothing to switch for a dump and no CHR ROM to
 // read. No save RAM.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000],
+    chr = [0],
+    ram = []
+};
+
 const BOARD = "CPROM";
 
 function cpu_dump(d, prg_size, unused)

@@ -10,6 +10,13 @@
 // and the IRQ registers at $9003-$9006 are left alone. Up to 256 KiB PRG
 // and 256 KiB CHR; no RAM.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+    ram = []
+};
+
 const BOARD = "Irem H3001";
 
 function require_size(what, size, allowed)

@@ -6,6 +6,13 @@
 // registers, left alone. CHR is 8 KiB of RAM. 8 KiB of PRG RAM at $6000,
 // always enabled. No bus conflicts.
 
+// The sizes this board comes in, which Kestrel reads before the job starts.
+SIZES <- {
+    prg = [0x8000, 0x10000, 0x20000],
+    chr = [0],
+    ram = [0x2000]
+};
+
 const BOARD = "VRC3";
 const BANK_SELECT = 0xF000;
 
