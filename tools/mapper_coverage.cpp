@@ -4,17 +4,27 @@
 // - the board census of the known-cartridge table (data/board_rows.tsv):
 //   the share of the table's rows whose board has a mapper number with a
 //   script;
+//   the census gives no sizes, so this share counts mapper numbers only;
 // - a list of real cartridges (one entry per dump: a name line, then
 //   "crc,crc,16-byte header in hex", then a blank line): the share of the
-//   entries whose header's mapper has a script. NES 2.0 headers carry
-//   mapper numbers above 255.
+//   entries whose mapper's script takes the PRG and CHR sizes (and the
+//   submapper) of the entry's header, as the script's SIZES declares them.
+//   NES 2.0 headers carry mapper numbers above 255 and large sizes. The
+//   share by mapper number alone is printed beside it.
 //
-//   mapper_coverage --boards FILE --scripts DIR [--list FILE] [--require PERCENT] [--missing N]
+//   mapper_coverage --boards FILE --scripts DIR [--list FILE] [--require PERCENT]
+//                   [--require-table PERCENT] [--missing N]
 //
-// Prints both figures and, for each measure, the commonest boards or mapper
-// numbers still without a script. Exit status: 0, or 1 for unreadable input,
-// 2 when a measure is below --require, 77 when the list is missing (the
-// census figure is still printed).
+// Prints the figures and, for each measure, the commonest boards, mapper
+// numbers or sizes left out, with the reason. --require holds the list's
+// size-aware share (and the table's, unless --require-table is given).
+// Exit status: 0, or 1 for unreadable input, 2 when a measure is below what
+// is required, 77 when the list is missing (the census figure is still
+// printed).
+#include "jobs/script_sizes.h"
+
+#include <QString>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -33,6 +43,7 @@ struct Options {
     std::string scripts;
     std::string list;
     double require = -1;
+    double requireTable = -1;
     int missing = 15;
 };
 
@@ -57,6 +68,8 @@ bool parse_options(int argc, char** argv, Options& options)
             options.list = value;
         else if (name == "--require")
             options.require = std::stod(value);
+        else if (name == "--require-table")
+            options.requireTable = std::stod(value);
         else if (name == "--missing")
             options.missing = std::stoi(value);
         else
@@ -126,18 +139,118 @@ int hex_byte(const std::string& text, size_t at)
     return std::stoi(text.substr(at, 2), nullptr, 16);
 }
 
-// The mapper number of a 16-byte header written as 32 hex digits.
-int header_mapper(const std::string& hex)
+// What a list entry's 16-byte header (32 hex digits) says of the cartridge.
+struct HeaderFacts {
+    int mapper = 0;
+    int submapper = 0;
+    int64_t prg = 0;
+    int64_t chr = 0;
+};
+
+// A NES 2.0 ROM size: the low byte and the nibble of byte 9 in units, or,
+// with the nibble 0xF, 2^E * (2M + 1) bytes from the low byte EEEEEEMM.
+int64_t nes2_rom_size(int low, int nibble, int64_t unit)
 {
-    const int flags6 = hex_byte(hex, 12);
-    const int flags7 = hex_byte(hex, 14);
-    int mapper = (flags6 >> 4) | (flags7 & 0xF0);
-    if ((flags7 & 0x0C) == 0x08)
-        mapper |= (hex_byte(hex, 16) & 0x0F) << 8;
-    return mapper;
+    if (nibble != 0xF)
+        return (int64_t{nibble} << 8 | low) * unit;
+    const int exponent = low >> 2;
+    if (exponent > 40)
+        return -1;
+    return (int64_t{1} << exponent) * ((low & 3) * 2 + 1);
 }
 
-bool count_list(const std::string& path, const std::set<int>& scripts, Tally& tally)
+HeaderFacts header_facts(const std::string& hex)
+{
+    HeaderFacts facts;
+    const int flags6 = hex_byte(hex, 12);
+    const int flags7 = hex_byte(hex, 14);
+    facts.mapper = (flags6 >> 4) | (flags7 & 0xF0);
+    const int prgLow = hex_byte(hex, 8);
+    const int chrLow = hex_byte(hex, 10);
+    if ((flags7 & 0x0C) == 0x08) {
+        const int byte8 = hex_byte(hex, 16);
+        const int byte9 = hex_byte(hex, 18);
+        facts.mapper |= (byte8 & 0x0F) << 8;
+        facts.submapper = byte8 >> 4;
+        facts.prg = nes2_rom_size(prgLow, byte9 & 0x0F, 16384);
+        facts.chr = nes2_rom_size(chrLow, byte9 >> 4, 8192);
+    } else {
+        facts.prg = int64_t{prgLow} * 16384;
+        facts.chr = int64_t{chrLow} * 8192;
+    }
+    return facts;
+}
+
+std::string kib_text(int64_t bytes)
+{
+    if (bytes == 0)
+        return "none";
+    if (bytes % (1 << 20) == 0)
+        return std::to_string(bytes >> 20) + " MiB";
+    if (bytes % 1024 == 0)
+        return std::to_string(bytes / 1024) + " KiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+// The sizes of each script, read once.
+class ScriptTable {
+public:
+    ScriptTable(const std::string& folder, const std::set<int>& mappers)
+    {
+        for (int mapper : mappers) {
+            const QString path =
+                QString::fromStdString(folder) + QStringLiteral("/") + QString::number(mapper) + ".nut";
+            QString reason;
+            Entry entry;
+            entry.readable = read_script_sizes(path, entry.sizes, reason);
+            entry.reason = reason.toStdString();
+            entries_[mapper] = entry;
+        }
+    }
+
+    // Empty when the script takes the entry; else why it does not.
+    std::string refusal(const HeaderFacts& facts) const
+    {
+        const auto found = entries_.find(facts.mapper);
+        if (found == entries_.end())
+            return "no script";
+        const Entry& entry = found->second;
+        if (!entry.readable)
+            return "its sizes cannot be read (" + entry.reason + ")";
+        if (!entry.sizes.declared)
+            return "its script declares no sizes";
+        if (facts.prg <= 0 || facts.prg > INT32_MAX || facts.chr < 0 || facts.chr > INT32_MAX)
+            return "sizes no script can take";
+        const auto prg = static_cast<int32_t>(facts.prg);
+        const auto chr = static_cast<int32_t>(facts.chr);
+        if (entry.sizes.acceptsRom(prg, chr, facts.submapper))
+            return {};
+        if (entry.sizes.prgSizes(facts.submapper).empty())
+            return "no board of submapper " + std::to_string(facts.submapper);
+        const std::vector<int32_t> prgs = entry.sizes.prgSizes(facts.submapper);
+        if (std::find(prgs.begin(), prgs.end(), prg) == prgs.end())
+            return "PRG " + kib_text(prg) + " is not in its sizes";
+        return "CHR " + kib_text(chr) + " beside PRG " + kib_text(prg) + " is not in its sizes";
+    }
+
+private:
+    struct Entry {
+        bool readable = false;
+        ScriptSizes sizes;
+        std::string reason;
+    };
+    std::map<int, Entry> entries_;
+};
+
+struct ListTally {
+    Tally bySizes;   // the script takes the entry's sizes
+    Tally byMapper;  // the mapper number has a script
+    long noScript = 0;
+    long sizesRefused = 0;
+};
+
+bool count_list(const std::string& path, const std::set<int>& scripts, const ScriptTable& table,
+                ListTally& tally)
 {
     std::ifstream in(path);
     std::string line;
@@ -147,20 +260,30 @@ bool count_list(const std::string& path, const std::set<int>& scripts, Tally& ta
         const std::vector<std::string> fields = split(line, ',');
         if (fields.size() != 3 || fields[2].size() != 32 || fields[2].compare(0, 8, "4E45531A") != 0)
             continue;  // a name line or a blank one
-        int mapper = 0;
+        HeaderFacts facts;
         try {
-            mapper = header_mapper(fields[2]);
+            facts = header_facts(fields[2]);
         } catch (const std::exception&) {
             std::cerr << path << ":" << number << ": the header is not hexadecimal\n";
             return false;
         }
-        ++tally.total;
-        if (scripts.count(mapper))
-            ++tally.covered;
+        ++tally.bySizes.total;
+        ++tally.byMapper.total;
+        const std::string mapper = "mapper " + std::to_string(facts.mapper);
+        if (scripts.count(facts.mapper))
+            ++tally.byMapper.covered;
         else
-            ++tally.uncovered["mapper " + std::to_string(mapper)];
+            ++tally.byMapper.uncovered[mapper];
+        const std::string refusal = table.refusal(facts);
+        if (refusal.empty()) {
+            ++tally.bySizes.covered;
+        } else {
+            ++(refusal == "no script" ? tally.noScript : tally.sizesRefused);
+            const std::string sub = facts.submapper ? "." + std::to_string(facts.submapper) : "";
+            ++tally.bySizes.uncovered[mapper + sub + ": " + refusal];
+        }
     }
-    if (tally.total == 0) {
+    if (tally.bySizes.total == 0) {
         std::cerr << path << ": no entries\n";
         return false;
     }
@@ -174,14 +297,14 @@ std::string percent_text(double percent)
     return text;
 }
 
-void print_missing(const Tally& tally, int count, const char* unit)
+void print_missing(const Tally& tally, int count, const char* unit, const char* heading)
 {
     std::vector<std::pair<std::string, long>> missing(tally.uncovered.begin(), tally.uncovered.end());
     std::stable_sort(missing.begin(), missing.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
     if (missing.size() > static_cast<size_t>(count))
         missing.resize(static_cast<size_t>(count));
-    std::cout << "  commonest without a script:";
+    std::cout << "  " << heading << ":";
     for (const auto& [name, n] : missing)
         std::cout << "\n    " << name << ": " << n << " " << unit;
     std::cout << "\n";
@@ -219,23 +342,34 @@ int main(int argc, char** argv)
         return 1;
     }
     std::cout << "Known-cartridge table: " << census.covered << " of " << census.total
-              << " rows have a board with a script (" << percent_text(census.percent()) << ")\n";
-    print_missing(census, options.missing, "rows");
+              << " rows have a board with a script (" << percent_text(census.percent())
+              << "; by mapper number: the census gives no sizes)\n";
+    print_missing(census, options.missing, "rows", "commonest without a script");
 
-    bool below = options.require >= 0 && census.percent() < options.require;
+    const double requireTable = options.requireTable >= 0 ? options.requireTable : options.require;
+    bool below = requireTable >= 0 && census.percent() < requireTable;
+    if (below)
+        std::cout << "Table below the required " << percent_text(requireTable) << "\n";
     if (options.list.empty() || !std::filesystem::exists(options.list)) {
         std::cout << "Cartridge list: " << (options.list.empty() ? "not given" : options.list + " not found")
                   << "; not counted\n";
         return below ? 2 : 77;
     }
-    Tally list;
-    if (!count_list(options.list, scripts, list))
+    const ScriptTable table(options.scripts, scripts);
+    ListTally list;
+    if (!count_list(options.list, scripts, table, list))
         return 1;
-    std::cout << "Cartridge list: " << list.covered << " of " << list.total
-              << " entries have a mapper with a script (" << percent_text(list.percent()) << ")\n";
-    print_missing(list, options.missing, "entries");
-    below = below || (options.require >= 0 && list.percent() < options.require);
-    if (below)
-        std::cout << "Below the required " << percent_text(options.require) << "\n";
+    std::cout << "Cartridge list: " << list.bySizes.covered << " of " << list.bySizes.total
+              << " entries have a script that takes their sizes (" << percent_text(list.bySizes.percent())
+              << ")\n";
+    std::cout << "  by mapper number alone: " << list.byMapper.covered << " of " << list.byMapper.total
+              << " (" << percent_text(list.byMapper.percent()) << ")\n";
+    std::cout << "  left out: " << list.noScript << " entries whose mapper has no script, "
+              << list.sizesRefused << " whose sizes or submapper its script does not take\n";
+    print_missing(list.bySizes, options.missing, "entries", "commonest left out, with the reason");
+    if (options.require >= 0 && list.bySizes.percent() < options.require) {
+        std::cout << "List below the required " << percent_text(options.require) << "\n";
+        below = true;
+    }
     return below ? 2 : 0;
 }
