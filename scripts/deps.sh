@@ -34,6 +34,9 @@ test_packages=(
   clang libclang-rt-14-dev
   # Rebuilds in several work trees share compiled objects (CMakeLists.txt).
   ccache
+  # The Debian packages' test: lintian checks them, and the unpacked window's
+  # title is read with xprop.
+  lintian x11-utils file
 )
 [ "$for_run" -eq 1 ] || packages+=("${test_packages[@]}")
 

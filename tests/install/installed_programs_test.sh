@@ -19,7 +19,7 @@ fail() {
 # The build as scripts/run makes it: only its targets. It has no man pages
 # (the install writes them from the programs) and must bring the translation
 # catalogues the install takes, so both are removed and that build is redone.
-rm -f "$build/cli/kestrel-cli.1" "$build/sim/kestrel-devsim.1" "$build"/translations/*.qm
+rm -f "$build/cli/kestrel-cli.1"* "$build/sim/kestrel-devsim.1"* "$build"/translations/*.qm
 . "$top/scripts/run-targets.sh"
 run_targets=()
 for target in "${KESTREL_RUN_TARGETS[@]}"; do
@@ -31,10 +31,11 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 \
   || { cat "$work/install.log" >&2; fail "cmake --install failed"; }
 
 for file in \
-  bin/kestrel bin/kestrel-cli bin/kestrel-devsim \
+  bin/kestrel bin/kestrel-cli libexec/kestrel/kestrel-devsim \
+  share/metainfo/kestrel.metainfo.xml share/doc/kestrel/copyright \
   share/kestrel/mapper/0.nut share/kestrel/mapper/4.nut \
   share/kestrel/translations/kit3_chs.qm share/kestrel/translations/kit3_jpn.qm \
-  share/man/man1/kestrel.1 share/man/man1/kestrel-cli.1 share/man/man1/kestrel-devsim.1 \
+  share/man/man1/kestrel.1.gz share/man/man1/kestrel-cli.1.gz share/man/man1/kestrel-devsim.1.gz \
   share/applications/kestrel.desktop \
   share/icons/hicolor/48x48/apps/kestrel.png \
   share/doc/kestrel/README.md share/doc/kestrel/cli.md share/doc/kestrel/simulator.md \
@@ -42,9 +43,11 @@ for file in \
   share/doc/kestrel/data/cartridges-crc-list.ORIGIN; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
-for program in kestrel kestrel-cli kestrel-devsim; do
-  [ -x "$prefix/bin/$program" ] || fail "bin/$program is not executable"
+for program in bin/kestrel bin/kestrel-cli libexec/kestrel/kestrel-devsim; do
+  [ -x "$prefix/$program" ] || fail "$program is not executable"
 done
+# The simulator is a tool for trying and testing, not a program of the PATH.
+[ ! -e "$prefix/bin/kestrel-devsim" ] || fail "kestrel-devsim is installed into bin/"
 # A catalogue beside the executable switches the window's language, so none
 # may be installed there.
 if compgen -G "$prefix/bin/*.qm" >/dev/null; then
@@ -52,14 +55,14 @@ if compgen -G "$prefix/bin/*.qm" >/dev/null; then
 fi
 [ ! -e "$prefix/bin/mapper" ] || fail "the mapper scripts belong in the data folder, not beside the executable"
 # The man pages are the programs' own help.
-grep -q 'read-ram' "$prefix/share/man/man1/kestrel-cli.1" || fail "kestrel-cli.1 lacks the commands"
-grep -q 'make-cart' "$prefix/share/man/man1/kestrel-devsim.1" || fail "kestrel-devsim.1 lacks the commands"
+zgrep -q read-ram "$prefix/share/man/man1/kestrel-cli.1.gz" || fail "kestrel-cli.1 lacks the commands"
+zgrep -q make-cart "$prefix/share/man/man1/kestrel-devsim.1.gz" || fail "kestrel-devsim.1 lacks the commands"
 # The overview's commands are a list, one entry each, not a paragraph.
 for command in catalog dump flash hash info probe read-ram scripts update write-ram; do
-  grep -qx "\.B $command" "$prefix/share/man/man1/kestrel-cli.1" || fail "kestrel-cli.1 lists no entry for $command"
+  zgrep -qx "\.B $command" "$prefix/share/man/man1/kestrel-cli.1.gz" || fail "kestrel-cli.1 lists no entry for $command"
 done
 if command -v man >/dev/null; then
-  man -l "$prefix/share/man/man1/kestrel.1" >/dev/null 2>&1 || fail "kestrel.1 does not format"
+  man -l "$prefix/share/man/man1/kestrel.1.gz" >/dev/null 2>&1 || fail "kestrel.1 does not format"
 fi
 
 cli="$prefix/bin/kestrel-cli"
@@ -71,7 +74,7 @@ grep -q "$prefix/share/kestrel/mapper" "$work/scripts.txt" \
   || { cat "$work/scripts.txt" >&2; fail "scripts are not taken from the data folder"; }
 
 # A dump of a simulated MMC3 cartridge with the installed programs only.
-export KESTREL_DEVSIM="$prefix/bin/kestrel-devsim"
+export KESTREL_DEVSIM="$prefix/libexec/kestrel/kestrel-devsim"
 . "$top/scripts/devsim-helpers.sh"
 cart="$work/cart.nes"
 devsim_make_cart "$cart" --mapper 4 --prg 128K --chr 128K >/dev/null
