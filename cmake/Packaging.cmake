@@ -61,4 +61,7 @@ cartridge boards, flash chips and battery RAM, so that Kestrel can be tried
 without the device. It is installed as
 /usr/libexec/kestrel/kestrel-devsim.")
 set(CPACK_DEBIAN_DEVSIM_PACKAGE_DEPENDS "fuse3")
+# cpack installs what is built and builds nothing itself: scripts/package
+# builds the programs first, and the package test runs beside other tests.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 include(CPack)

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -291,9 +292,16 @@ TEST_F(CliJobs, ScriptsListsEachScriptWithItsJobsAndBoards)
 {
     const CliRun shipped = runCli({"scripts"});
     ASSERT_EQ(shipped.exitCode, 0) << shipped.err;
-    EXPECT_NE(shipped.out.find("\n4       dump, save RAM, flash  MMC3 boards (iNES mapper 4)"),
-              std::string::npos)
+    EXPECT_NE(shipped.out.find("\n4       dump, save RAM, flash  MMC3 boards: TxROM"), std::string::npos)
         << shipped.out;
+    // Within 80 columns; --long gives the whole description.
+    std::istringstream lines(shipped.out.substr(shipped.out.find('\n') + 1));
+    for (std::string entry; std::getline(lines, entry);)
+        EXPECT_LE(QString::fromStdString(entry).size(), 80) << entry;
+    const CliRun full = runCli({"scripts", "--long"});
+    ASSERT_EQ(full.exitCode, 0) << full.err;
+    EXPECT_NE(full.out.find("\n4       dump, save RAM, flash  MMC3 boards (iNES mapper 4): TxROM"), std::string::npos)
+        << full.out;
 
     writeFile(scripts + "/7.nut", "function cpu_dump(d, a, b) {}\n");
     writeFile(scripts + "/12.nut",
