@@ -500,3 +500,22 @@ QStringList userDatFiles()
         files << folder.filePath(name);
     return files;
 }
+
+namespace {
+
+RomDigest valueOf(const Digest& digest)
+{
+    return {digest.size, QStringLiteral("%1").arg(digest.crc, 8, 16, QLatin1Char('0')).toUpper(),
+            QString::fromLatin1(digest.sha1)};
+}
+
+}  // namespace
+
+bool romDigests(const QByteArray& nesImage, RomDigests& digests, QString& error)
+{
+    DumpDigests dump;
+    if (!computeDigests(nesImage, dump, error))
+        return false;
+    digests = {valueOf(dump.prg), valueOf(dump.chr), valueOf(dump.rom)};
+    return true;
+}

@@ -41,3 +41,18 @@ bool readRomLayout(const QByteArray& header, RomLayout& layout, QString& error);
 // The checksum lines of an image: CRC-32 and SHA-1 of PRG, of CHR and of the
 // two together. An image that is not an iNES image gives one line saying so.
 QStringList romChecksumLines(const QByteArray& nesImage);
+
+// The checksums of romChecksumLines as values, for a machine-readable report:
+// CRC-32 in upper-case hex, SHA-1 in lower case.
+struct RomDigest {
+    qint64 size = 0;
+    QString crc32;
+    QString sha1;
+};
+struct RomDigests {
+    RomDigest prg;
+    RomDigest chr;  // size 0: the board has CHR RAM
+    RomDigest rom;  // PRG and CHR together, the headerless ROM
+};
+// False, with a reason fit to show, for an image that is not an iNES image.
+bool romDigests(const QByteArray& nesImage, RomDigests& digests, QString& error);

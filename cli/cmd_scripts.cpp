@@ -66,7 +66,8 @@ int run(const QStringList& args)
     std::printf("Mapper scripts in %s:\n", where.constData());
     std::printf("%-7s %-22s %s\n", "mapper", "jobs", "boards");
     for (const MapperScriptInfo& script : scripts) {
-        const QString description = script.description.isEmpty() ? QStringLiteral("(the script names no boards)")
+        const QString description = script.description.isEmpty()
+                                        ? QStringLiteral("(the script names no boards)")
                                     : line.isSet(QStringLiteral("long")) ? script.description
                                                                          : shortBoards(script.description);
         std::printf("%-7d %-22s %s\n", script.mapper, jobsOf(script).toLocal8Bit().constData(),

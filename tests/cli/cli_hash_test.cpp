@@ -3,12 +3,17 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include "test_zip.h"
 
 namespace {
 
@@ -176,4 +181,58 @@ TEST_F(CliHash, WrongUsageExitsWithTwo)
             << args.join(' ').toStdString();
         EXPECT_TRUE(result.out.isEmpty());
     }
+}
+
+// Folders (with their subfolders) and zip archives are read as `catalog`
+// reads them; --json gives the same findings as one object.
+TEST_F(CliHash, FoldersArchivesAndJson)
+{
+    const QByteArray prg = pattern(32768, 7), chr = pattern(8192, 8);
+    const QByteArray chrRamPrg = pattern(16384, 9);
+    write(QStringLiteral("games/deep/one.nes"), image(prg, chr));
+    write(QStringLiteral("games/two.nes"), image(chrRamPrg, {}));
+    write(QStringLiteral("games/broken.nes"), "not an image");
+    write(QStringLiteral("games/readme.txt"), "left alone");
+    // The archive holds the same two games.
+    const QString zip = path(QStringLiteral("games.zip"));
+    ASSERT_TRUE(test_zip::write(zip.toStdString(), {{"deep/one.nes", image(prg, chr).toStdString()},
+                                                    {"two.nes", image(chrRamPrg, {}).toStdString()}}));
+
+    const QStringList args{path(QStringLiteral("games")), zip};
+    const HashRun text = run(args);
+    EXPECT_EQ(text.exitCode, 1) << text.err.toStdString();
+    EXPECT_TRUE(text.out.contains(path(QStringLiteral("games/deep/one.nes")) + QLatin1Char('\n')))
+        << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains(QStringLiteral("CRC-32 ") + crcHex(chrRamPrg)));
+    EXPECT_TRUE(text.err.contains(QStringLiteral("broken.nes"))) << text.err.toStdString();
+    EXPECT_FALSE(text.err.contains(QStringLiteral("readme.txt"))) << text.err.toStdString();
+    EXPECT_TRUE(text.out.contains(zip + QStringLiteral(":deep/one.nes\n"))) << text.out.toStdString();
+
+    const HashRun json = run(QStringList{QStringLiteral("--json")} + args);
+    EXPECT_EQ(json.exitCode, 1);
+    QJsonParseError error;
+    const QJsonObject document = QJsonDocument::fromJson(json.out.toUtf8(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.out.toStdString();
+    const QJsonArray images = document.value(QStringLiteral("images")).toArray();
+    ASSERT_EQ(images.size(), 4) << json.out.toStdString();
+    for (const QJsonValue& value : images) {
+        const QJsonObject entry = value.toObject();
+        const bool isOne = entry.value(QStringLiteral("path")).toString().endsWith(QStringLiteral("one.nes"));
+        const QJsonObject prgDigest = entry.value(QStringLiteral("prg")).toObject();
+        EXPECT_EQ(prgDigest.value(QStringLiteral("crc32")).toString(), crcHex(isOne ? prg : chrRamPrg));
+        EXPECT_EQ(prgDigest.value(QStringLiteral("sha1")).toString(),
+                  QString::fromLatin1(
+                      QCryptographicHash::hash(isOne ? prg : chrRamPrg, QCryptographicHash::Sha1).toHex()));
+        EXPECT_EQ(entry.value(QStringLiteral("chr")).isNull(), !isOne);
+        EXPECT_EQ(entry.value(QStringLiteral("rom")).toObject().value(QStringLiteral("size")).toInt(),
+                  isOne ? prg.size() + chr.size() : chrRamPrg.size());
+        EXPECT_FALSE(entry.value(QStringLiteral("checks")).toArray().isEmpty());
+    }
+    const QJsonArray skipped = document.value(QStringLiteral("skipped")).toArray();
+    ASSERT_EQ(skipped.size(), 1);
+    EXPECT_TRUE(skipped.first()
+                    .toObject()
+                    .value(QStringLiteral("path"))
+                    .toString()
+                    .endsWith(QStringLiteral("broken.nes")));
 }
