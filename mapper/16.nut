@@ -12,7 +12,8 @@
 // through both ranges, bank 1 through the LZ93D50's only; if $8000 changed,
 // the registers are there, else bank 1 goes through the FCG's. Only a
 // cartridge whose first two banks begin alike leaves it open, and then both
-// ranges are written.
+// ranges are written. A job that names the chip by its NES 2.0 submapper (4
+// the FCG-1/2, 5 the LZ93D50) uses that range alone and looks at nothing.
 
 // The sizes this board comes in, which Kestrel reads before the job starts.
 SIZES <- {
@@ -46,6 +47,16 @@ function sizes(smallest, largest)
 // Where the registers answer: [0x8000], [0x6000] or both. Found by the PRG
 // dump and kept for the CHR dump of the same job.
 register_bases <- null;
+
+// The range of the chip the job's submapper names, or null.
+function named_registers()
+{
+    if (SUBMAPPER == 4)
+        return [0x6000];
+    if (SUBMAPPER == 5)
+        return [0x8000];
+    return null;
+}
 
 function differ(a, b)
 {
@@ -83,9 +94,10 @@ function cpu_dump(d, prg_size, unused)
 {
     require_size("PRG", prg_size, sizes(0x8000, 0x40000));
     local banks = prg_size / 0x4000;
-    register_bases = [0x8000, 0x6000];
+    local named = named_registers();
+    register_bases = named != null ? named : [0x8000, 0x6000];
     for (local bank = 0; bank < banks - 1; bank++) {
-        if (bank == 1) {
+        if (bank == 1 && named == null) {
             register_bases = find_registers(d);
         } else {
             local writes = [this, d];
@@ -95,7 +107,7 @@ function cpu_dump(d, prg_size, unused)
         cpu_read(d, 0x8000, bank == banks - 2 ? 0x8000 : 0x4000);
     }
     // 32 KiB: bank 1 is the fixed one; the CHR dump still needs to know.
-    if (banks == 2)
+    if (banks == 2 && named == null)
         register_bases = find_registers(d);
 }
 
@@ -103,8 +115,10 @@ function cpu_dump(d, prg_size, unused)
 function ppu_dump(d, chr_size, unused)
 {
     require_size("CHR", chr_size, sizes(0x2000, 0x40000));
-    if (register_bases == null)
-        register_bases = [0x8000, 0x6000];
+    if (register_bases == null) {
+        local named = named_registers();
+        register_bases = named != null ? named : [0x8000, 0x6000];
+    }
     local per_batch = register_bases.len() == 1 ? 8 : 4;
     for (local kib = 0; kib < chr_size / 0x400; kib += per_batch) {
         local writes = [this, d];

@@ -54,6 +54,8 @@ const char* default_board_for(const CartImage& image)
     case 0:
         return "nrom";
     case 1:
+        if (image.submapper == 5)
+            return "serom";
         return image.prg.size() > 0x40000 ? "surom" : "sxrom";
     case 2:
         return "uxrom";
@@ -119,9 +121,9 @@ bool image_fits_flash(const BoardEntry& board, const CartImage& image, const Boa
     const size_t chr = capacity(board.chr_capacity, options.chr_flash_chip);
     if (image.prg.size() <= prg && image.chr.size() <= chr)
         return true;
-    error = std::string("board ") + board.name + " holds " + std::to_string(prg) +
-            " bytes of PRG and " + std::to_string(chr) + " of CHR; the image has " +
-            std::to_string(image.prg.size()) + " and " + std::to_string(image.chr.size());
+    error = std::string("board ") + board.name + " holds " + std::to_string(prg) + " bytes of PRG and " +
+            std::to_string(chr) + " of CHR; the image has " + std::to_string(image.prg.size()) + " and " +
+            std::to_string(image.chr.size());
     return false;
 }
 

@@ -24,6 +24,9 @@ struct Mmc1Variant {
     size_t ram_bytes;
     bool outer_prg_from_chr;  // SUROM, SXROM
     bool ram_bank_from_chr;   // SXROM
+    // SEROM, SHROM, SH1ROM: 32 KiB of PRG on CPU A14-A0, whatever the PRG
+    // registers say.
+    bool prg_unbanked = false;
 };
 
 template <class Base> class Mmc1Banks : public Base {
@@ -61,6 +64,8 @@ protected:
 
     uint32_t prg_offset(uint16_t addr) const override
     {
+        if (variant_.prg_unbanked)
+            return addr & 0x7FFFu;
         const uint32_t outer = variant_.outer_prg_from_chr ? ((chr0_ >> 4) & 1) << 4 : 0;
         return (outer | inner_prg_bank(addr)) * 0x4000 + (addr & 0x3FFF);
     }

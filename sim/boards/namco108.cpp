@@ -11,6 +11,8 @@
 //                   (32 KiB CHR): $2000-$27FF follow R0, $2800-$2FFF R1
 //   namco3446   76  R2-R5 are 2 KiB banks at $0000-$1800, R0/R1 unused
 //                   (128 KiB)
+//   namco3407  206  3407, 3417, 3451 (NES 2.0 submapper 1): 32 KiB of PRG on
+//                   CPU A14-A0, R6/R7 wired to nothing
 //
 // The chip sees CPU A14, A13 and A0 with /ROMSEL, so its two registers sit
 // at $8000-$9FFF only: even addresses select R0-R7 (bits 0-2), odd ones load
@@ -29,7 +31,7 @@ namespace sim {
 
 namespace {
 
-enum class Wiring { Plain, ChrA16FromPpuA12, SingleScreen, NametableFromChr, Chr2k };
+enum class Wiring { Plain, ChrA16FromPpuA12, SingleScreen, NametableFromChr, Chr2k, UnbankedPrg };
 
 class Namco108 : public CartBoard {
 public:
@@ -75,6 +77,8 @@ protected:
 
     uint32_t prg_offset(uint16_t addr) const override
     {
+        if (wiring_ == Wiring::UnbankedPrg)
+            return addr & 0x7FFFu;
         if (addr >= 0xC000)
             return static_cast<uint32_t>(prg_size() - 0x4000) + (addr & 0x3FFF);
         return (registers_[6 + ((addr >> 13) & 1)] & 0x0Fu) * 0x2000u + (addr & 0x1FFF);
@@ -124,7 +128,14 @@ template <Wiring wiring> std::unique_ptr<Board> make(const CartImage& image, con
     return std::make_unique<Namco108>(image, wiring);
 }
 
-const BoardRegistration kNamco108{"namco108", &make<Wiring::Plain>, {206}};
+// NES 2.0 submapper 1 of mapper 206 names the unbanked boards.
+std::unique_ptr<Board> make_namco108(const CartImage& image, const BoardOptions&)
+{
+    return std::make_unique<Namco108>(image, image.submapper == 1 ? Wiring::UnbankedPrg : Wiring::Plain);
+}
+
+const BoardRegistration kNamco108{"namco108", &make_namco108, {206}};
+const BoardRegistration kNamco3407{"namco3407", &make<Wiring::UnbankedPrg>};
 const BoardRegistration kNamco3433{"namco3433", &make<Wiring::ChrA16FromPpuA12>, {88}};
 const BoardRegistration kNamco3453{"namco3453", &make<Wiring::SingleScreen>, {154}};
 const BoardRegistration kNamco3425{"namco3425", &make<Wiring::NametableFromChr>, {95}};

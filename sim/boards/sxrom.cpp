@@ -1,8 +1,10 @@
 // MMC1 boards (mapper 1): SxROM with 8 KiB save RAM, SUROM (512 KiB PRG, the
 // 256 KiB half chosen by CHR bank 0 bit 4) and SXROM (512 KiB PRG and 32 KiB
-// save RAM, whose 8 KiB bank is CHR bank 0 bits 2-3). The MMC1 itself is in
-// mmc1_board.h.
+// save RAM, whose 8 KiB bank is CHR bank 0 bits 2-3), and SEROM/SHROM (NES
+// 2.0 submapper 5: 32 KiB of PRG wired straight to CPU A14-A0, no save RAM).
+// The MMC1 itself is in mmc1_board.h.
 #include "board_makers.h"
+#include "board_registry.h"
 #include "mmc1_board.h"
 
 namespace sim {
@@ -21,5 +23,16 @@ std::unique_ptr<Board> make_sxrom32k(const CartImage& image, const BoardOptions&
 {
     return std::make_unique<Mmc1Board>(image, Mmc1Variant{0x8000, true, true});
 }
+
+namespace {
+
+std::unique_ptr<Board> make_serom(const CartImage& image, const BoardOptions&)
+{
+    return std::make_unique<Mmc1Board>(image, Mmc1Variant{0, false, false, true});
+}
+
+const BoardRegistration kSerom{"serom", &make_serom};
+
+}  // namespace
 
 }  // namespace sim

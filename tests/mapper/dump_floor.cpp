@@ -385,6 +385,12 @@ const std::vector<BoardFloor>& board_floors()
          nullptr},
         // Namco 3446: R2-R5 are 2 KiB CHR banks, four to a batch.
         {76, "Namco 3446", kR6R7, {2 * K, 2, 4, 0, 0, 0, 0, false}, Sizes{{128, 128}}, nullptr},
+        {78,
+         "Mapper 78: a 16 KiB latch before the fixed last bank, 8 KiB CHR",
+         {16 * K, 1, 1, 16 * K, 0, 0, 0, false},
+         latch(8 * K),
+         Sizes{{128, 128}, {32, 8}},
+         nullptr},
         {79, "NINA-03/06: one latch, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K), Sizes{{64, 64}},
          nullptr},
         // One-write registers: three 8 KiB PRG windows below the fixed last
