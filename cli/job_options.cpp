@@ -350,13 +350,14 @@ int refusedSizes(const CartridgeJob& job)
         return kExitSuccess;
     ScriptSizes sizes;
     QString reason;
-    if (!read_script_sizes(job.scriptPath, sizes, reason)) {
+    if (!read_script_sizes(job.scriptPath, sizes, reason, job.submapper)) {
         std::fprintf(stderr, "kestrel-cli %s: %s\n", commandOf(job.kind), local(reason).constData());
         return kExitJobFailed;
     }
-    const QString refusal = job.kind == JobKind::DumpRom
-                                ? dump_size_refusal(sizes, job.mapper, job.prgSize, job.chrSize)
-                                : ram_size_refusal(sizes, job.mapper, job.ramSize);
+    const QString refusal =
+        job.kind == JobKind::DumpRom
+            ? dump_size_refusal(sizes, job.mapper, job.prgSize, job.chrSize, job.submapper)
+            : ram_size_refusal(sizes, job.mapper, job.ramSize, job.submapper);
     if (refusal.isEmpty())
         return kExitSuccess;
     std::fprintf(stderr, "kestrel-cli %s: %s\n", commandOf(job.kind), local(refusal).constData());

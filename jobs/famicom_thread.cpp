@@ -386,7 +386,7 @@ bool FamicomThread::sizesDeclaredFit()
         return true;
     ScriptSizes sizes;
     QString reason;
-    if (!read_script_sizes(scriptPath, sizes, reason)) {
+    if (!read_script_sizes(scriptPath, sizes, reason, submapper)) {
         // A script that is missing or does not load fails the job as it
         // always has, with the machine's own report, once it is run.
         if (sizes.problem != SizesProblem::BadDeclaration)
@@ -394,8 +394,9 @@ bool FamicomThread::sizesDeclaredFit()
         emit log(reason);
         return false;
     }
-    const QString refusal = kind == JobKind::DumpRom ? dump_size_refusal(sizes, mapper, prgSize, chrSize)
-                                                     : ram_size_refusal(sizes, mapper, ramSize);
+    const QString refusal = kind == JobKind::DumpRom
+                                ? dump_size_refusal(sizes, mapper, prgSize, chrSize, submapper)
+                                : ram_size_refusal(sizes, mapper, ramSize, submapper);
     if (refusal.isEmpty())
         return true;
     emit log(refusal);

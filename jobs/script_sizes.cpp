@@ -264,7 +264,7 @@ std::vector<int32_t> ScriptSizes::ramSizes(int32_t submapper) const
     return all;
 }
 
-bool read_script_sizes(const QString& scriptPath, ScriptSizes& sizes, QString& reason)
+bool read_script_sizes(const QString& scriptPath, ScriptSizes& sizes, QString& reason, int32_t submapper)
 {
     sizes = ScriptSizes();
     SizesRun run;
@@ -280,6 +280,9 @@ bool read_script_sizes(const QString& scriptPath, ScriptSizes& sizes, QString& r
     sq_seterrorhandler(v);
     sq_setcompilererrorhandler(v, keepCompileError);
     sqstd_register_iolib(v);
+    sq_pushstring(v, "SUBMAPPER", -1);
+    sq_pushinteger(v, submapper);
+    sq_newslot(v, -3, SQFalse);
 
     const QByteArray path = QFile::encodeName(scriptPath);
     SizesProblem problem = SizesProblem::None;

@@ -54,7 +54,8 @@ struct ScriptSizes {
 // in one line, when the script does not load, its top level fails or runs
 // on for long, or SIZES is there but not a table (or array of tables) of
 // size lists. A script without SIZES reads as undeclared, which is no error.
-bool read_script_sizes(const QString& scriptPath, ScriptSizes& sizes, QString& reason);
+// The top level sees SUBMAPPER as a job's does.
+bool read_script_sizes(const QString& scriptPath, ScriptSizes& sizes, QString& reason, int32_t submapper = 0);
 
 // The one line that refuses a dump's sizes, naming the sizes the script
 // takes; empty when they fit (or nothing is declared).

@@ -192,29 +192,20 @@ std::string kib_text(int64_t bytes)
     return std::to_string(bytes) + " bytes";
 }
 
-// The sizes of each script, read once.
+// The sizes of each script, read once per submapper (a script's top level
+// may declare them by SUBMAPPER).
 class ScriptTable {
 public:
-    ScriptTable(const std::string& folder, const std::set<int>& mappers)
+    ScriptTable(const std::string& folder, const std::set<int>& mappers) : folder_(folder), mappers_(mappers)
     {
-        for (int mapper : mappers) {
-            const QString path =
-                QString::fromStdString(folder) + QStringLiteral("/") + QString::number(mapper) + ".nut";
-            QString reason;
-            Entry entry;
-            entry.readable = read_script_sizes(path, entry.sizes, reason);
-            entry.reason = reason.toStdString();
-            entries_[mapper] = entry;
-        }
     }
 
     // Empty when the script takes the entry; else why it does not.
-    std::string refusal(const HeaderFacts& facts) const
+    std::string refusal(const HeaderFacts& facts)
     {
-        const auto found = entries_.find(facts.mapper);
-        if (found == entries_.end())
+        if (!mappers_.count(facts.mapper))
             return "no script";
-        const Entry& entry = found->second;
+        const Entry& entry = entry_for(facts.mapper, facts.submapper);
         if (!entry.readable)
             return "its sizes cannot be read (" + entry.reason + ")";
         if (!entry.sizes.declared)
@@ -225,9 +216,9 @@ public:
         const auto chr = static_cast<int32_t>(facts.chr);
         if (entry.sizes.acceptsRom(prg, chr, facts.submapper))
             return {};
-        if (entry.sizes.prgSizes(facts.submapper).empty())
-            return "no board of submapper " + std::to_string(facts.submapper);
         const std::vector<int32_t> prgs = entry.sizes.prgSizes(facts.submapper);
+        if (prgs.empty())
+            return "no board of submapper " + std::to_string(facts.submapper);
         if (std::find(prgs.begin(), prgs.end(), prg) == prgs.end())
             return "PRG " + kib_text(prg) + " is not in its sizes";
         return "CHR " + kib_text(chr) + " beside PRG " + kib_text(prg) + " is not in its sizes";
@@ -239,7 +230,25 @@ private:
         ScriptSizes sizes;
         std::string reason;
     };
-    std::map<int, Entry> entries_;
+
+    const Entry& entry_for(int mapper, int submapper)
+    {
+        const auto key = std::make_pair(mapper, submapper);
+        auto found = entries_.find(key);
+        if (found != entries_.end())
+            return found->second;
+        const QString path =
+            QString::fromStdString(folder_) + QStringLiteral("/") + QString::number(mapper) + ".nut";
+        QString reason;
+        Entry entry;
+        entry.readable = read_script_sizes(path, entry.sizes, reason, submapper);
+        entry.reason = reason.toStdString();
+        return entries_[key] = entry;
+    }
+
+    std::string folder_;
+    std::set<int> mappers_;
+    std::map<std::pair<int, int>, Entry> entries_;
 };
 
 struct ListTally {
@@ -249,8 +258,7 @@ struct ListTally {
     long sizesRefused = 0;
 };
 
-bool count_list(const std::string& path, const std::set<int>& scripts, const ScriptTable& table,
-                ListTally& tally)
+bool count_list(const std::string& path, const std::set<int>& scripts, ScriptTable& table, ListTally& tally)
 {
     std::ifstream in(path);
     std::string line;
@@ -355,7 +363,7 @@ int main(int argc, char** argv)
                   << "; not counted\n";
         return below ? 2 : 77;
     }
-    const ScriptTable table(options.scripts, scripts);
+    ScriptTable table(options.scripts, scripts);
     ListTally list;
     if (!count_list(options.list, scripts, table, list))
         return 1;

@@ -81,6 +81,17 @@ TEST_F(ScriptSizesTest, RefusalsNameTheSizesAllowed)
               "Mapper 2 (UxROM) takes a PRG ROM of 2 MiB; 1 MiB is not one of them.");
 }
 
+// The top level sees the job's SUBMAPPER, as in a job, and may declare by it.
+TEST_F(ScriptSizesTest, TheTopLevelSeesTheSubmapper)
+{
+    path = folder.filePath("mapper.nut");
+    ASSERT_TRUE(writeText(path, "SIZES <- { prg = [SUBMAPPER == 1 ? 0x40000 : 0x8000], chr = [0] };"));
+    ASSERT_TRUE(read_script_sizes(path, sizes, reason, 1)) << reason.toStdString();
+    EXPECT_EQ(sizes.prgSizes(1), (std::vector<int32_t>{0x40000}));
+    ASSERT_TRUE(read_script_sizes(path, sizes, reason)) << reason.toStdString();
+    EXPECT_EQ(sizes.prgSizes(), (std::vector<int32_t>{0x8000}));
+}
+
 TEST_F(ScriptSizesTest, AScriptWithoutSizesTakesAnySize)
 {
     ASSERT_TRUE(read("function cpu_dump(d, prg, unused) {}"));
