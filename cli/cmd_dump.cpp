@@ -36,9 +36,10 @@ const char kUsage[] =
     "[--mapper N --prg SIZE --chr SIZE] [--submapper N] [--mirroring h|v|4|none] [--verify] "
     "[--battery] [--nes2 [--ram SIZE]] [--dat FILE]... [--old-adapter] [--scripts DIR] OUT.nes";
 
-// The largest sizes an iNES 1.0 header can state.
-constexpr int64_t kMaxPrg = 255 * 16384;
-constexpr int64_t kMaxChr = 255 * 8192;
+// The largest multicarts hold 32 MiB; past 255 units (4080K of PRG, 2040K
+// of CHR) the dump gets an NES 2.0 header, the only one that can state it.
+constexpr int64_t kMaxPrg = int64_t{32} << 20;
+constexpr int64_t kMaxChr = int64_t{32} << 20;
 // The largest RAM an NES 2.0 shift count can state.
 constexpr int64_t kMaxNes2Ram = int64_t{64} << 15;
 
@@ -177,10 +178,9 @@ int run(const QStringList& args)
                           QStringLiteral("--mapper needs --prg and --chr too (--chr 0: CHR RAM)"));
     if (options.prgSize >= 0 &&
         (options.prgSize == 0 || options.prgSize % 16384 != 0 || options.prgSize > kMaxPrg))
-        return usageError(kName, kUsage,
-                          QStringLiteral("--prg must be a multiple of 16K, from 16K to 4080K"));
+        return usageError(kName, kUsage, QStringLiteral("--prg must be a multiple of 16K, from 16K to 32M"));
     if (options.chrSize >= 0 && (options.chrSize % 8192 != 0 || options.chrSize > kMaxChr))
-        return usageError(kName, kUsage, QStringLiteral("--chr must be 0 or a multiple of 8K up to 2040K"));
+        return usageError(kName, kUsage, QStringLiteral("--chr must be 0 or a multiple of 8K up to 32M"));
     // The user's rows serve the checks after the dump as well as the choice
     // of mapper before it.
     for (const CatalogueProblem& problem :
@@ -233,8 +233,10 @@ const CliCommandRegistration registration{
                "  --mapper N         mapper number, 0-4095 (past 255: NES 2.0) (needs --prg and --chr)\n"
                "  --submapper N      the NES 2.0 submapper, 0-15: which board of the mapper\n"
                "                     number the cartridge is (recorded with --nes2)\n"
-               "  --prg SIZE         PRG ROM size: a multiple of 16K, up to 4080K\n"
-               "  --chr SIZE         CHR ROM size: 0 (CHR RAM) or a multiple of 8K, up to 2040K\n"
+               "  --prg SIZE         PRG ROM size: a multiple of 16K, up to 32M (past 4080K:\n"
+               "                     NES 2.0)\n"
+               "  --chr SIZE         CHR ROM size: 0 (CHR RAM) or a multiple of 8K, up to 32M\n"
+               "                     (past 2040K: NES 2.0)\n"
                "  --mirroring h|v|4|none\n"
                "                     nametable mirroring written into the header\n"
                "  --verify           read the cartridge twice; write nothing unless both agree\n"

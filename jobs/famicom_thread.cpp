@@ -232,7 +232,10 @@ bool FamicomThread::takeFlashKey()
 
 void FamicomThread::fillInesHeader()
 {
-    if (nes2Header || mapper > kLargestInesMapper) {
+    // iNES 1.0 counts at most 255 units of PRG (16 KiB) and CHR (8 KiB): a
+    // larger multicart can only be described by NES 2.0.
+    const bool largerThanInes = prgSize / 16384 > 255 || chrSize / 8192 > 255;
+    if (nes2Header || mapper > kLargestInesMapper || largerThanInes) {
         Nes2Extras extras = nes2Extras;
         extras.submapper = submapper;
         fill_nes2_header(buffer.data(), prgSize, chrSize, mapper, mirroring, extras);

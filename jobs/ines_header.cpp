@@ -79,6 +79,8 @@ void fill_nes2_header(uint8_t* header, int32_t prgSize, int32_t chrSize, int32_t
         header[6] |= 0x02;
     header[7] |= 0x08;
     header[8] = static_cast<uint8_t>((extras.submapper & 0x0F) << 4 | ((mapper >> 8) & 0x0F));
+    // Bits 8-11 of the PRG and CHR unit counts, for images past 255 units.
+    header[9] = static_cast<uint8_t>(((chrSize / 8192) >> 8 & 0x0F) << 4 | ((prgSize / 16384) >> 8 & 0x0F));
     header[10] =
         static_cast<uint8_t>(nes2_size_shift(extras.prgNvramSize) << 4 | nes2_size_shift(extras.prgRamSize));
     header[11] = chrSize == 0 ? nes2_size_shift(kChrRam) : 0;

@@ -31,7 +31,8 @@
 
 // The sizes this board comes in, which Kestrel reads before the job starts.
 SIZES <- {
-    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
+    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000, 0x400000, 0x800000,
+           0x1000000, 0x2000000],
     chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000],
     ram = []
 };
@@ -110,7 +111,7 @@ prg_bank <- 0;  // the PRG bank that the last switch left, kept for the CHR swit
 
 function cpu_dump(d, prg_size, unused)
 {
-    require_size("PRG", prg_size, sizes(0x8000, 0x200000));
+    require_size("PRG", prg_size, sizes(0x8000, 0x2000000));
     for (local bank = 0; bank < prg_size / 0x8000; bank++) {
         switch_to(d, bank, null);
         cpu_read(d, 0x8000, 0x8000);

@@ -1,4 +1,5 @@
-// Reading ".nes" files (iNES 1.0 header) for the simulated cartridge slot.
+// Reading ".nes" files (iNES 1.0 and NES 2.0 headers) for the simulated
+// cartridge slot.
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -18,6 +19,13 @@ constexpr size_t kHeaderBytes = 16;
 constexpr size_t kTrainerBytes = 512;
 constexpr size_t kPrgUnit = 16 * 1024;
 constexpr size_t kChrUnit = 8 * 1024;
+// The largest multicarts hold 32 MiB of PRG; a header that declares more is
+// broken, and would only make the simulator allocate it. CHR is held to the
+// same bound.
+constexpr uint64_t kLargestRom = 32u << 20;
+// Boards bank PRG in 8 KiB and CHR in 1 KiB units at the smallest.
+constexpr uint64_t kPrgGranule = 8 * 1024;
+constexpr uint64_t kChrGranule = 1024;
 
 // Old dump tools wrote their name into header bytes 7-15, so byte 7 only
 // holds the mapper's high nibble when the header says which layout it has:
@@ -44,6 +52,70 @@ CartImage::Mirroring mirroring_of(uint8_t flags6)
     return CartImage::Mirroring::Horizontal;
 }
 
+std::string size_text(uint64_t bytes)
+{
+    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0)
+        return std::to_string(bytes >> 20) + " MiB";
+    if (bytes >= 1024 && bytes % 1024 == 0)
+        return std::to_string(bytes / 1024) + " KiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+// An NES 2.0 ROM size: with the high nibble 0xF the low byte is EEEEEEMM and
+// the size 2^E * (2M + 1) bytes; otherwise the nibble and the byte count
+// units. A size in exponent form past 2^40 is no size at all.
+uint64_t nes2_size(uint8_t low, uint8_t nibble, uint64_t unit)
+{
+    if (nibble != 0x0F)
+        return (uint64_t{nibble} << 8 | low) * unit;
+    const unsigned exponent = low >> 2;
+    if (exponent > 40)
+        return UINT64_MAX;
+    return (uint64_t{1} << exponent) * ((low & 3u) * 2 + 1);
+}
+
+struct RomSizes {
+    uint64_t prg = 0;
+    uint64_t chr = 0;
+};
+
+// iNES counts PRG in 16 KiB and CHR in 8 KiB units in bytes 4 and 5; NES
+// 2.0 (byte 7 bits 2-3 = 10) adds their high nibbles in byte 9, or gives
+// either size in exponent form.
+bool rom_sizes(const uint8_t* header, const std::string& path, RomSizes& out, std::string& error)
+{
+    const bool nes2 = (header[7] & 0x0C) == 0x08;
+    out.prg = nes2 ? nes2_size(header[4], header[9] & 0x0F, kPrgUnit) : header[4] * kPrgUnit;
+    out.chr = nes2 ? nes2_size(header[5], header[9] >> 4, kChrUnit) : header[5] * kChrUnit;
+    if (out.prg == 0) {
+        error = path + (nes2 ? " declares no PRG ROM (header byte 4 and the low nibble of byte 9 are 0)"
+                             : " declares no PRG ROM (header byte 4 is 0)");
+        return false;
+    }
+    const struct {
+        const char* area;
+        uint64_t bytes;
+        uint64_t granule;
+    } areas[] = {{"PRG", out.prg, kPrgGranule}, {"CHR", out.chr, kChrGranule}};
+    for (const auto& area : areas) {
+        if (area.bytes > kLargestRom) {
+            error = path + " declares " +
+                    (area.bytes == UINT64_MAX ? std::string("an exponent past 2^40 bytes")
+                                              : size_text(area.bytes)) +
+                    " of " + area.area + " ROM, more than the " + size_text(kLargestRom) +
+                    " that the simulator holds";
+            return false;
+        }
+        if (area.bytes % area.granule != 0) {
+            error = path + " declares " + size_text(area.bytes) + " of " + area.area +
+                    " ROM, which is not a whole number of the " + size_text(area.granule) +
+                    " banks that boards switch";
+            return false;
+        }
+    }
+    return true;
+}
+
 struct Layout {
     size_t prg = 0;
     size_t chr = 0;
@@ -64,13 +136,12 @@ bool check_layout(const uint8_t* header, size_t size, const std::string& path, L
         error = path + " is not a .nes file (bad magic: the file must start with \"NES\" and 0x1A)";
         return false;
     }
-    out.prg = header[4] * kPrgUnit;
-    out.chr = header[5] * kChrUnit;
-    out.trainer = header[6] & 0x04;
-    if (out.prg == 0) {
-        error = path + " declares no PRG ROM (header byte 4 is 0)";
+    RomSizes sizes;
+    if (!rom_sizes(header, path, sizes, error))
         return false;
-    }
+    out.prg = static_cast<size_t>(sizes.prg);
+    out.chr = static_cast<size_t>(sizes.chr);
+    out.trainer = header[6] & 0x04;
     const size_t expected = kHeaderBytes + (out.trainer ? kTrainerBytes : 0) + out.prg + out.chr;
     out.declared = expected;
     // Bytes after the declared image are left out; a file that ends before
@@ -87,7 +158,8 @@ bool check_layout(const uint8_t* header, size_t size, const std::string& path, L
 
 // A folder, a device node or a pipe is refused before anything is read from
 // it (O_NONBLOCK: opening a pipe with no writer must not wait).
-bool read_cart_file(const std::string& path, std::vector<uint8_t>& data, size_t& file_size, std::string& error)
+bool read_cart_file(const std::string& path, std::vector<uint8_t>& data, size_t& file_size,
+                    std::string& error)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {

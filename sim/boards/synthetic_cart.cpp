@@ -78,18 +78,25 @@ uint8_t flags6(const SyntheticCartSpec& spec)
 
 }  // namespace
 
+namespace {
+
+// What the simulator loads (load_cart.cpp), and the largest multicarts hold.
+constexpr size_t kLargestArea = size_t{32} << 20;
+
+}  // namespace
+
 bool check_synthetic_cart_spec(const SyntheticCartSpec& spec, std::string& error)
 {
     if (spec.mapper < 0 || spec.mapper > 4095) {
         error = "the mapper number must be 0-4095";
         return false;
     }
-    if (spec.prg_bytes == 0 || spec.prg_bytes % kPrgUnit != 0 || spec.prg_bytes / kPrgUnit > 255) {
-        error = "the PRG size must be a multiple of 16 KiB from 16 KiB to 4080 KiB";
+    if (spec.prg_bytes == 0 || spec.prg_bytes % kPrgUnit != 0 || spec.prg_bytes > kLargestArea) {
+        error = "the PRG size must be a multiple of 16 KiB from 16 KiB to 32 MiB";
         return false;
     }
-    if (spec.chr_bytes % kChrUnit != 0 || spec.chr_bytes / kChrUnit > 255) {
-        error = "the CHR size must be a multiple of 8 KiB up to 2040 KiB";
+    if (spec.chr_bytes % kChrUnit != 0 || spec.chr_bytes > kLargestArea) {
+        error = "the CHR size must be a multiple of 8 KiB up to 32 MiB";
         return false;
     }
     return true;
@@ -110,10 +117,14 @@ std::vector<uint8_t> make_synthetic_cart(const SyntheticCartSpec& spec)
                                flags6(spec),
                                static_cast<uint8_t>(spec.mapper & 0xF0)};
     std::copy(header, header + 8, file.begin());
-    // Mappers past 255 exist only in the NES 2.0 layout: bits 8-11 in byte 8.
-    if (spec.mapper > 255) {
+    // Mappers past 255 and sizes past 255 units exist only in the NES 2.0
+    // layout: mapper bits 8-11 in byte 8, the sizes' high nibbles in byte 9.
+    const size_t prg_units = spec.prg_bytes / kPrgUnit;
+    const size_t chr_units = spec.chr_bytes / kChrUnit;
+    if (spec.mapper > 255 || prg_units > 255 || chr_units > 255) {
         file[7] |= 0x08;
         file[8] = static_cast<uint8_t>(spec.mapper >> 8);
+        file[9] = static_cast<uint8_t>((chr_units >> 8) << 4 | (prg_units >> 8));
     }
     uint8_t* prg = file.data() + 16;
     fill_area(prg, spec.prg_bytes, false, spec.seed);

@@ -32,15 +32,15 @@ namespace sim {
 
 struct SyntheticCartSpec {
     int mapper = 0;
-    size_t prg_bytes = 32 * 1024;  // a non-zero multiple of 16 KiB, at most 255 units
-    size_t chr_bytes = 8 * 1024;   // a multiple of 8 KiB (0: CHR RAM), at most 255 units
+    size_t prg_bytes = 32 * 1024;  // a non-zero multiple of 16 KiB, at most 32 MiB
+    size_t chr_bytes = 8 * 1024;   // a multiple of 8 KiB (0: CHR RAM), at most 32 MiB
     bool battery = false;
     CartImage::Mirroring mirroring = CartImage::Mirroring::Horizontal;
     uint16_t seed = 1;
 };
 
 // False with a user-readable reason when the request cannot be written as an
-// iNES 1.0 image.
+// image: an NES 2.0 one where the mapper or a size needs it, else iNES 1.0.
 bool check_synthetic_cart_spec(const SyntheticCartSpec& spec, std::string& error);
 
 // The whole ".nes" file: header, PRG, CHR. Empty when the request fails

@@ -43,6 +43,10 @@ TEST(InesHeader, Nes2CarriesTheMapperPast255)
         {131072, 65536, 319, 1, {0x4E, 0x45, 0x53, 0x1A, 0x08, 0x08, 0xF0, 0x38, 0x01}},
         {32768, 8192, 0xABC, 1, {0x4E, 0x45, 0x53, 0x1A, 0x02, 0x01, 0xC0, 0xB8, 0x0A}},
         {32768, 8192, 4, 1, {0x4E, 0x45, 0x53, 0x1A, 0x02, 0x01, 0x40, 0x08, 0x00}},
+        // Past 255 units the counts' high nibbles go into byte 9: 32 MiB of
+        // PRG is 2048 units, 4 MiB of CHR 512.
+        {32 << 20, 4 << 20, 268, 2, {0x4E, 0x45, 0x53, 0x1A, 0x00, 0x00, 0xC1, 0x08, 0x01, 0x28}},
+        {4 << 20, 0, 2, 2, {0x4E, 0x45, 0x53, 0x1A, 0x00, 0x00, 0x21, 0x08, 0x00, 0x01, 0, 0x07}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mapper);
@@ -103,9 +107,18 @@ TEST(InesHeader, LayoutAndMapperOfAFlashFile)
         {"NES 2.0 mapper 256", {'N', 'E', 'S', 0x1A, 2, 1, 0x00, 0x08, 0x01}, true, 0, 32768, 8192, 256},
         {"NES 2.0 high size bits",
          {'N', 'E', 'S', 0x1A, 0x00, 0x00, 0x40, 0x08, 0x00, 0x21},
-         true, 0, 256 * 16384, 512 * 8192, 4},
-        {"iNES 1.0 ignores bytes 8 and 9", {'N', 'E', 'S', 0x1A, 2, 1, 0x00, 0x00, 0x01, 0x21}, true, 0, 32768,
-         8192, 0},
+         true,
+         0,
+         256 * 16384,
+         512 * 8192,
+         4},
+        {"iNES 1.0 ignores bytes 8 and 9",
+         {'N', 'E', 'S', 0x1A, 2, 1, 0x00, 0x00, 0x01, 0x21},
+         true,
+         0,
+         32768,
+         8192,
+         0},
         {"NES 2.0 exponent form", {'N', 'E', 'S', 0x1A, 2, 1, 0x00, 0x08, 0x00, 0x0F}, false, 0, 0, 0, 0},
         {"no PRG", {'N', 'E', 'S', 0x1A, 0, 1}, false, 0, 0, 0, 0},
         {"no signature", {'N', 'E', 'Z', 0x1A, 2, 1}, false, 0, 0, 0, 0},

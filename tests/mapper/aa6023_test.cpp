@@ -1,6 +1,8 @@
 // The AA6023: mapper 224 (registers at $5000) and 268 (at $6000, or at
-// $5000): every PRG size up to 2 MiB, every CHR size up to 1 MiB, CHR RAM,
-// and 224's 8 KiB save RAM. 268's dumps carry an NES 2.0 header.
+// $5000): every PRG size up to 2 MiB on 224 and up to 32 MiB on 268 (the
+// list's largest multicarts, past what iNES can state), every CHR size up
+// to 1 MiB, CHR RAM, and 224's 8 KiB save RAM. 268's dumps carry an NES 2.0
+// header.
 #include "proven_cases.h"
 
 namespace mapper_test {
@@ -25,6 +27,10 @@ const DumpCase kAa6023Dumps[] = {
     {268, 2048, 0},
     {268, 128, 512},
     {268, 64, 1024},
+    {268, 4096, 0},
+    {268, 8192, 128},
+    {268, 16384, 0},
+    {268, 32768, 0},
     {268, 1024, 0, "aa6023-5000"},
     {268, 256, 256, "aa6023-5000"},
 };

@@ -690,7 +690,7 @@ const std::vector<BoardFloor>& board_floors()
          "AA6023 in GNROM mode, both wirings",
          {32 * K, 2, 1, 0, 11, 128 * K, 2, false},
          {8 * K, 2, 1, 0, 0, 128 * K, 2, false},
-         Sizes{{2048, 8}, {128, 1024}},
+         Sizes{{2048, 8}, {128, 1024}, {32768, 0}},
          nullptr},
         // One-write registers at $6004 (32 KiB PRG) and $6000 (8 KiB CHR).
         {319, "HP-898F multicart", latch(32 * K), latch(8 * K), Sizes{{128, 64}, {16, 8}}, nullptr},

@@ -55,14 +55,21 @@ void write_file(const std::string& path, const Bytes& bytes)
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// Past 255 units an NES 2.0 header holds the counts' high nibbles in byte 9.
 int prg_bytes(const Bytes& nes)
 {
-    return nes.size() < 16 ? 0 : nes[4] * 0x4000;
+    if (nes.size() < 16)
+        return 0;
+    const int high = (nes[7] & 0x0C) == 0x08 ? nes[9] & 0x0F : 0;
+    return (high << 8 | nes[4]) * 0x4000;
 }
 
 int chr_bytes(const Bytes& nes)
 {
-    return nes.size() < 16 ? 0 : nes[5] * 0x2000;
+    if (nes.size() < 16)
+        return 0;
+    const int high = (nes[7] & 0x0C) == 0x08 ? nes[9] >> 4 : 0;
+    return (high << 8 | nes[5]) * 0x2000;
 }
 
 Bytes rom_data(const Bytes& nes)

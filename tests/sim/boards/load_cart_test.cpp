@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <fstream>
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <sys/stat.h>
 
 #include "board_probe.h"
@@ -12,7 +14,8 @@ namespace {
 // scope (TempDir is the shared /tmp unless TEST_TMPDIR says otherwise).
 struct TempFile {
     std::string path;
-    TempFile(const std::string& name, const std::vector<uint8_t>& bytes) : path(::testing::TempDir() + "/" + name)
+    TempFile(const std::string& name, const std::vector<uint8_t>& bytes)
+        : path(::testing::TempDir() + "/" + name)
     {
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -175,6 +178,69 @@ TEST(LoadCart, ReadsNes2MapperBitsAndSubmapperFromByte8)
         ASSERT_TRUE(load_cart(temp.path, image, error)) << error;
         EXPECT_EQ(image.mapper, c.mapper);
         EXPECT_EQ(image.submapper, c.submapper);
+    }
+}
+
+// NES 2.0 gives sizes past 255 units with their high nibbles in byte 9, or
+// in exponent form (nibble 0xF: 2^E * (2M + 1) bytes from the low byte
+// EEEEEEMM). The image is read whole at the size the header gives.
+TEST(LoadCart, ReadsNes2SizesInBothForms)
+{
+    const struct {
+        const char* name;
+        uint8_t prg_low, chr_low, byte9;
+        size_t prg, chr;
+    } cases[] = {
+        {"4 MiB PRG, plain", 0x00, 0x00, 0x01, 4u << 20, 0},
+        {"32 MiB PRG and 4 MiB CHR, plain", 0x00, 0x00, 0x28, 32u << 20, 4u << 20},
+        {"24 KiB PRG, exponent (E 13, M 1)", 13 << 2 | 1, 0x01, 0x0F, 24 * 1024, 8 * 1024},
+        {"32 KiB PRG and 2 KiB CHR, exponents", 15 << 2, 11 << 2, 0xFF, 32 * 1024, 2 * 1024},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> file(16 + c.prg + c.chr);
+        for (size_t i = 16; i < file.size(); ++i)
+            file[i] = static_cast<uint8_t>(i * 7 + (i >> 12));
+        const uint8_t header[] = {'N', 'E', 'S', 0x1A, c.prg_low, c.chr_low, 0x00, 0x08, 0x00, c.byte9};
+        std::copy(std::begin(header), std::end(header), file.begin());
+        const TempFile temp("nes2-sizes.nes", file);
+        CartImage image;
+        std::string error;
+        ASSERT_TRUE(load_cart(temp.path, image, error)) << error;
+        ASSERT_EQ(image.prg.size(), c.prg);
+        ASSERT_EQ(image.chr.size(), c.chr);
+        EXPECT_TRUE(std::equal(image.prg.begin(), image.prg.end(), file.begin() + 16));
+        EXPECT_TRUE(std::equal(image.chr.begin(), image.chr.end(), file.begin() + 16 + c.prg));
+    }
+}
+
+TEST(LoadCart, RefusesNes2SizesItCannotHoldWithTheReason)
+{
+    const struct {
+        const char* name;
+        uint8_t prg_low, chr_low, byte9;
+        const char* reason;
+    } cases[] = {
+        {"no PRG", 0x00, 0x01, 0x00,
+         "declares no PRG ROM (header byte 4 and the low nibble of byte 9 are 0)"},
+        {"56 MiB PRG", 0x00, 0x00, 0x0E, "declares 56 MiB of PRG ROM, more than the 32 MiB"},
+        {"an exponent past 2^40", 63 << 2, 0x00, 0x0F, "declares an exponent past 2^40 bytes of PRG ROM"},
+        {"2^32 bytes of CHR", 0x02, 32 << 2, 0xF0, "declares 4096 MiB of CHR ROM, more than the 32 MiB"},
+        {"4 KiB PRG", 12 << 2, 0x00, 0x0F,
+         "declares 4 KiB of PRG ROM, which is not a whole number of the 8 KiB"},
+        {"512 bytes CHR", 0x02, 9 << 2, 0xF0,
+         "declares 512 bytes of CHR ROM, which is not a whole number of the 1 KiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> file(16 + 0x8000, 0);
+        const uint8_t header[] = {'N', 'E', 'S', 0x1A, c.prg_low, c.chr_low, 0x00, 0x08, 0x00, c.byte9};
+        std::copy(std::begin(header), std::end(header), file.begin());
+        const TempFile temp("nes2-broken.nes", file);
+        CartImage image;
+        std::string error;
+        EXPECT_FALSE(load_cart(temp.path, image, error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
 }
 
