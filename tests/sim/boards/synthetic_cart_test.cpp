@@ -91,11 +91,25 @@ TEST(SyntheticCart, MappersPast255GetAnNes2Header)
     EXPECT_EQ(make_synthetic_cart({255, 0x8000, 0})[7], 0xF0) << "iNES up to 255";
 }
 
+// Past 255 units of PRG or CHR the sizes need it too: their high nibbles go
+// into byte 9, and the loader reads the image back at its size.
+TEST(SyntheticCart, SizesPast255UnitsGetAnNes2Header)
+{
+    const SyntheticCartSpec big{2, 4 << 20, 0};
+    const auto file = make_synthetic_cart(big);
+    ASSERT_EQ(file.size(), 16u + (4 << 20));
+    EXPECT_EQ(file[4], 0x00);
+    EXPECT_EQ(file[7] & 0x0C, 0x08);
+    EXPECT_EQ(file[9], 0x01);
+    EXPECT_EQ(synthetic_image(big).prg.size(), 4u << 20);
+    EXPECT_EQ(make_synthetic_cart({2, 255 * 0x4000, 255 * 0x2000})[7] & 0x0C, 0) << "iNES up to 255 units";
+}
+
 TEST(SyntheticCart, RefusesSpecsThatNoHeaderCanCarry)
 {
     const SyntheticCartSpec bad[] = {
-        {0, 0, 0x2000},      {0, 0x2000, 0x2000},       {0, 256 * 0x4000, 0},
-        {0, 0x8000, 0x1000}, {0, 0x8000, 256 * 0x2000}, {4096, 0x8000, 0},
+        {0, 0, 0x2000},      {0, 0x2000, 0x2000},          {0, (32 << 20) + 0x4000, 0},
+        {0, 0x8000, 0x1000}, {0, 0x8000, (32 << 20) + 0x2000}, {4096, 0x8000, 0},
         {-1, 0x8000, 0},
     };
     for (const auto& spec : bad) {
