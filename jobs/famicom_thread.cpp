@@ -207,6 +207,8 @@ bool FamicomThread::takeFlashImage()
     }
     prgSize = layout.prgSize;
     chrSize = layout.chrSize;
+    // The file names its board as it names its mapper.
+    submapper = ines_submapper(buffer.data());
     imageSize = kInesHeaderSize + prgSize + chrSize;
     std::memmove(buffer.data() + kInesHeaderSize, buffer.data() + layout.romOffset(),
                  static_cast<size_t>(prgSize) + static_cast<size_t>(chrSize));

@@ -38,6 +38,11 @@ int ines_mapper(const uint8_t* header)
     return is_nes2_header(header) ? mapper | (header[8] & 0x0F) << 8 : mapper;
 }
 
+int ines_submapper(const uint8_t* header)
+{
+    return is_nes2_header(header) ? header[8] >> 4 : 0;
+}
+
 bool read_ines_layout(const uint8_t* header, int64_t length, InesImageLayout& layout)
 {
     if (length < kInesHeaderSize || !has_ines_signature(header, length))

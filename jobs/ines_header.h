@@ -21,6 +21,9 @@ bool is_nes2_header(const uint8_t* header);
 // 8-11 from byte 8: 0 to 4095.
 int ines_mapper(const uint8_t* header);
 
+// The NES 2.0 submapper (byte 8 bits 4-7); 0 in an iNES 1.0 header.
+int ines_submapper(const uint8_t* header);
+
 // Where a flash finds the ROM in a ".nes" file: after the header and a
 // trainer (flags 6 bit 2), PRG then CHR. The trainer is console RAM for
 // copier hardware, not part of the cartridge.

@@ -703,6 +703,14 @@
         <source>%1 is also read by this job (%2); writing to it would destroy it. Choose another file. Nothing was sent to the device.</source>
         <translation>%1 也是此任务要读取的文件（%2），写入它会将其毁坏。请选择其他文件。没有向设备发送任何内容。</translation>
     </message>
+    <message>
+        <source>Submapper</source>
+        <translation>子映射器</translation>
+    </message>
+    <message>
+        <source>Which board of the mapper number the cartridge is (NES 2.0 submapper; 0: none named). An NES 2.0 header records it</source>
+        <translation>卡带是该映射器编号下的哪一种基板（NES 2.0 子映射器；0：未指定）。NES 2.0 文件头会记录它</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

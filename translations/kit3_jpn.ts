@@ -703,6 +703,14 @@
         <source>%1 is also read by this job (%2); writing to it would destroy it. Choose another file. Nothing was sent to the device.</source>
         <translation>%1 はこのジョブが読み込むファイルでもあります（%2）。書き込むと壊れてしまいます。別のファイルを選んでください。デバイスには何も送信していません。</translation>
     </message>
+    <message>
+        <source>Submapper</source>
+        <translation>サブマッパー</translation>
+    </message>
+    <message>
+        <source>Which board of the mapper number the cartridge is (NES 2.0 submapper; 0: none named). An NES 2.0 header records it</source>
+        <translation>カートリッジがそのマッパー番号のどの基板か（NES 2.0のサブマッパー、0は指定なし）。NES 2.0ヘッダーに記録されます</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

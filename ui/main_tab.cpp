@@ -3,9 +3,11 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "cartridge_job_request.h"
@@ -78,6 +80,10 @@ void MainTab::createWidgets()
     writeRamButton = new QPushButton(tr("Write RAM"), this);
     verifyCheck = new QCheckBox(tr("Verify"), this);
     nes2Check = new QCheckBox(tr("NES 2.0 header"), this);
+    submapperLabel = new QLabel(tr("Submapper"), this);
+    submapperBox = new QSpinBox(this);
+    submapperBox->setRange(0, 15);
+    submapperLabel->setBuddy(submapperBox);
 }
 
 void MainTab::setToolTips()
@@ -90,6 +96,9 @@ void MainTab::setToolTips()
     verifyCheck->setToolTip(
         tr("Read twice and compare; after a flash, read it back and compare with the file"));
     nes2Check->setToolTip(tr("Dump with an NES 2.0 header; the RAM size chosen is recorded as battery RAM"));
+    submapperBox->setToolTip(
+        tr("Which board of the mapper number the cartridge is (NES 2.0 submapper; 0: none named). "
+           "An NES 2.0 header records it"));
 }
 
 void MainTab::buildLayouts()
@@ -100,6 +109,8 @@ void MainTab::buildLayouts()
     jobChecksRow = new QHBoxLayout;
     jobChecksRow->addWidget(verifyCheck);
     jobChecksRow->addWidget(nes2Check);
+    jobChecksRow->addWidget(submapperLabel);
+    jobChecksRow->addWidget(submapperBox);
     jobChecksRow->addStretch();
     settingsColumn = new QVBoxLayout;
     settingsColumn->addWidget(settings);

@@ -11,8 +11,10 @@
 class Console;
 class QCheckBox;
 class QHBoxLayout;
+class QLabel;
 class QProgressBar;
 class QPushButton;
+class QSpinBox;
 class QVBoxLayout;
 class Settings;
 
@@ -43,6 +45,10 @@ public:
     // Below the settings panel: checks a job may ask for, both off at start.
     QCheckBox* verifyCheck;
     QCheckBox* nes2Check;
+    // The NES 2.0 submapper of dump and RAM jobs, 0 (none) at start; "Info"
+    // sets it from the cartridge's catalogue row.
+    QLabel* submapperLabel;
+    QSpinBox* submapperBox;
     QHBoxLayout* jobChecksRow;
     QVBoxLayout* settingsColumn;
     QVBoxLayout* buttonColumn;

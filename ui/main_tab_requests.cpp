@@ -6,6 +6,7 @@
 #include "cartridge_info_request.h"
 #include "cartridge_job_request.h"
 #include "job_files_check.h"
+#include "record_submapper.h"
 #include "ui/console.h"
 #include "ui/settings.h"
 
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSpinBox>
 
 namespace {
 
@@ -40,6 +42,7 @@ void MainTab::push_info()
     if (result.status != CartridgeInfo::Status::Found)
         return;
     applyToSettings(*settings, result.record);
+    submapperBox->setValue(recordSubmapper(result.record));
     console->appendSeparator();
 }
 
@@ -72,6 +75,8 @@ void MainTab::startCartridgeJob(JobKind kind, const QString& scriptPath, const Q
     job.filePath = filePath;
     job.scriptPath = scriptPath;
     job.mapper = settings->getMmcType();
+    // A flash takes its board from the file's header, as its sizes.
+    job.submapper = kind == JobKind::FlashRom ? 0 : submapperBox->value();
     job.prgSize = settings->getPrgSize();
     job.chrSize = settings->getChrSize();
     // A ROM job has no business with the battery RAM, whatever the panel shows.

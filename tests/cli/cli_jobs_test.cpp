@@ -114,9 +114,17 @@ TEST_F(CliJobs, SubmapperFromTheOptionOrTheCatalogueRowNamesTheBoard)
     EXPECT_NE(romOf(readFile(untold)), romOf(readFile(aladdin)))
         << "without the submapper blocks 1 and 2 swap";
 
-    // The row as `catalog --header` makes it, with the cartridge's header in
-    // the NES 2.0 layout naming submapper 1 (byte 7 bit 3, byte 8 = 0x10).
-    const CliRun row = runCli({"catalog", "--header", QString::fromStdString(aladdin)});
+    // The catalogue's row for it, from a fresh power-on: the board then shows
+    // block 0 at $C000, so the row is keyed by that block's last 8 KiB (an
+    // image of this size with those bytes at its end gives such a row), and
+    // its header is NES 2.0 with submapper 1 (byte 7 bit 3, byte 8 = 0x10).
+    ASSERT_TRUE(device.unmount()) << device.error();
+    ASSERT_TRUE(device.mount(aladdin, {"--board", "bf9096-aladdin"})) << device.error();
+    Bytes keyed = readFile(aladdin);
+    std::copy(keyed.begin() + 16 + 0xE000, keyed.begin() + 16 + 0x10000, keyed.end() - 0x2000);
+    const std::string keyedPath = path("keyed.nes");
+    writeFile(keyedPath, keyed);
+    const CliRun row = runCli({"catalog", "--header", QString::fromStdString(keyedPath)});
     ASSERT_EQ(row.exitCode, 0) << row.err;
     Bytes nes2 = readFile(aladdin);
     nes2[7] |= 0x08;
@@ -193,7 +201,9 @@ TEST_F(CliJobs, FailedJobsExitWithOneAndSayWhy)
          {"write-ram", "--scripts", QString::fromStdString(scripts), "--mapper", "1", "--ram", "8K",
           QString::fromStdString(missing)},
          "Opem File error."},
-        {"flash file that is not iNES", {"flash", QString::fromStdString(path("scripts"))}, "scripts: a folder"},
+        {"flash file that is not iNES",
+         {"flash", QString::fromStdString(path("scripts"))},
+         "scripts: a folder"},
         {"flash file without a header",
          {"flash", QString::fromStdString(raw)},
          "raw.bin is not an iNES image (no \"NES\\x1A\" header), so its PRG and CHR sizes are unknown"},
@@ -300,7 +310,8 @@ TEST_F(CliJobs, ScriptsListsEachScriptWithItsJobsAndBoards)
         EXPECT_LE(QString::fromStdString(entry).size(), 80) << entry;
     const CliRun full = runCli({"scripts", "--long"});
     ASSERT_EQ(full.exitCode, 0) << full.err;
-    EXPECT_NE(full.out.find("\n4       dump, save RAM, flash  MMC3 boards (iNES mapper 4): TxROM"), std::string::npos)
+    EXPECT_NE(full.out.find("\n4       dump, save RAM, flash  MMC3 boards (iNES mapper 4): TxROM"),
+              std::string::npos)
         << full.out;
 
     writeFile(scripts + "/7.nut", "function cpu_dump(d, a, b) {}\n");

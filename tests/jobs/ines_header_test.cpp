@@ -73,7 +73,11 @@ TEST(InesHeader, Nes2CarriesTheSubmapperBesideTheMapperBits)
         fill_nes2_header(header.data(), 32768, 8192, c.mapper, 1, extras);
         EXPECT_EQ(header[8], c.byte8);
         EXPECT_EQ(ines_mapper(header.data()), c.mapper);
+        EXPECT_EQ(ines_submapper(header.data()), c.submapper & 0x0F);
     }
+    // An iNES 1.0 header has no submapper, whatever byte 8 holds.
+    const Header ines1{0x4E, 0x45, 0x53, 0x1A, 2, 1, 0x00, 0x00, 0x51};
+    EXPECT_EQ(ines_submapper(ines1.data()), 0);
 }
 
 TEST(InesHeader, ReadBack)

@@ -7,11 +7,14 @@
 #include "ui/console.h"
 #include "ui/main_tab.h"
 #include "ui/settings.h"
+#include "user_catalogue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextBlock>
 
@@ -153,6 +156,66 @@ TEST_F(JobChecksTest, EachBoxChangesTheDumpAsItSays)
         }
         ASSERT_TRUE(device.unmount()) << device.error();
     }
+}
+
+// The submapper box names the board to the job as --submapper does: an
+// Aladdin Deck Enhancer cartridge (mapper 232, submapper 1) dumps right only
+// with it, and an NES 2.0 header records it. "Info" sets the box from the
+// cartridge's catalogue row.
+TEST_F(JobChecksTest, SubmapperBoxNamesTheBoardToTheDump)
+{
+    EXPECT_EQ(tab.submapperLabel->text(), "Submapper");
+    EXPECT_EQ(tab.submapperBox->value(), 0);
+    const std::string aladdin =
+        device.make_cart({"--mapper", "232", "--prg", "256K", "--chr", "0"}, "ade.nes");
+    ASSERT_FALSE(aladdin.empty()) << device.error();
+    ASSERT_TRUE(device.mount(aladdin, {"--board", "bf9096-aladdin"})) << device.error();
+
+    // The catalogue's row for it: keyed by what the board shows at $E000 at
+    // power-on, block 0's last 8 KiB (an image of this size with those bytes
+    // at its end gives such a row), its header NES 2.0 with submapper 1.
+    Bytes keyed = readBytes(aladdin);
+    std::copy(keyed.begin() + 16 + 0xE000, keyed.begin() + 16 + 0x10000, keyed.end() - 0x2000);
+    const std::string keyedPath = device.folder() + "/keyed.nes";
+    std::ofstream(keyedPath, std::ios::binary)
+        .write(reinterpret_cast<const char*>(keyed.data()), keyed.size());
+    const std::string catalogue = device.folder() + "/cartridges.tsv";
+    const std::string made =
+        std::string("'") + KESTREL_CLI + "' catalog --header '" + keyedPath + "' > '" + catalogue + "'";
+    ASSERT_EQ(std::system(made.c_str()), 0) << made;
+    Bytes image = readBytes(aladdin);
+    image[7] |= 0x08;
+    image[8] = 0x10;
+    std::string row;
+    {
+        std::ifstream in(catalogue, std::ios::binary);
+        row = kestrel_test::stream_contents<std::string>(in);
+    }
+    ASSERT_EQ(row.substr(row.size() - 2), "\t\n") << "the row ends with an empty header";
+    std::string hex;
+    for (int i = 0; i < 16; ++i)
+        hex += QString::asprintf("%02X", image[i]).toStdString();
+    row.insert(row.size() - 1, hex);
+    std::ofstream(catalogue, std::ios::binary) << row;
+
+    setenv("KESTREL_CATALOG", catalogue.c_str(), 1);
+    ASSERT_TRUE(loadUserCatalogue("").empty());
+    tab.infoButton->click();
+    unsetenv("KESTREL_CATALOG");
+    loadUserCatalogue("");
+    EXPECT_EQ(tab.settings->getMmcType(), 232) << lines().join('\n').toStdString();
+    EXPECT_EQ(tab.submapperBox->value(), 1);
+
+    tab.nes2Check->setChecked(true);
+    const std::string file = device.folder() + "/ade-dump.nes";
+    const QStringList shown = dump(QString::fromStdString(file));
+    EXPECT_TRUE(shown.contains(">Success!")) << shown.join('\n').toStdString();
+    const Bytes written = readBytes(file);
+    ASSERT_EQ(written.size(), image.size());
+    EXPECT_TRUE(std::equal(written.begin() + 16, written.end(), image.begin() + 16))
+        << "blocks in the catalogued order";
+    EXPECT_EQ(written[8], 0x10) << "the NES 2.0 header records submapper 1";
+    ASSERT_TRUE(device.unmount()) << device.error();
 }
 
 // The check lines of the other front end: the same function, on the file
