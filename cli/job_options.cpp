@@ -69,6 +69,14 @@ void reportNoDevice(const char* command)
     std::fprintf(stderr, "%s\n",
                  local(QCoreApplication::translate("MainTab", "Can not found Cartlink.")).constData());
     std::fprintf(stderr, "kestrel-cli %s: no %s found on:\n", command, kDriverFile);
+    if (!restricted_device_root().empty()) {
+        // The user named the device; nothing else was looked at.
+        std::fprintf(stderr, "  --device %s\n", restricted_device_root().c_str());
+        std::fprintf(stderr,
+                     "Check that the Cartlink is plugged in and that %s is where its volume is mounted.\n",
+                     restricted_device_root().c_str());
+        return;
+    }
     const char* named = std::getenv("KESTREL_DEVICE_ROOT");
     if (named == nullptr || *named == '\0') {
         std::fprintf(stderr, "  KESTREL_DEVICE_ROOT: not set\n");

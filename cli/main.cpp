@@ -5,6 +5,9 @@
 #include "termination.h"
 
 #include <QCoreApplication>
+#include <QFile>
+
+#include "volume.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -21,14 +24,77 @@ std::vector<CliCommand>& registry()
 
 void print_usage(FILE* out)
 {
-    std::fprintf(out, "usage: kestrel-cli COMMAND [ARGS...]\n"
+    std::fprintf(out, "usage: kestrel-cli [--device PATH] COMMAND [ARGS...]\n"
                       "       kestrel-cli --version\n\ncommands:\n");
     auto commands = registry();
     std::sort(commands.begin(), commands.end(),
               [](const CliCommand& a, const CliCommand& b) { return std::strcmp(a.name, b.name) < 0; });
     for (const CliCommand& c : commands)
         std::fprintf(out, "  %-10s %s\n             %s\n", c.name, c.usage, c.summary);
+    std::fprintf(out, "\noptions before the command:\n"
+                      "  --device PATH  use the Cartlink whose volume is mounted at PATH, and no other\n"
+                      "                 (without it: the first one found, named when there are several)\n");
     std::fprintf(out, "\n'kestrel-cli COMMAND --help' shows a command's options and exit statuses.\n");
+}
+
+// The commands that talk to the device, and so must say which one they took.
+bool usesDevice(const QString& name)
+{
+    static const QStringList commands{"probe",    "info",      "dump",   "flash",
+                                      "read-ram", "write-ram", "update", "probe-cart"};
+    return commands.contains(name);
+}
+
+// The options of kestrel-cli itself, before the command's name. Returns how
+// many arguments they took, or -1 after saying what is wrong.
+int takeGlobalOptions(QStringList& args)
+{
+    int taken = 0;
+    while (!args.isEmpty()) {
+        const QString arg = args.first();
+        QString device;
+        if (arg == QLatin1String("--device")) {
+            if (args.size() < 2 || args.at(1).isEmpty()) {
+                std::fprintf(stderr,
+                             "kestrel-cli: --device needs the folder where the Cartlink is mounted\n");
+                return -1;
+            }
+            device = args.at(1);
+            args.removeFirst();
+            ++taken;
+        } else if (arg.startsWith(QLatin1String("--device="))) {
+            device = arg.mid(int(std::strlen("--device=")));
+            if (device.isEmpty()) {
+                std::fprintf(stderr,
+                             "kestrel-cli: --device needs the folder where the Cartlink is mounted\n");
+                return -1;
+            }
+        } else {
+            break;
+        }
+        args.removeFirst();
+        ++taken;
+        restrict_device_search(QFile::encodeName(device).toStdString());
+    }
+    return taken;
+}
+
+// With several devices and none named, the first is used for the whole run,
+// and the user is told which, and how to choose another.
+void reportChosenDevice()
+{
+    if (!restricted_device_root().empty())
+        return;
+    const std::vector<std::string> devices = find_all_devices("NES");
+    if (devices.size() < 2)
+        return;
+    std::string names;
+    for (const std::string& root : devices)
+        names += (names.empty() ? "" : ", ") + root;
+    std::fprintf(stderr,
+                 "kestrel-cli: %zu Cartlinks found (%s); using %s. Choose another with --device PATH.\n",
+                 devices.size(), names.c_str(), devices.front().c_str());
+    restrict_device_search(devices.front());
 }
 
 void print_command_help(const CliCommand& c)
@@ -64,20 +130,28 @@ int main(int argc, char** argv)
     // The arguments as handed over, before Qt takes out those it reads itself.
     std::vector<char*> handedOver(argv, argv + argc);
     QCoreApplication app(argc, argv);
-    rawArguments() = fileNameArguments(int(handedOver.size()), handedOver.data(), 2);
     removeTemporaryFileOnTermination();
     QStringList args = QCoreApplication::arguments().mid(1);
+    const int globalOptions = takeGlobalOptions(args);
+    if (globalOptions < 0)
+        return 2;
+    // Qt takes out no argument of ours, so the program's, the options' and
+    // the command's name come first.
+    rawArguments() = fileNameArguments(int(handedOver.size()), handedOver.data(), 2 + globalOptions);
     if (args.isEmpty() || args.first() == "-h" || args.first() == "--help") {
         print_usage(args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? 2 : 0;
     }
     if (args.first() == "--version") {
-        std::printf("kestrel-cli (Kestrel) %s\n"
-                    "Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later); see LICENSE.\n",
-                    KESTREL_VERSION);
+        std::printf(
+            "kestrel-cli (Kestrel) %s\n"
+            "Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later); see LICENSE.\n",
+            KESTREL_VERSION);
         return 0;
     }
     const QString name = args.takeFirst();
+    if (usesDevice(name) && !asks_for_help(args))
+        reportChosenDevice();
     for (const CliCommand& c : registry()) {
         if (name != QLatin1String(c.name))
             continue;

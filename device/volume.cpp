@@ -72,11 +72,59 @@ bool device_file_path(const char* name, char* out, size_t size)
     return n > 0 && static_cast<size_t>(n) < size;
 }
 
-bool find_device(const char* hint)
+namespace {
+
+// The root the user named, when they named one; set once at start, before
+// any thread looks for the device.
+std::string& namedRoot()
 {
+    static std::string root;
+    return root;
+}
+
+std::vector<VolumeCandidate> searchedCandidates()
+{
+    if (!namedRoot().empty())
+        return {VolumeCandidate{namedRoot(), 0, true}};
     std::vector<VolumeCandidate> candidates = environment_candidates();
     const std::vector<VolumeCandidate> system = system_candidates();
     candidates.insert(candidates.end(), system.begin(), system.end());
+    return candidates;
+}
+
+}  // namespace
+
+void restrict_device_search(const std::string& root)
+{
+    namedRoot() = root;
+}
+
+const std::string& restricted_device_root()
+{
+    return namedRoot();
+}
+
+std::vector<std::string> find_all_devices(const char* hint)
+{
+    std::vector<std::string> roots;
+    std::vector<VolumeCandidate> candidates = searchedCandidates();
+    while (!candidates.empty()) {
+        const int chosen = choose_volume(candidates, hint, volume_has_marker);
+        if (chosen < 0)
+            break;
+        const std::string root = candidates[static_cast<size_t>(chosen)].root;
+        // The same volume named twice (KESTREL_DEVICE_ROOT and the system's
+        // list) is one device.
+        if (std::find(roots.begin(), roots.end(), root) == roots.end())
+            roots.push_back(root);
+        candidates.erase(candidates.begin(), candidates.begin() + chosen + 1);
+    }
+    return roots;
+}
+
+bool find_device(const char* hint)
+{
+    const std::vector<VolumeCandidate> candidates = searchedCandidates();
     const int chosen = choose_volume(candidates, hint, volume_has_marker);
     set_device_root(chosen >= 0 ? candidates[static_cast<size_t>(chosen)].root : std::string());
     return chosen >= 0;

@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 constexpr uint32_t kSectorSize = 512;
 constexpr uint32_t kBounceSize = 1024;
@@ -31,6 +33,16 @@ extern uint8_t bounce_buffer[kBounceSize];
 // Picks the device volume (see volume_choice.h) and sets device_root to it.
 // `hint` may be null; all callers pass "NES".
 bool find_device(const char* hint);
+
+// Every volume that find_device could pick, in its order (the first is the
+// one it picks), for telling the user that there are several.
+std::vector<std::string> find_all_devices(const char* hint);
+
+// From now on find_device tries `root` alone: the user named the device, and
+// another one must never be taken in its place. An empty root searches again.
+void restrict_device_search(const std::string& root);
+// The root given to restrict_device_search, or an empty string.
+const std::string& restricted_device_root();
 
 // Cache-bypassing positioned read of an existing file. Like the Windows
 // unbuffered read it mirrors, it returns 0 when `offset` or `length` is not a

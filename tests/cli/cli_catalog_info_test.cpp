@@ -5,6 +5,8 @@
 #include "simulated_device.h"
 #include "test_zip.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
@@ -76,6 +78,7 @@ TEST(CliCatalogInfo, CartridgeIsIdentifiedFromACatalogueBuiltFromACollection)
     ASSERT_TRUE(device.mount(cart)) << device.error();
     setenv("KESTREL_CATALOG", catalogue.c_str(), 1);
     const CliRun info = runCli({"info"});
+    const CliRun json = runCli({"info", "--json"});
     const std::string out = device.folder() + "/dump.nes";
     const CliRun dump = runCli({"dump", QString::fromStdString(out)});
     unsetenv("KESTREL_CATALOG");
@@ -87,6 +90,20 @@ TEST(CliCatalogInfo, CartridgeIsIdentifiedFromACatalogueBuiltFromACollection)
               std::string::npos)
         << info.out;
     EXPECT_EQ(info.out.find("Also matches"), std::string::npos) << info.out;
+
+    // The same findings for a program to read.
+    EXPECT_EQ(json.exitCode, 0) << json.err;
+    const QJsonObject found = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
+    EXPECT_EQ(found.value("status").toString(), "found") << json.out;
+    EXPECT_TRUE(found.value("simulated").toBool());
+    const QJsonObject row = found.value("cartridge").toObject();
+    EXPECT_EQ(row.value("title").toString(), "Test Cartridge (USA)");
+    EXPECT_EQ(row.value("year").toString(), "1991");
+    EXPECT_EQ(row.value("mapper").toInt(), 4);
+    EXPECT_EQ(row.value("prg_size").toInt(), 128 * 1024);
+    EXPECT_EQ(row.value("chr_size").toInt(), 128 * 1024);
+    EXPECT_FALSE(row.value("battery").toBool());
+    EXPECT_EQ(row.value("rom_crc32").toString().toLower().toStdString(), crcHex(rom));
     ASSERT_EQ(dump.exitCode, 0) << dump.out << dump.err;
     EXPECT_EQ(romOf(readFile(out)), rom) << "mapper 4 and the sizes came from the built row";
 }

@@ -43,7 +43,11 @@ QStringList listedCommands()
     const CliRun run = runCli({"--help"});
     QStringList names;
     const QRegularExpression command(QStringLiteral("^  ([a-z-]+) "));
-    for (const QString& line : QString::fromStdString(run.out).split('\n')) {
+    // The list under "commands:", up to the paragraph after it.
+    const QString out = QString::fromStdString(run.out);
+    const QString list =
+        out.mid(out.indexOf(QStringLiteral("\ncommands:\n"))).section(QStringLiteral("\n\n"), 0, 0);
+    for (const QString& line : list.split('\n')) {
         const QRegularExpressionMatch match = command.match(line);
         if (match.hasMatch())
             names << match.captured(1);
@@ -75,8 +79,8 @@ TEST(CliConventions, VersionOfBothPrograms)
 {
     const CliRun cli = runCli({"--version"});
     EXPECT_EQ(cli.exitCode, 0);
-    EXPECT_TRUE(QString::fromStdString(cli.out).contains(
-        QRegularExpression("^kestrel-cli \\(Kestrel\\) \\d+\\.\\d+\nLicence: [^\n]*GPL-3\\.0-or-later[^\n]*\n$")))
+    EXPECT_TRUE(QString::fromStdString(cli.out).contains(QRegularExpression(
+        "^kestrel-cli \\(Kestrel\\) \\d+\\.\\d+\nLicence: [^\n]*GPL-3\\.0-or-later[^\n]*\n$")))
         << cli.out;
     EXPECT_EQ(cli.err, "");
     const CliRun sim = runDevsim({"--version"});
