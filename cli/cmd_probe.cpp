@@ -13,6 +13,8 @@
 #include "simulator_identity.h"
 #include "volume.h"
 
+#include "jobs/update_thread.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -60,14 +62,24 @@ int run(const QStringList& args)
     if (simulated)
         std::printf("Simulated: %s\n", simulates.empty() ? "yes" : ("yes (" + simulates + ")").c_str());
     std::fflush(stdout);
+    // A build without the firmware image updates only from a file the user
+    // names, so the advice must name one.
+    const char* update =
+        UpdateThread::builtinImage().present()
+            ? "'kestrel-cli update'"
+            : "'kestrel-cli update --image FILE' with the firmware image of the device's maker "
+              "(this build carries none)";
     if (text.empty())
-        std::fprintf(stderr, "kestrel-cli probe: the device gives no firmware version. Unplug it, plug it "
-                             "in again and run 'kestrel-cli probe' once more; if the version stays empty, "
-                             "run 'kestrel-cli update' to write the firmware again.\n");
+        std::fprintf(stderr,
+                     "kestrel-cli probe: the device gives no firmware version. Unplug it, plug it "
+                     "in again and run 'kestrel-cli probe' once more; if the version stays empty, "
+                     "run %s to write the firmware again.\n",
+                     update);
     else if (text.compare(0, 4, "BOOT") == 0)
-        std::fprintf(stderr, "kestrel-cli probe: the device runs its boot loader, not its firmware, so it "
-                             "cannot read cartridges; a firmware update was stopped half way. Run "
-                             "'kestrel-cli update' to finish it.\n");
+        std::fprintf(stderr,
+                     "kestrel-cli probe: the device runs its boot loader, not its firmware, so it "
+                     "cannot read cartridges; a firmware update was stopped half way. Run %s to finish it.\n",
+                     update);
     return kExitSuccess;
 }
 

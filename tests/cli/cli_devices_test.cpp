@@ -60,3 +60,18 @@ TEST(CliDevices, TheDeviceTakenIsNamedAndDeviceChoosesAnother)
     EXPECT_NE(missing.err.find("--device needs the folder"), std::string::npos) << missing.err;
     unsetenv("KESTREL_DEVICE_ROOT");
 }
+
+// A device left in its boot loader, or without a version, is told what to run
+// in this build: the build carries no firmware image, so the advice names one.
+TEST(CliDevices, BootLoaderAdviceNamesAnImageWhenTheBuildHasNone)
+{
+    for (const char* firmware : {"boot", ""}) {
+        SCOPED_TRACE(firmware);
+        SimulatedDevice device;
+        const std::string cart = device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K"});
+        ASSERT_TRUE(device.mount(cart, {"--firmware", firmware})) << device.error();
+        const CliRun probe = runCli({"probe"});
+        EXPECT_EQ(probe.exitCode, 0) << probe.err;
+        EXPECT_NE(probe.err.find("'kestrel-cli update --image FILE'"), std::string::npos) << probe.err;
+    }
+}
