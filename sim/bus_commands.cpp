@@ -41,6 +41,8 @@ bool DeviceModel::write_bytes(const uint8_t* sector, bool ppu, bool flash_we)
     for (uint16_t i = 0; i < length; ++i) {
         const uint16_t at = static_cast<uint16_t>(address + i);
         if (ppu) {
+            if (settings_.on_bus_write)
+                settings_.on_bus_write(true, at, sector[kPayload + i]);
             board_.ppu_write(at, sector[kPayload + i]);
             continue;
         }
@@ -62,6 +64,8 @@ void DeviceModel::note_cpu_cycle(uint16_t address)
 void DeviceModel::cpu_cycle(uint16_t address, uint8_t value, bool flash_we)
 {
     note_cpu_cycle(address);
+    if (settings_.on_bus_write)
+        settings_.on_bus_write(false, address, value);
     board_.cpu_write(address, value, flash_we);
 }
 
@@ -89,10 +93,14 @@ void DeviceModel::program_prg_byte(uint16_t address, uint8_t value)
         // The board runs the cycles itself; they are counted as the device
         // makes them: the unlock pairs, the data cycle and, in the bank
         // latch mode, a latch write before each.
-        for (const uint16_t at : {unlock_.prg_first, unlock_.prg_second, unlock_.prg_first, address}) {
-            note_cpu_cycle(at);
+        const uint8_t data[4] = {0xAA, 0x55, 0xA0, value};
+        const uint16_t at[4] = {unlock_.prg_first, unlock_.prg_second, unlock_.prg_first, address};
+        for (int i = 0; i < 4; ++i) {
             if (latch_mode)
                 note_cpu_cycle(unlock_.chr_first);
+            note_cpu_cycle(at[i]);
+            if (settings_.on_bus_write)
+                settings_.on_bus_write(false, at[i], data[i]);
         }
         flash->program_prg(address, value);
         return;

@@ -51,6 +51,9 @@ struct DeviceSettings {
     std::function<uint64_t()> clock_ms;
     // Source of the session keys; std::random_device if unset.
     std::function<void(uint8_t*, size_t)> random_fill;
+    // Sees every write cycle the device makes on either bus, in order
+    // (--write-log); unset: none.
+    std::function<void(bool ppu, uint16_t address, uint8_t value)> on_bus_write;
 };
 
 class DeviceModel {

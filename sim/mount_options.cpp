@@ -10,7 +10,7 @@ namespace sim {
 
 const char kMountUsage[] =
     "usage: kestrel-devsim mount DIR --cart FILE.nes [--board NAME] [--sav FILE.sav]\n"
-    "         [--firmware FW302|FW301|FW300|boot|TEXT] [--stats FILE.json]\n"
+    "         [--firmware FW302|FW301|FW300|boot|TEXT] [--stats FILE.json] [--write-log FILE]\n"
     "         [--foreground] [--exit-with-parent] [--erase-ms N] [--erase-never-completes]\n"
     "         [--without-bank-latch-mode]\n"
     "         [--fail-writes WHEN] [--short-reads WHEN] [--empty-reads WHEN]\n"
@@ -65,6 +65,11 @@ const std::map<std::string, Setter>& valued_options()
         {"--stats",
          [](MountOptions& o, const std::string& v, std::string&) {
              o.stats = absolute_path(v);
+             return true;
+         }},
+        {"--write-log",
+         [](MountOptions& o, const std::string& v, std::string&) {
+             o.write_log = absolute_path(v);
              return true;
          }},
         {"--erase-ms",
@@ -146,9 +151,10 @@ bool set_flag(MountOptions& o, const std::string& name)
 
 std::vector<LongOption> mount_option_table()
 {
-    std::vector<LongOption> table{
-        {"foreground", false, 'f'}, {"exit-with-parent", false}, {"erase-never-completes", false},
-        {"without-bank-latch-mode", false}};
+    std::vector<LongOption> table{{"foreground", false, 'f'},
+                                  {"exit-with-parent", false},
+                                  {"erase-never-completes", false},
+                                  {"without-bank-latch-mode", false}};
     for (const auto& option : valued_options())
         table.push_back({option.first.c_str() + 2, true});
     return table;

@@ -17,6 +17,7 @@ struct MountOptions {
     std::string sav;
     std::string firmware = "FW302";
     std::string stats;
+    std::string write_log;
     bool foreground = false;
     bool exit_with_parent = false;
     std::optional<unsigned> erase_ms;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -46,6 +47,21 @@ DeviceSettings device_settings(const MountOptions& options, const std::string& d
     settings.marginal_contact = options.marginal_contact;
     settings.fault_seed = options.faults.seed;
     settings.identification = "KESTREL-DEVSIM " + description;
+    if (!options.write_log.empty()) {
+        // One line per write cycle, e.g. "cpu E007 FF": a test holds them
+        // against what a job may write. Line-buffered, so that a simulator
+        // that is killed has still written every line so far.
+        std::shared_ptr<FILE> log(std::fopen(options.write_log.c_str(), "w"), [](FILE* f) {
+            if (f)
+                std::fclose(f);
+        });
+        if (log) {
+            std::setvbuf(log.get(), nullptr, _IOLBF, 0);
+            settings.on_bus_write = [log](bool ppu, uint16_t address, uint8_t value) {
+                std::fprintf(log.get(), "%s %04X %02X\n", ppu ? "ppu" : "cpu", address, value);
+            };
+        }
+    }
     return settings;
 }
 
@@ -124,7 +140,12 @@ bool SimulatorSession::open(const MountOptions& options, std::string& error)
                    (options.board.empty() ? "" : ", board " + options.board);
     if (!load_save_ram(error))
         return false;
-    model_ = std::make_unique<DeviceModel>(*board_, device_settings(options, description_));
+    DeviceSettings settings = device_settings(options, description_);
+    if (!options.write_log.empty() && !settings.on_bus_write) {
+        error = "cannot write the write log " + options.write_log + ": " + std::strerror(errno);
+        return false;
+    }
+    model_ = std::make_unique<DeviceModel>(*board_, std::move(settings));
     volume_ =
         std::make_unique<Volume>(*model_, options.faults, [this](const Counters&) { write_stats(false); });
     write_stats(false);

@@ -711,6 +711,72 @@
         <source>Which board of the mapper number the cartridge is (NES 2.0 submapper; 0: none named). An NES 2.0 header records it</source>
         <translation>卡带是该映射器编号下的哪一种基板（NES 2.0 子映射器；0：未指定）。NES 2.0 文件头会记录它</translation>
     </message>
+    <message>
+        <source>high</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>CHR RAM</source>
+        <translation>CHR RAM</translation>
+    </message>
+    <message>
+        <source>CHR %1KB</source>
+        <translation>CHR %1KB</translation>
+    </message>
+    <message>
+        <source>mapper %1 (%2), PRG %3KB, %4, confidence %5</source>
+        <translation>mapper %1（%2），PRG %3KB，%4，可信度 %5</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+--Board probe--</source>
+        <translation><byte value="xd"/>
+--基板探测--</translation>
+    </message>
+    <message>
+        <source>Likely board: %1</source>
+        <translation>可能的基板：%1</translation>
+    </message>
+    <message>
+        <source>Dump it with: %1</source>
+        <translation>用以下选项备份：%1</translation>
+    </message>
+    <message>
+        <source>Or: %1; dump it with: %2</source>
+        <translation>或：%1；用以下选项备份：%2</translation>
+    </message>
+    <message>
+        <source>Save RAM: something answers at $6000-$7FFF, so there seems to be some.</source>
+        <translation>存档 RAM：$6000-$7FFF 有响应，似乎存在存档 RAM。</translation>
+    </message>
+    <message>
+        <source>Save RAM: nothing answers at $6000-$7FFF; there may still be RAM that is switched off.</source>
+        <translation>存档 RAM：$6000-$7FFF 没有响应；仍可能有处于关闭状态的 RAM。</translation>
+    </message>
+    <message>
+        <source>Writes below $8000 were allowed.</source>
+        <translation>已允许写入 $8000 以下的地址。</translation>
+    </message>
+    <message>
+        <source>Nothing was written below $8000.</source>
+        <translation>没有向 $8000 以下的地址写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The board shows the banks it showed before the probe.</source>
+        <translation>基板显示的存储体与探测前相同。</translation>
+    </message>
+    <message>
+        <source>The board could not be put back as it was found: take the cartridge out and put it back before a dump.</source>
+        <translation>无法将基板恢复到探测前的状态：备份前请取出卡带再重新插入。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -711,6 +711,72 @@
         <source>Which board of the mapper number the cartridge is (NES 2.0 submapper; 0: none named). An NES 2.0 header records it</source>
         <translation>カートリッジがそのマッパー番号のどの基板か（NES 2.0のサブマッパー、0は指定なし）。NES 2.0ヘッダーに記録されます</translation>
     </message>
+    <message>
+        <source>high</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>CHR RAM</source>
+        <translation>CHR RAM</translation>
+    </message>
+    <message>
+        <source>CHR %1KB</source>
+        <translation>CHR %1KB</translation>
+    </message>
+    <message>
+        <source>mapper %1 (%2), PRG %3KB, %4, confidence %5</source>
+        <translation>マッパー%1（%2）、PRG %3KB、%4、信頼度%5</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+--Board probe--</source>
+        <translation><byte value="xd"/>
+--基板の調査--</translation>
+    </message>
+    <message>
+        <source>Likely board: %1</source>
+        <translation>推定される基板：%1</translation>
+    </message>
+    <message>
+        <source>Dump it with: %1</source>
+        <translation>ダンプのオプション：%1</translation>
+    </message>
+    <message>
+        <source>Or: %1; dump it with: %2</source>
+        <translation>または：%1、ダンプのオプション：%2</translation>
+    </message>
+    <message>
+        <source>Save RAM: something answers at $6000-$7FFF, so there seems to be some.</source>
+        <translation>セーブRAM：$6000-$7FFFに応答があるため、あるようです。</translation>
+    </message>
+    <message>
+        <source>Save RAM: nothing answers at $6000-$7FFF; there may still be RAM that is switched off.</source>
+        <translation>セーブRAM：$6000-$7FFFに応答がありません。無効になっているRAMがある可能性はあります。</translation>
+    </message>
+    <message>
+        <source>Writes below $8000 were allowed.</source>
+        <translation>$8000未満への書き込みを許可しました。</translation>
+    </message>
+    <message>
+        <source>Nothing was written below $8000.</source>
+        <translation>$8000未満には何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>The board shows the banks it showed before the probe.</source>
+        <translation>基板は調査前と同じバンクを表示しています。</translation>
+    </message>
+    <message>
+        <source>The board could not be put back as it was found: take the cartridge out and put it back before a dump.</source>
+        <translation>基板を調査前の状態に戻せませんでした。ダンプの前にカートリッジを抜いて差し直してください。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -69,6 +69,7 @@ const CommandCase kCommands[] = {
     {"hash", false, false, {"--bogus", "x.nes"}},
     {"info", true, true, {"--bogus"}},
     {"probe", true, false, {"extra"}},
+    {"probe-cart", true, false, {"--bogus"}},
     {"read-ram", true, false, {"--ram", "8K", "x.sav"}},
     {"scripts", false, false, {"--bogus"}},
     {"update", true, false, {"--checksums", "x"}},

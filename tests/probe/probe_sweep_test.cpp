@@ -1,0 +1,127 @@
+// Every board of docs/probe.md's result table, at each size it lists, as a
+// synthetic cartridge no catalogue names: the probe's answer is the one the
+// table gives, nothing is written below $8000, no flash command is sent,
+// and every write the simulator saw is one the table of writes lists.
+//
+// KESTREL_PROBE_ROWS=FILE appends the rows the probe gave, in the table's
+// form, so that the table can be brought up to date after a change.
+#include "probe_doc.h"
+#include "simulated_device.h"
+
+#include "cartridge_probe_request.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace probe_test {
+namespace {
+
+using kestrel_test::SimulatedDevice;
+
+constexpr int kShards = 8;
+
+const ProbeDoc& doc()
+{
+    static const ProbeDoc d = readProbeDoc(KESTREL_PROBE_DOC);
+    return d;
+}
+
+BoardRow probeRow(const BoardRow& row, const std::string& log)
+{
+    BoardRow got = row;
+    SimulatedDevice device;
+    const std::string cart =
+        device.make_cart({"--mapper", std::to_string(row.mapper), "--prg", std::to_string(row.prgKiB) + "K",
+                          "--chr", std::to_string(row.chrKiB) + "K"});
+    EXPECT_FALSE(cart.empty()) << device.error();
+    std::vector<std::string> options = {"--write-log", log};
+    if (!row.board.empty())
+        options.insert(options.end(), {"--board", row.board});
+    if (!device.mount(cart, options)) {
+        ADD_FAILURE() << device.error();
+        return got;
+    }
+    const CartridgeProbe probe = probeCartridge(false, false);
+    EXPECT_EQ(probe.status, CartridgeProbe::Status::Done);
+    EXPECT_EQ(device.stat("cpu_writes_below_8000"), 0);
+    for (const char* flashCommand : {"sectors/0E06", "sectors/0E09", "sectors/0E0A", "sectors/0E0B"})
+        EXPECT_EQ(device.stat(flashCommand), -1) << flashCommand;
+    EXPECT_TRUE(device.unmount()) << device.error();
+    if (probe.result.candidates.empty())
+        return got;
+    const uint32_t prg = static_cast<uint32_t>(row.prgKiB) * 1024;
+    const uint32_t chr = static_cast<uint32_t>(row.chrKiB) * 1024;
+    auto right = [&](const ProbeCandidate& c) {
+        return c.mapper == row.mapper && c.prgSize == prg && c.chrSize == chr &&
+               c.chrRam == (row.chrKiB == 0);
+    };
+    const ProbeCandidate& first = probe.result.candidates.front();
+    got.firstAnswer = answerText(first.mapper, first.prgSize, first.chrSize, first.chrRam);
+    got.firstRight = right(first);
+    got.among = false;
+    for (const ProbeCandidate& c : probe.result.candidates)
+        got.among = got.among || right(c);
+    got.confidence = first.confidence == ProbeConfidence::High     ? "high"
+                     : first.confidence == ProbeConfidence::Medium ? "medium"
+                                                                   : "low";
+    return got;
+}
+
+void checkWrites(const std::string& log)
+{
+    std::ifstream in(log);
+    std::string bus;
+    std::string address;
+    std::string value;
+    int lines = 0;
+    while (in >> bus >> address >> value) {
+        ++lines;
+        const auto a = static_cast<uint16_t>(std::stoul(address, nullptr, 16));
+        const auto v = static_cast<uint8_t>(std::stoul(value, nullptr, 16));
+        EXPECT_TRUE(allowedWrite(doc().writes, bus == "ppu", a, v))
+            << bus << " " << address << " " << value << " is in no row of the table of writes";
+    }
+    EXPECT_GT(lines, 0) << "the simulator's write log is empty";
+}
+
+class ProbeSweep : public ::testing::TestWithParam<int> {};
+
+TEST_P(ProbeSweep, EachBoardGivesTheAnswerTheTableShows)
+{
+    ASSERT_FALSE(doc().boards.empty());
+    ASSERT_FALSE(doc().writes.empty());
+    const char* rowsOut = std::getenv("KESTREL_PROBE_ROWS");
+    const std::string log = ::testing::TempDir() + "probe-writes-" + std::to_string(GetParam()) + ".log";
+    for (size_t i = static_cast<size_t>(GetParam()); i < doc().boards.size(); i += kShards) {
+        const BoardRow& row = doc().boards[i];
+        SCOPED_TRACE(boardRowText(row));
+        const BoardRow got = probeRow(row, log);
+        checkWrites(log);
+        EXPECT_EQ(boardRowText(got), boardRowText(row));
+        EXPECT_TRUE(got.firstRight || got.confidence != "high") << "a high confidence must never be wrong";
+        if (rowsOut) {
+            std::ofstream out(rowsOut, std::ios::app);
+            out << i << " " << boardRowText(got) << "\n";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, ProbeSweep, ::testing::Range(0, kShards));
+
+// The figures are those of the table, and every board is there at two sizes
+// or more.
+TEST(ProbeFigures, FiguresLineMatchesTheTable)
+{
+    EXPECT_EQ(doc().figures, figuresLine(doc().boards));
+    std::map<std::pair<int, std::string>, std::set<std::pair<int, int>>> sizes;
+    for (const BoardRow& r : doc().boards)
+        sizes[{r.mapper, r.board}].insert({r.prgKiB, r.chrKiB});
+    for (const auto& [board, seen] : sizes)
+        EXPECT_GE(seen.size(), 2u) << board.first << " " << board.second;
+}
+
+}  // namespace
+}  // namespace probe_test
