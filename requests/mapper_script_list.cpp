@@ -40,7 +40,7 @@ std::vector<MapperScriptInfo> listMapperScripts(const QString& folder)
 {
     std::vector<MapperScriptInfo> scripts;
     const QDir dir(folder);
-    const QRegularExpression name(QStringLiteral("^(\\d{1,3})\\.nut$"));
+    const QRegularExpression name(QStringLiteral("^(\\d{1,4})\\.nut$"));
     for (const QString& file : dir.entryList({QStringLiteral("*.nut")}, QDir::Files | QDir::Readable)) {
         const auto match = name.match(file);
         if (!match.hasMatch())

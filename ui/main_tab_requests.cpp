@@ -23,8 +23,7 @@ namespace {
 // code here, which fires no setter, so the values are stored directly.
 void applyToSettings(Settings& settings, const CartridgeRecord& record)
 {
-    settings.mmcType = record.mapper;
-    settings.mapperCombo->setCurrentIndex(record.mapper);
+    settings.selectMapper(record.mapper);
     settings.selectPrgSize(record.prgSize);
     settings.selectChrSize(record.chrSize);
     settings.mirroring = record.mirroring;
@@ -164,8 +163,7 @@ void MainTab::push_write_flash()
         return;
     const int fileMapper = flashFileMapper(file);
     if (fileMapper >= 0) {
-        settings->mmcType = fileMapper;
-        settings->mapperCombo->setCurrentIndex(fileMapper);
+        settings->selectMapper(fileMapper);
     }
     QString script;
     if (!findMapperScript(script))

@@ -6,44 +6,72 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <iterator>
 
+#include "cartridge_job_request.h"
+#include "mapper_script_list.h"
 #include "ui/size_options.h"
 
 namespace {
 
 constexpr int kMapperCount = 256;
 
-template <size_t N> void fillCombo(QComboBox* combo, const SizeOption (&table)[N])
+template <size_t N> std::vector<int32_t> tableSizes(const SizeOption (&table)[N])
 {
+    std::vector<int32_t> sizes;
     for (const SizeOption& option : table)
-        combo->addItem(QString::fromLatin1(option.label));
-    combo->setCurrentIndex(0);
+        sizes.push_back(option.bytes);
+    return sizes;
 }
 
-// Combo boxes only ever deliver positions inside their table; anything else
-// keeps the stored value rather than read past the table.
-template <size_t N> void storeByIndex(int32_t& field, const SizeOption (&table)[N], int index)
+// The labels keep the fixed tables' style: "16 K" for ROM, "8K" for RAM,
+// "NONE" for no size; larger sizes keep counting in K ("4096 K").
+QString romText(int32_t bytes)
 {
-    if (index >= 0 && index < static_cast<int>(N))
-        field = table[index].bytes;
+    return bytes == 0 ? QStringLiteral("NONE") : QString::number(bytes / 1024) + QStringLiteral(" K");
 }
 
-template <size_t N>
-void selectBySize(QComboBox* combo, int32_t& field, const SizeOption (&table)[N], int bytes)
+QString ramText(int32_t bytes)
 {
-    for (const SizeOption& option : table) {
-        if (option.bytes == bytes) {
-            combo->setCurrentIndex(option.id);
-            field = option.bytes;
-            return;
-        }
-    }
+    return bytes == 0 ? QStringLiteral("NONE") : QString::number(bytes / 1024) + QStringLiteral("K");
+}
+
+// Fills the box with the choices and makes `wanted` current when it is one
+// of them, else the first; returns the size now current.
+int32_t offer(QComboBox* combo, const std::vector<int32_t>& choices, int32_t wanted,
+              QString (*label)(int32_t))
+{
+    combo->clear();
+    for (int32_t bytes : choices)
+        combo->addItem(label(bytes));
+    const auto found = std::find(choices.begin(), choices.end(), wanted);
+    const int index = found == choices.end() ? 0 : static_cast<int>(found - choices.begin());
+    combo->setCurrentIndex(index);
+    return choices.empty() ? 0 : choices[static_cast<size_t>(index)];
+}
+
+// Combo boxes only ever deliver positions inside their list; anything else
+// keeps the stored value rather than read past it.
+void storeByIndex(int32_t& field, const std::vector<int32_t>& choices, int index)
+{
+    if (index >= 0 && index < static_cast<int>(choices.size()))
+        field = choices[static_cast<size_t>(index)];
+}
+
+bool selectBySize(QComboBox* combo, int32_t& field, const std::vector<int32_t>& choices, int bytes)
+{
+    const auto found = std::find(choices.begin(), choices.end(), bytes);
+    if (found == choices.end())
+        return false;
+    combo->setCurrentIndex(static_cast<int>(found - choices.begin()));
+    field = bytes;
+    return true;
 }
 
 }  // namespace
 
-Settings::Settings(QWidget* parent) : QGroupBox(tr("Settings"), parent)
+Settings::Settings(QWidget* parent) : QGroupBox(tr("Settings"), parent), scriptFolder(mapperScriptFolder())
 {
     createWidgets();
     oldAdapter = false;
@@ -87,16 +115,73 @@ void Settings::fillLayouts()
 
 void Settings::fillCombos()
 {
-    for (int i = 0; i < kMapperCount; ++i)
-        mapperCombo->insertItem(i, QString::number(i));
+    fillMapperCombo();
     mapperCombo->setCurrentIndex(0);
     mmcType = 0;
-    fillCombo(prgCombo, prgSizeOptions);
     prgSize = prgSizeOptions[0].bytes;
-    fillCombo(chrCombo, chrSizeOptions);
     chrSize = chrSizeOptions[0].bytes;
-    fillCombo(ramCombo, ramSizeOptions);
     ramSize = ramSizeOptions[0].bytes;
+    offerSizesOfMapper();
+}
+
+// 0 to 255 whether or not they have a script, as the panel always had them;
+// past 255 only the numbers with a script, in ascending order.
+void Settings::fillMapperCombo()
+{
+    mapperNumbers.clear();
+    for (int i = 0; i < kMapperCount; ++i)
+        mapperNumbers.push_back(i);
+    for (const MapperScriptInfo& script : listMapperScripts(scriptFolder))
+        if (script.mapper >= kMapperCount)
+            mapperNumbers.push_back(script.mapper);
+    mapperCombo->clear();
+    for (size_t i = 0; i < mapperNumbers.size(); ++i)
+        mapperCombo->insertItem(static_cast<int>(i), QString::number(mapperNumbers[i]));
+}
+
+void Settings::offerSizesOfMapper()
+{
+    QString reason;
+    if (!read_script_sizes(mapperScriptPath(scriptFolder, mmcType), mapperSizes, reason))
+        mapperSizes = ScriptSizes();
+    const bool declared = mapperSizes.declared && !mapperSizes.prgSizes().empty();
+    prgChoices = declared ? mapperSizes.prgSizes() : tableSizes(prgSizeOptions);
+    prgSize = offer(prgCombo, prgChoices, prgSize, romText);
+    // A script without a RAM job still leaves the whole table: for a dump
+    // the RAM size only says what the header announces (Family BASIC's
+    // NROM board keeps its RAM on a battery, and no script reads it).
+    ramChoices = tableSizes(ramSizeOptions);
+    if (declared && !mapperSizes.ramSizes().empty()) {
+        ramChoices = {0};
+        for (int32_t bytes : mapperSizes.ramSizes())
+            ramChoices.push_back(bytes);
+    }
+    ramSize = offer(ramCombo, ramChoices, ramSize, ramText);
+    offerChrSizes();
+}
+
+// The CHR sizes can depend on the PRG size: two boards of one mapper number.
+void Settings::offerChrSizes()
+{
+    const bool declared = mapperSizes.declared && !mapperSizes.prgSizes().empty();
+    chrChoices = declared ? mapperSizes.chrSizes(prgSize) : tableSizes(chrSizeOptions);
+    chrSize = offer(chrCombo, chrChoices, chrSize, romText);
+}
+
+void Settings::useScriptFolder(const QString& folder)
+{
+    scriptFolder = folder;
+    fillMapperCombo();
+    selectMapper(mmcType);
+}
+
+void Settings::selectMapper(int mapper)
+{
+    mmcType = mapper;
+    const auto found = std::find(mapperNumbers.begin(), mapperNumbers.end(), mapper);
+    if (found != mapperNumbers.end())
+        mapperCombo->setCurrentIndex(static_cast<int>(found - mapperNumbers.begin()));
+    offerSizesOfMapper();
 }
 
 void Settings::connectControls()
@@ -110,32 +195,37 @@ void Settings::connectControls()
 
 void Settings::selectPrgSize(int bytes)
 {
-    selectBySize(prgCombo, prgSize, prgSizeOptions, bytes);
+    if (selectBySize(prgCombo, prgSize, prgChoices, bytes))
+        offerChrSizes();
 }
 
 void Settings::selectChrSize(int bytes)
 {
-    selectBySize(chrCombo, chrSize, chrSizeOptions, bytes);
+    selectBySize(chrCombo, chrSize, chrChoices, bytes);
 }
 
-void Settings::setMmcType(int type)
+void Settings::setMmcType(int index)
 {
-    mmcType = type;
+    if (index < 0 || index >= static_cast<int>(mapperNumbers.size()))
+        return;
+    mmcType = mapperNumbers[static_cast<size_t>(index)];
+    offerSizesOfMapper();
 }
 
 void Settings::setChrSize(int index)
 {
-    storeByIndex(chrSize, chrSizeOptions, index);
+    storeByIndex(chrSize, chrChoices, index);
 }
 
 void Settings::setPrgSize(int index)
 {
-    storeByIndex(prgSize, prgSizeOptions, index);
+    storeByIndex(prgSize, prgChoices, index);
+    offerChrSizes();
 }
 
 void Settings::setRamSize(int index)
 {
-    storeByIndex(ramSize, ramSizeOptions, index);
+    storeByIndex(ramSize, ramChoices, index);
 }
 
 void Settings::setCheck(int index)

@@ -153,8 +153,8 @@ TEST_F(InfoRequestTest, KnownCartridgeIsDescribedAndFillsThePanel)
     EXPECT_FALSE(all.contains("Also matches"));
     // The same lines in their fixed order, and nothing else before the rule.
     EXPECT_EQ(textLines(lines),
-              (QStringList{kSimulatedLine, "--Cartridge information--", "Description: Test Quest (Jpn)", "Year: 1987",
-                           "Publisher: Testworks", "PRG Size: 32KB", "CHR Size: 8KB"}));
+              (QStringList{kSimulatedLine, "--Cartridge information--", "Description: Test Quest (Jpn)",
+                           "Year: 1987", "Publisher: Testworks", "PRG Size: 32KB", "CHR Size: 8KB"}));
 
     // Mapper 0 is a hit, not a miss.
     EXPECT_EQ(tab.settings->getMmcType(), 0);
@@ -176,6 +176,7 @@ TEST_F(InfoRequestTest, SharedKeyLocalTitleAndUnlistedSizes)
                   {"Shared Key Game (Rev 1)", "", 0, 32768, 8192, key, 0},
                   {"Shared Key Game (Hack)", "", 0, 32768, 8192, key, 0}});
     ASSERT_TRUE(device.mount(cart)) << device.error();
+    tab.settings->selectMapper(4);
     tab.settings->selectPrgSize(131072);
 
     const QStringList lines = clickInfo();
@@ -222,7 +223,12 @@ TEST_F(InfoRequestTest, EachFailureWritesOneLineAndLeavesThePanelAlone)
          "The device runs its boot loader, not its firmware, so it cannot read cartridges: a firmware update "
          "was stopped half way. Run the firmware update to finish it, then ask again.",
          true},
-        {"version unreadable", {"--empty-reads", "3"}, true, true, "Read device error,Please check device.", true},
+        {"version unreadable",
+         {"--empty-reads", "3"},
+         true,
+         true,
+         "Read device error,Please check device.",
+         true},
         // Every read delivers half of what was asked: the marker reads come
         // up short too, so the device cannot say it is simulated; the 8 KiB
         // window read comes up short.

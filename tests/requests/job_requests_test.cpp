@@ -260,7 +260,7 @@ TEST_F(JobRequestTest, CancelledDialogChangesNothing)
 {
     for (const Request& r : kRequests) {
         SCOPED_TRACE(r.name);
-        setPanel(0, 65536, 16384, 1);
+        setPanel(1, 65536, 16384, 1);
         tab.settings->mirroring = 2;
         tab.console->clear();
         dialogs.clear();
@@ -281,7 +281,7 @@ TEST_F(JobRequestTest, CancelledDialogChangesNothing)
         EXPECT_TRUE(tab.thread->filePath.isEmpty());
         EXPECT_TRUE(tab.thread->scriptPath.isEmpty());
         EXPECT_TRUE(idle());
-        EXPECT_EQ(tab.settings->getMmcType(), 0);
+        EXPECT_EQ(tab.settings->getMmcType(), 1);
         EXPECT_EQ(tab.settings->getPrgSize(), 65536);
         EXPECT_EQ(tab.settings->getChrSize(), 16384);
         EXPECT_EQ(tab.settings->getRamSize(), 8192);
@@ -293,7 +293,7 @@ TEST_F(JobRequestTest, CancelledDialogChangesNothing)
 // none of its fields, so they show exactly what the request handed over.
 TEST_F(JobRequestTest, EachRequestHandsThePanelToTheJob)
 {
-    const std::string rom = device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K"});
+    const std::string rom = device.make_cart({"--mapper", "1", "--prg", "32K", "--chr", "8K"});
     ASSERT_FALSE(rom.empty()) << device.error();
     const QString file[] = {inFolder("out.nes"), inFolder("out.sav"), QString::fromStdString(rom),
                             inFolder("in.sav")};
@@ -303,7 +303,8 @@ TEST_F(JobRequestTest, EachRequestHandsThePanelToTheJob)
     int i = 0;
     for (const Request& r : kRequests) {
         SCOPED_TRACE(r.name);
-        setPanel(0, 65536, 16384, 2);
+        // MMC1 boards come in these sizes: the panel offers only those.
+        setPanel(1, 65536, 16384, 2);
         tab.settings->mirroring = 4;
         if (!tab.settings->getCheckType())
             tab.settings->adapterCheck->click();
@@ -322,8 +323,8 @@ TEST_F(JobRequestTest, EachRequestHandsThePanelToTheJob)
         const FamicomThread& job = *tab.thread;
         EXPECT_EQ(job.kind, r.kind);
         EXPECT_EQ(job.filePath, answer);
-        EXPECT_EQ(job.scriptPath, scriptFor(0));
-        EXPECT_EQ(job.mapper, 0);
+        EXPECT_EQ(job.scriptPath, scriptFor(1));
+        EXPECT_EQ(job.mapper, 1);
         // A flash takes its sizes from the file later; the request copies the
         // panel's like the others.
         EXPECT_EQ(job.prgSize, 65536);

@@ -1,6 +1,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -170,5 +172,97 @@ TEST(Settings, SelectBySizeMovesComboAndValueOnlyOnAnExactEntry)
         (s.*c.select)(c.bytes);
         EXPECT_EQ((s.*c.combo)->currentText(), c.shown);
         EXPECT_EQ((s.*c.getter)(), c.stored);
+    }
+}
+
+// A folder of scripts for the panel to offer: NROM's two PRG sizes, a board
+// whose CHR sizes depend on its PRG size, save RAM, and mappers past 255.
+class ScriptedSettings : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        script(0, "SIZES <- { prg = [0x4000, 0x8000], chr = [0, 0x2000] };");
+        script(34, "SIZES <- [ { prg = [0x8000, 0x10000, 0x200000], chr = [0, 0x2000] },\n"
+                   "           { prg = [0x10000], chr = [0x4000, 0x100000] } ];");
+        script(1, "SIZES <- { prg = [0x20000, 0x40000], chr = [0, 0x2000], ram = [0x2000, 0x8000] };");
+        script(268, "SIZES <- { prg = [0x8000, 0x2000000], chr = [0] };");
+        script(1000, "SIZES <- { prg = [0x8000], chr = [0] };");
+        script(7, "function cpu_dump(d, prg, unused) {}");  // declares nothing
+        s.useScriptFolder(folder.path());
+    }
+
+    void script(int mapper, const char* text)
+    {
+        QFile file(folder.filePath(QString::number(mapper) + ".nut"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QTemporaryDir folder;
+    Settings s;
+};
+
+TEST_F(ScriptedSettings, TheMapperBoxListsMappersPast255WithAScriptAfter255)
+{
+    ASSERT_EQ(s.mapperCombo->count(), 258);
+    EXPECT_EQ(s.mapperCombo->itemText(255), "255");
+    EXPECT_EQ(s.mapperCombo->itemText(256), "268");
+    EXPECT_EQ(s.mapperCombo->itemText(257), "1000");
+    s.setMmcType(256);  // what the user's pick of "268" calls
+    EXPECT_EQ(s.getMmcType(), 268);
+    EXPECT_EQ(entries(s.prgCombo), QStringList({"32 K", "32768 K"}));
+    s.selectMapper(1000);
+    EXPECT_EQ(s.mapperCombo->currentText(), "1000");
+    EXPECT_EQ(s.getMmcType(), 1000);
+    // A number without an entry is stored all the same, for the request to
+    // say which script is missing.
+    s.selectMapper(3000);
+    EXPECT_EQ(s.getMmcType(), 3000);
+}
+
+TEST_F(ScriptedSettings, TheSizeBoxesOfferWhatTheMappersScriptDeclares)
+{
+    // Mapper 0 at the start: its sizes, the smallest current.
+    EXPECT_EQ(entries(s.prgCombo), QStringList({"16 K", "32 K"}));
+    EXPECT_EQ(entries(s.chrCombo), QStringList({"NONE", "8 K"}));
+    EXPECT_EQ(s.getPrgSize(), 0x4000);
+
+    // A mapper that does not have the current size takes its smallest.
+    s.setMmcType(1);
+    EXPECT_EQ(entries(s.prgCombo), QStringList({"128 K", "256 K"}));
+    EXPECT_EQ(entries(s.ramCombo), QStringList({"NONE", "8K", "32K"}));
+    EXPECT_EQ(s.getPrgSize(), 0x20000);
+    s.setPrgSize(1);
+    s.setRamSize(2);
+    EXPECT_EQ(s.getRamSize(), 0x8000);
+
+    // One that has it keeps it.
+    s.selectMapper(34);
+    EXPECT_EQ(entries(s.prgCombo), QStringList({"32 K", "64 K", "2048 K"}));
+    EXPECT_EQ(s.getPrgSize(), 0x8000);
+    // Two boards: the CHR sizes follow the PRG size picked.
+    EXPECT_EQ(entries(s.chrCombo), QStringList({"NONE", "8 K"}));
+    s.setPrgSize(1);
+    EXPECT_EQ(entries(s.chrCombo), QStringList({"NONE", "8 K", "16 K", "1024 K"}));
+    s.setChrSize(3);
+    EXPECT_EQ(s.getChrSize(), 0x100000);
+    s.selectPrgSize(0x200000);
+    EXPECT_EQ(entries(s.chrCombo), QStringList({"NONE", "8 K"}));
+    EXPECT_EQ(s.getChrSize(), 0) << "the CHR size that board lacks gives way to its smallest";
+    // The catalogue row's sizes, as "Info" selects them.
+    s.selectMapper(34);
+    s.selectPrgSize(0x10000);
+    s.selectChrSize(0x4000);
+    EXPECT_EQ(s.prgCombo->currentText(), "64 K");
+    EXPECT_EQ(s.chrCombo->currentText(), "16 K");
+
+    // A script that declares nothing, and a mapper without a script: the
+    // fixed tables.
+    for (int mapper : {7, 9}) {
+        s.selectMapper(mapper);
+        EXPECT_EQ(s.prgCombo->count(), 8);
+        EXPECT_EQ(s.chrCombo->count(), 9);
+        EXPECT_EQ(s.ramCombo->count(), 4);
     }
 }
