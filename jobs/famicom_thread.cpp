@@ -69,6 +69,8 @@ void FamicomThread::beginJob()
     transferOutsideImage = false;
     interrupted = false;
     eraseEntryRunning = false;
+    busWrites = 0;
+    chipWasErasing = false;
     flashStage = FlashStage::NotStarted;
     flashRefused = false;
     unknownChipRefused = false;
@@ -535,7 +537,12 @@ void FamicomThread::explainFlashState()
     case FlashStage::NotStarted:
         break;
     case FlashStage::Untouched:
-        emit log(tr("Nothing was erased or written: the cartridge holds what it held before."));
+        if (chipWasErasing)
+            emit log(tr("Nothing was written, but the chip was erasing when this job began, as a stopped flash "
+                        "leaves it: the cartridge may be erased, and it may not start as it is. Flashing the "
+                        "file again will fix it."));
+        else
+            emit log(tr("Nothing was erased or written: the cartridge holds what it held before."));
         break;
     case FlashStage::EraseSent:
         emit log(tr("The erase did not finish: the cartridge may be partly erased, and it will not start as "

@@ -72,6 +72,14 @@ public:
     std::chrono::steady_clock::time_point eraseEntryStarted;
     int32_t eraseWaitLimitMs = kEraseWaitLimitMs;
 
+    // Every write native the script called (pair lists and block writes):
+    // an erase entry that made none cannot have started an erase.
+    int64_t busWrites = 0;
+    // Flash only: the chip was still erasing when the job began (an earlier
+    // flash was stopped during its erase), so the cartridge may be erased
+    // whatever this job did.
+    bool chipWasErasing = false;
+
     // Flash only: only a read-back can prove this flash, so the cartridge is
     // read back at its end, Verify or not (requireReadBack).
     bool readBackRequired = false;

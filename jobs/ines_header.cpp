@@ -32,8 +32,23 @@ bool is_nes2_header(const uint8_t* header)
     return (header[7] & 0x0C) == 0x08;
 }
 
+namespace {
+
+// Old header writers put their name, "DiskDude!", in bytes 7-15, where
+// iNES keeps the mapper's high nibble. Such a header names mapper 64 or more
+// (68 with the "D") for a game of another one; its byte 7 means nothing.
+bool has_dumper_text(const uint8_t* header)
+{
+    static const char kText[] = "DiskDude!";
+    return std::memcmp(header + 7, kText, sizeof kText - 1) == 0;
+}
+
+}  // namespace
+
 int ines_mapper(const uint8_t* header)
 {
+    if (!is_nes2_header(header) && has_dumper_text(header))
+        return header[6] >> 4;
     const int mapper = (header[7] & 0xF0) | (header[6] >> 4);
     return is_nes2_header(header) ? mapper | (header[8] & 0x0F) << 8 : mapper;
 }

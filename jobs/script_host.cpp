@@ -132,6 +132,30 @@ void sleepOneInterval(const FamicomThread& job)
 
 enum class EraseEnd { Complete, Cancelled, DeviceFailed, TimedOut };
 
+// How often a wait for the chip says on the console that it still waits.
+constexpr int kWaitLineEverySeconds = 5;
+
+// The byte at the chip's status address: CPU $E000, PPU $0000.
+bool readStatus(EraseSide side, uint8_t& status)
+{
+    const int32_t got = side == EraseSide::Cpu ? device_ops.read_cpu(0xE000, &status, 1)
+                                               : device_ops.read_ppu(0x0000, &status, 1);
+    return got == 1;
+}
+
+// A line every few seconds, so that a wait of a minute does not look like a
+// program that has stopped.
+void noteWaiting(FamicomThread& job, std::chrono::steady_clock::time_point started, int& lastLine)
+{
+    const auto seconds = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count());
+    if (seconds / kWaitLineEverySeconds <= lastLine / kWaitLineEverySeconds)
+        return;
+    lastLine = seconds;
+    emit job.log(hostText(QT_TRANSLATE_NOOP("QObject", "Still waiting for the flash chip: %1 seconds so far."))
+                     .arg(seconds));
+}
+
 // An erasing flash chip answers reads with its status; it reads 0xFF once
 // the erase is done. The status is read before the cancel request is looked
 // at, so a cancel never fails an erase that has completed. The wait also
@@ -143,18 +167,84 @@ EraseEnd waitForErase(FamicomThread& job, EraseSide side)
 {
     if (job.deviceFault)
         return EraseEnd::DeviceFailed;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(job.eraseWaitLimitMs);
+    const auto started = std::chrono::steady_clock::now();
+    const auto deadline = started + std::chrono::milliseconds(job.eraseWaitLimitMs);
+    int lastLine = 0;
     for (;;) {
         sleepOneInterval(job);
         uint8_t status = 0;
-        const int32_t got = side == EraseSide::Cpu ? device_ops.read_cpu(0xE000, &status, 1)
-                                                   : device_ops.read_ppu(0x0000, &status, 1);
-        if (got != 1) {
+        if (!readStatus(side, status)) {
             job.deviceFault = true;
             return EraseEnd::DeviceFailed;
         }
         if (status == 0xFF)
             return EraseEnd::Complete;
+        noteWaiting(job, started, lastLine);
+        if (job.cancelRequested) {
+            job.interrupted = true;
+            return EraseEnd::Cancelled;
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            return EraseEnd::TimedOut;
+    }
+}
+
+// A flash chip that is erasing answers every read with its status, whatever
+// the address, and bit 6 of it (the toggle bit) changes from one read to
+// the next. One window read is a run of reads: an erasing chip gives bytes
+// that agree in every bit but bit 6, and bit 6 in both states; an array of
+// data or an erased chip practically never does. A flash that was stopped
+// during its erase wait leaves the chip erasing. Its codes would read as
+// those of no chip, and what it holds changes until the erase ends, so the
+// job waits first, as the erase wait does.
+constexpr uint32_t kToggleRun = 512;
+
+bool chipToggles(EraseSide side, bool& toggles)
+{
+    uint8_t run[kToggleRun] = {};
+    const int32_t got = side == EraseSide::Cpu ? device_ops.read_cpu(0xE000, run, kToggleRun)
+                                               : device_ops.read_ppu(0x0000, run, kToggleRun);
+    if (got != static_cast<int32_t>(kToggleRun))
+        return false;
+    bool sameStatus = true;
+    bool bit6Set = false;
+    bool bit6Clear = false;
+    for (uint8_t byte : run) {
+        sameStatus &= (byte & ~0x40) == (run[0] & ~0x40);
+        bit6Set |= (byte & 0x40) != 0;
+        bit6Clear |= (byte & 0x40) == 0;
+    }
+    toggles = sameStatus && bit6Set && bit6Clear;
+    return true;
+}
+
+EraseEnd waitForIdleChip(FamicomThread& job, EraseSide side)
+{
+    bool toggles = false;
+    if (!chipToggles(side, toggles)) {
+        job.deviceFault = true;
+        return EraseEnd::DeviceFailed;
+    }
+    if (!toggles)
+        return EraseEnd::Complete;
+    job.chipWasErasing = true;
+    logLine(job, QT_TRANSLATE_NOOP("QObject", "The flash chip is still erasing, as a flash that was stopped "
+                                              "leaves it: waiting for the erase to end before anything is "
+                                              "sent to it..."));
+    const auto started = std::chrono::steady_clock::now();
+    const auto deadline = started + std::chrono::milliseconds(job.eraseWaitLimitMs);
+    int lastLine = 0;
+    for (;;) {
+        sleepOneInterval(job);
+        if (!chipToggles(side, toggles)) {
+            job.deviceFault = true;
+            return EraseEnd::DeviceFailed;
+        }
+        if (!toggles) {
+            logLine(job, QT_TRANSLATE_NOOP("QObject", "The earlier erase has ended."));
+            return EraseEnd::Complete;
+        }
+        noteWaiting(job, started, lastLine);
         if (job.cancelRequested) {
             job.interrupted = true;
             return EraseEnd::Cancelled;
@@ -236,13 +326,25 @@ bool framedErase(HSQUIRRELVM v, FamicomThread& job, const char* start, const SQC
     job.eraseEntryRunning = true;
     job.eraseEntryStarted = std::chrono::steady_clock::now();
     const FlashStage before = job.flashStage;
+    const int64_t writesBefore = job.busWrites;
     job.flashStage = FlashStage::EraseSent;
-    call_entry(v, entry, job, 2, sizes);
+    const bool entryFailed = call_entry(v, entry, job, 2, sizes) < 0;
     job.eraseEntryRunning = false;
     // The chip check refuses before the script sends its erase: there is
     // nothing to wait for, and the cartridge is as it was.
     if (job.flashRefused) {
         job.flashStage = before;
+        return false;
+    }
+    // An entry that wrote nothing to the cartridge (a size the script
+    // refuses, an entry that does nothing) started no erase either:
+    // waiting for one would only wait out the limit.
+    if (job.busWrites == writesBefore && !job.interrupted) {
+        job.flashStage = before;
+        if (!entryFailed)
+            emit job.log(hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script's %1 sent nothing to the "
+                                                               "cartridge, so no erase was started."))
+                             .arg(QString::fromUtf8(entry)));
         return false;
     }
     if (job.interrupted)
@@ -271,9 +373,65 @@ bool framedErase(HSQUIRRELVM v, FamicomThread& job, const char* start, const SQC
     return true;
 }
 
+// A script without the entry points of a flash cannot write the cartridge
+// once it has erased it: that is known before anything is sent.
+bool hasFlashEntries(HSQUIRRELVM v, FamicomThread& job)
+{
+    bool all = true;
+    for (const SQChar* entry : {"cpu_erase", "cpu_flash"})
+        if (!hasEntry(v, entry)) {
+            reportMissingEntry(job, entry);
+            all = false;
+        }
+    if (job.chrSize == 0)
+        return all;
+    // A script for a board whose CHR is RAM flashes no CHR.
+    if (!hasEntry(v, "ppu_erase") && !hasEntry(v, "ppu_flash")) {
+        emit job.log(hostText(QT_TRANSLATE_NOOP("QObject", "The file has %1 KiB of CHR, but the mapper script "
+                                                           "flashes no CHR (it has no ppu_erase or "
+                                                           "ppu_flash): this board's CHR may be RAM. The file "
+                                                           "cannot be flashed into it."))
+                         .arg(job.chrSize / 1024));
+        return false;
+    }
+    for (const SQChar* entry : {"ppu_erase", "ppu_flash"})
+        if (!hasEntry(v, entry)) {
+            reportMissingEntry(job, entry);
+            all = false;
+        }
+    return all;
+}
+
+// Before the script reads the chips' codes: a chip that an earlier flash
+// left erasing is waited for.
+bool chipsIdle(FamicomThread& job)
+{
+    for (EraseSide side : {EraseSide::Cpu, EraseSide::Ppu}) {
+        if (side == EraseSide::Ppu && job.chrSize == 0)
+            continue;
+        switch (waitForIdleChip(job, side)) {
+        case EraseEnd::Complete:
+            break;
+        case EraseEnd::TimedOut:
+            emit job.log(hostText(QT_TRANSLATE_NOOP("QObject", "The flash chip is still busy after %1 seconds: "
+                                                               "it does not answer as a flash chip that "
+                                                               "finishes erasing. This job has sent nothing "
+                                                               "to it."))
+                             .arg(job.eraseWaitLimitMs / 1000));
+            return false;
+        case EraseEnd::Cancelled:
+        case EraseEnd::DeviceFailed:
+            return false;
+        }
+    }
+    return true;
+}
+
 bool runFlashSteps(HSQUIRRELVM v, FamicomThread& job, bool& failed)
 {
     job.flashStage = FlashStage::Untouched;
+    if (!hasFlashEntries(v, job) || !chipsIdle(job))
+        return false;
     if (!framedErase(v, job, QT_TRANSLATE_NOOP("QObject", "Start erase PRG..."), "cpu_erase", job.prgSize,
                      EraseSide::Cpu, QT_TRANSLATE_NOOP("QObject", "Erase PRG finish.")))
         return false;

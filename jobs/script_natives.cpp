@@ -152,8 +152,11 @@ SQInteger blockTransfer(HSQUIRRELVM v, BlockNative native)
         return sq_throwerror(v, kOutsideBuffer);
     }
 
-    if (directionOf(native) == Direction::ToDevice && job->kind == JobKind::FlashRom)
-        job->flashStage = FlashStage::Programming;
+    if (directionOf(native) == Direction::ToDevice) {
+        ++job->busWrites;
+        if (job->kind == JobKind::FlashRom)
+            job->flashStage = FlashStage::Programming;
+    }
     uint8_t* at = job->buffer.data() + offset;
     const int32_t count = transfer(native, static_cast<int>(address), at, static_cast<int>(length));
     if (directionOf(native) == Direction::FromDevice) {
@@ -209,6 +212,8 @@ SQInteger pairList(HSQUIRRELVM v, ListWriteFn write)
         addresses[count] = static_cast<int>(address);
         values[count] = static_cast<int>(value);
     }
+    if (FamicomThread* job = script_job(v))
+        ++job->busWrites;
     if (write(addresses, values, count) == 0)
         return refusedWrite(v);
     return 0;

@@ -174,9 +174,10 @@ const PRG_UNLOCK_2 = 0xAAAA;
 const CHR_UNLOCK_1 = 0x1555;  // unused: the board's CHR is RAM
 const CHR_UNLOCK_2 = 0x0AAA;
 
+// A 16 KiB image is flashed too: the chip check repeats it to the chip's end.
 function require_flash_prg(size)
 {
-    require_size("PRG", size, [0x8000, 0x10000, 0x20000, 0x40000, 0x80000]);
+    require_size("PRG", size, [0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000]);
 }
 
 function tell_device_unlock_addresses(d)

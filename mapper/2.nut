@@ -187,9 +187,10 @@ function check_chips(d)
     chr_chip(d, 0, 0, 0);
 }
 
+// A 16 KiB image too: the chip check repeats it to the chip's end.
 function cpu_erase(d, prg_size, unused)
 {
-    require_size("PRG", prg_size, sizes(0x8000, 0x80000));
+    require_size("PRG", prg_size, sizes(0x4000, 0x80000));
     tell_device_unlock_cycles(d);
     check_chips(d);
     // F0 first: a chip left in product-id mode would ignore the erase.
@@ -201,7 +202,7 @@ function cpu_erase(d, prg_size, unused)
 // which the board fixes at $C000, is bank 31 there.
 function cpu_flash(d, prg_size, unused)
 {
-    require_size("PRG", prg_size, sizes(0x8000, 0x80000));
+    require_size("PRG", prg_size, sizes(0x4000, 0x80000));
     tell_device_unlock_cycles(d);
     for (local bank = 0; bank < prg_size / 0x4000; bank++) {
         cpu_write(d, LATCH, bank);

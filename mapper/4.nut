@@ -181,9 +181,10 @@ function check_chips(d)
     chr_chip(d, chr[0], chr[1], CHR_REACH);
 }
 
+// A 16 KiB image too: the chip check repeats it to the chip's end.
 function cpu_erase(d, prg_size, unused)
 {
-    require_prg(prg_size);
+    require_size("PRG", prg_size, [0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000]);
     tell_device_unlock_addresses(d);
     check_chips(d);
     map_prg_for_flash(d, 0);

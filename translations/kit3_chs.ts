@@ -211,6 +211,10 @@
         <source>No file was written.</source>
         <translation>未写入任何文件。</translation>
     </message>
+    <message>
+        <source>Nothing was written, but the chip was erasing when this job began, as a stopped flash leaves it: the cartridge may be erased, and it may not start as it is. Flashing the file again will fix it.</source>
+        <translation>没有写入任何内容，但本作业开始时芯片正在擦除（被中止的烧录会留下这种状态）：卡带可能已被擦除，现在可能无法启动。再次烧录该文件即可修复。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -885,6 +889,30 @@
     <message>
         <source>The mapper script failed: it nested more than %1 calls, far more than a mapper script needs; it recurses without end.</source>
         <translation>Mapper 脚本出错：它嵌套了超过 %1 层调用，远超 Mapper 脚本所需；它在无休止地递归。</translation>
+    </message>
+    <message>
+        <source>Still waiting for the flash chip: %1 seconds so far.</source>
+        <translation>仍在等待闪存芯片：已等待 %1 秒。</translation>
+    </message>
+    <message>
+        <source>The flash chip is still erasing, as a flash that was stopped leaves it: waiting for the erase to end before anything is sent to it...</source>
+        <translation>闪存芯片仍在擦除（被中止的烧录会留下这种状态）：在向其发送任何内容之前，先等待擦除结束……</translation>
+    </message>
+    <message>
+        <source>The earlier erase has ended.</source>
+        <translation>之前的擦除已经结束。</translation>
+    </message>
+    <message>
+        <source>The mapper script&apos;s %1 sent nothing to the cartridge, so no erase was started.</source>
+        <translation>映射器脚本的 %1 没有向卡带发送任何内容，因此没有开始擦除。</translation>
+    </message>
+    <message>
+        <source>The file has %1 KiB of CHR, but the mapper script flashes no CHR (it has no ppu_erase or ppu_flash): this board&apos;s CHR may be RAM. The file cannot be flashed into it.</source>
+        <translation>文件含有 %1 KiB 的 CHR，但映射器脚本不烧录 CHR（它没有 ppu_erase 或 ppu_flash）：此电路板的 CHR 可能是 RAM。无法将该文件烧录进去。</translation>
+    </message>
+    <message>
+        <source>The flash chip is still busy after %1 seconds: it does not answer as a flash chip that finishes erasing. This job has sent nothing to it.</source>
+        <translation>闪存芯片在 %1 秒后仍然忙碌：它的应答不像一块会完成擦除的闪存芯片。本作业没有向它发送任何内容。</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,10 @@
         <source>No file was written.</source>
         <translation>ファイルは書き込まれていません。</translation>
     </message>
+    <message>
+        <source>Nothing was written, but the chip was erasing when this job began, as a stopped flash leaves it: the cartridge may be erased, and it may not start as it is. Flashing the file again will fix it.</source>
+        <translation>何も書き込んでいませんが、このジョブの開始時にチップは消去中でした（中断された書き込みはこの状態を残します）。カートリッジは消去されている可能性があり、このままでは起動しないかもしれません。ファイルをもう一度書き込めば直ります。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -885,6 +889,30 @@
     <message>
         <source>The mapper script failed: it nested more than %1 calls, far more than a mapper script needs; it recurses without end.</source>
         <translation>マッパースクリプトでエラーが発生しました：%1段を超えて呼び出しを入れ子にしました。マッパースクリプトに必要な深さをはるかに超えており、際限なく再帰しています。</translation>
+    </message>
+    <message>
+        <source>Still waiting for the flash chip: %1 seconds so far.</source>
+        <translation>フラッシュチップを待っています：これまでに%1秒。</translation>
+    </message>
+    <message>
+        <source>The flash chip is still erasing, as a flash that was stopped leaves it: waiting for the erase to end before anything is sent to it...</source>
+        <translation>フラッシュチップはまだ消去中です（中断された書き込みはこの状態を残します）。何かを送る前に消去が終わるのを待っています…</translation>
+    </message>
+    <message>
+        <source>The earlier erase has ended.</source>
+        <translation>前の消去が終わりました。</translation>
+    </message>
+    <message>
+        <source>The mapper script&apos;s %1 sent nothing to the cartridge, so no erase was started.</source>
+        <translation>マッパースクリプトの %1 はカートリッジに何も送らなかったため、消去は始まっていません。</translation>
+    </message>
+    <message>
+        <source>The file has %1 KiB of CHR, but the mapper script flashes no CHR (it has no ppu_erase or ppu_flash): this board&apos;s CHR may be RAM. The file cannot be flashed into it.</source>
+        <translation>ファイルには%1KiBのCHRがありますが、マッパースクリプトはCHRを書き込みません（ppu_eraseもppu_flashもありません）。このボードのCHRはRAMかもしれません。このファイルは書き込めません。</translation>
+    </message>
+    <message>
+        <source>The flash chip is still busy after %1 seconds: it does not answer as a flash chip that finishes erasing. This job has sent nothing to it.</source>
+        <translation>%1秒たってもフラッシュチップはビジーのままです。消去を終えるフラッシュチップとしての応答をしません。このジョブはまだ何も送っていません。</translation>
     </message>
 </context>
 <context>

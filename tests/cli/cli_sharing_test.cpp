@@ -189,7 +189,10 @@ TEST_F(CliSharing, SecondCtrlCEndsTheProgramAtOnce)
     const std::string image = device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K"}, "image.nes");
     ASSERT_FALSE(image.empty()) << device.error();
     ASSERT_TRUE(device.mount(image, {"--board", "flash-nrom", "--erase-ms", "0"})) << device.error();
-    writeFile(scripts + "/0.nut", std::string("function cpu_erase(d, prg, same) { while (true) {} }"));
+    writeFile(scripts + "/0.nut", std::string("function cpu_erase(d, prg, same) { while (true) {} }\n"
+                                              "function cpu_flash(d, prg, same) {}\n"
+                                              "function ppu_erase(d, chr, same) {}\n"
+                                              "function ppu_flash(d, chr, same) {}\n"));
     WatchedRun run({"flash", "--scripts", QString::fromStdString(scripts), QString::fromStdString(image)});
     ASSERT_TRUE(run.waitFor("Start erase PRG...")) << run.out();
     run.interrupt();

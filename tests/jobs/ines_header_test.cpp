@@ -124,6 +124,9 @@ TEST(InesHeader, LayoutAndMapperOfAFlashFile)
          8192,
          0},
         {"NES 2.0 exponent form", {'N', 'E', 'S', 0x1A, 2, 1, 0x00, 0x08, 0x00, 0x0F}, false, 0, 0, 0, 0},
+        {"DiskDude! in bytes 7-15: byte 7 is text, not the mapper's high nibble",
+         {'N', 'E', 'S', 0x1A, 16, 16, 0x40, 'D', 'i', 's', 'k', 'D', 'u', 'd', 'e', '!'},
+         true, 0, 16 * 16384, 16 * 8192, 4},
         {"no PRG", {'N', 'E', 'S', 0x1A, 0, 1}, false, 0, 0, 0, 0},
         {"no signature", {'N', 'E', 'Z', 0x1A, 2, 1}, false, 0, 0, 0, 0},
     };

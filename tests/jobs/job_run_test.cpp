@@ -570,6 +570,10 @@ TEST_F(JobRun, CancelOrTheLimitEndsAnEraseThatNeverCompletes)
               QStringList({"Start erase PRG...", "The job was interrupted.", maybeErased}))
         << lines.join("|").toStdString();
 
+    // Power the cartridge again, or the next flash finds the chip still
+    // erasing and waits for that instead.
+    ASSERT_TRUE(device.unmount());
+    ASSERT_TRUE(device.mount(image, {"--board", "flash-nrom", "--erase-never-completes"})) << device.error();
     cancel = false;
     job.eraseWaitLimitMs = 0;
     EXPECT_EQ(run(), 0);
@@ -582,6 +586,82 @@ TEST_F(JobRun, CancelOrTheLimitEndsAnEraseThatNeverCompletes)
                      maybeErased}))
         << lines.join("|").toStdString();
     EXPECT_EQ(device.stat("flash_bytes_programmed/prg"), 0);
+}
+
+// A flash that cannot go ahead says so before any erase wait: a script
+// without flash entry points, an erase entry that refuses the size before
+// it writes anything, one that writes nothing. The chip is never erased, so
+// a wait would last until its limit.
+TEST_F(JobRun, FlashThatCannotGoAheadEndsBeforeTheEraseWait)
+{
+    const std::string image = device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K"}, "image.nes");
+    ASSERT_FALSE(image.empty()) << device.error();
+    ASSERT_TRUE(device.mount(image, {"--board", "flash-nrom", "--erase-never-completes"})) << device.error();
+    const std::string flashEntries = "function cpu_flash(d, prg, same) { prg_flash(d, 0x8000, prg) }\n"
+                                     "function ppu_flash(d, chr, same) { chr_flash(d, 0, chr) }\n"
+                                     "function ppu_erase(d, chr, same) { ppu_write(d, 0x1555, 0xAA) }\n";
+    const struct {
+        const char* name;
+        std::string script;
+        const char* says;
+    } cases[] = {
+        {"no flash entry points", kNromScript, "The mapper script has no function cpu_erase, which this job needs."},
+        {"a size refused",
+         "function cpu_erase(d, prg, same) { throw \"NROM PRG is 16 KiB, 32 KiB\" }\n" + flashEntries,
+         "The mapper script failed: NROM PRG is 16 KiB, 32 KiB"},
+        {"an erase entry that writes nothing", "function cpu_erase(d, prg, same) {}\n" + flashEntries,
+         "The mapper script's cpu_erase sent nothing to the cartridge, so no erase was started."},
+    };
+    job.kind = JobKind::FlashRom;
+    job.filePath = QString::fromStdString(image);
+    // Long enough to tell a wait from none; the wait would end with its line.
+    job.eraseWaitLimitMs = 2000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        job.scriptPath = script(c.script);
+        EXPECT_EQ(run(), 0);
+        const QString lines = recorded.logLines().join("\n");
+        EXPECT_TRUE(lines.contains(c.says)) << lines.toStdString();
+        EXPECT_TRUE(lines.endsWith("Nothing was erased or written: the cartridge holds what it held before."))
+            << lines.toStdString();
+        EXPECT_FALSE(lines.contains("The erase has not ended")) << lines.toStdString();
+    }
+    EXPECT_EQ(device.stat("flash_bytes_programmed/prg"), 0);
+}
+
+// A flash stopped during its erase wait leaves the chip erasing. The next
+// flash waits for it, saying so every few seconds, before it asks the chip
+// for its codes, which an erasing chip does not give.
+TEST_F(JobRun, FlashAfterAStoppedOneWaitsForTheChipBeforeReadingItsCodes)
+{
+    const std::string image = device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K"}, "image.nes");
+    ASSERT_FALSE(image.empty()) << device.error();
+    ASSERT_TRUE(device.mount(image, {"--board", "flash-nrom", "--erase-ms", "5500"})) << device.error();
+    const char* cancelAt = "Start erase PRG...";
+    QObject::connect(
+        &job, &FamicomThread::log, &job,
+        [&](const QString& line) {
+            if (line.startsWith(cancelAt))
+                job.canceled();
+        },
+        Qt::DirectConnection);
+    job.kind = JobKind::FlashRom;
+    job.filePath = QString::fromStdString(image);
+    job.scriptPath = QString::fromUtf8(KESTREL_MAPPER_DIR "/0.nut");
+    EXPECT_EQ(run(), 0);
+    ASSERT_TRUE(job.interrupted);
+
+    // Stopped once the chip has named itself: its erase has begun by then.
+    cancelAt = "PRG flash chip:";
+    EXPECT_EQ(run(), 0);
+    const QStringList lines = recorded.logLines();
+    const int waited = static_cast<int>(lines.indexOf("The earlier erase has ended."));
+    ASSERT_GE(waited, 0) << lines.join("|").toStdString();
+    EXPECT_TRUE(lines.mid(0, waited).join("|").contains("The flash chip is still erasing"));
+    EXPECT_TRUE(lines.mid(0, waited).contains("Still waiting for the flash chip: 5 seconds so far."))
+        << lines.join("|").toStdString();
+    EXPECT_TRUE(lines.mid(waited).contains("PRG flash chip: 39SF010A, 128 KiB (maker 0xBF, device 0xB5)."))
+        << lines.join("|").toStdString();
 }
 
 TEST_F(JobRun, OutputThatIsNotAFileIsLeftAlone)

@@ -18,8 +18,8 @@ const char kAllEntries[] = R"(
 function report(name, d, a, b) { print(name + " " + typeof d + " " + a + " " + b) }
 function cpu_dump(d, a, b) { report("cpu_dump", d, a, b) }
 function ppu_dump(d, a, b) { report("ppu_dump", d, a, b) }
-function cpu_erase(d, a, b) { report("cpu_erase", d, a, b) }
-function ppu_erase(d, a, b) { report("ppu_erase", d, a, b) }
+function cpu_erase(d, a, b) { report("cpu_erase", d, a, b); cpu_write_flash(d, 0xD555, 0xAA) }
+function ppu_erase(d, a, b) { report("ppu_erase", d, a, b); ppu_write(d, 0x1555, 0xAA) }
 function cpu_flash(d, a, b) { report("cpu_flash", d, a, b) }
 function ppu_flash(d, a, b) { report("ppu_flash", d, a, b) }
 function ram_dump(d, a, b) { report("ram_dump", d, a, b) }
@@ -97,13 +97,18 @@ TEST_F(ScriptHost, EntriesRunInOrderFramedByTheirLines)
         RecordingBoard board(recorded.job);
         EXPECT_TRUE(run(c.kind, c.prg, c.chr, c.ram));
         EXPECT_EQ(recorded.logLines(), c.lines);
-        // The erase waits read the chip's status: CPU 0xE000, PPU 0x0000.
+        // Before the first erase the chips are looked at for an erase still
+        // running; the erase waits read their status: CPU 0xE000, PPU 0x0000.
         QStringList statusReads;
+        if (c.kind == JobKind::FlashRom)
+            statusReads << "read_cpu e000 512 @elsewhere";
+        if (c.kind == JobKind::FlashRom && c.chr != 0)
+            statusReads << "read_ppu 0 512 @elsewhere";
         if (c.kind == JobKind::FlashRom)
             statusReads << "read_cpu e000 1 @elsewhere";
         if (c.kind == JobKind::FlashRom && c.chr != 0)
             statusReads << "read_ppu 0 1 @elsewhere";
-        EXPECT_EQ(board.calls, statusReads);
+        EXPECT_EQ(board.calls.filter(QRegExp("^read_")), statusReads);
     }
 }
 
@@ -295,14 +300,17 @@ TEST_F(ScriptHost, UnknownKindRunsNoMachine)
     EXPECT_EQ(recorded.logLines(), QStringList({"Unknow operate!"}));
 }
 
-// An erase entry that is missing or fails counts for nothing; its wait runs.
+// An erase entry that fails once it has written to the cartridge may have
+// started an erase: its failure counts for nothing, and its wait runs.
 TEST_F(ScriptHost, EraseEntriesAreNotConsulted)
 {
-    script("function ppu_erase(d, a, b) { throw \"ppu_erase failed\" }\n"
+    script("function cpu_erase(d, a, b) { cpu_write_flash(d, 0xD555, 0xAA) }\n"
+           "function ppu_erase(d, a, b) { ppu_write(d, 0x1555, 0xAA); throw \"ppu_erase failed\" }\n"
            "function cpu_flash(d, a, b) {}\nfunction ppu_flash(d, a, b) {}");
     RecordingBoard board(recorded.job);
     EXPECT_TRUE(run(JobKind::FlashRom, 32768, 8192, 0));
-    EXPECT_EQ(board.calls, QStringList({"read_cpu e000 1 @elsewhere", "read_ppu 0 1 @elsewhere"}));
+    EXPECT_EQ(board.calls.filter(QRegExp("^read_.* 1 ")),
+              QStringList({"read_cpu e000 1 @elsewhere", "read_ppu 0 1 @elsewhere"}));
     EXPECT_TRUE(recorded.logLines().contains("Erase CHR finish."));
 }
 
@@ -343,6 +351,7 @@ TEST_F(ScriptHost, CancelDuringAFlashStep)
          1},
     };
     script("function cpu_erase(d, a, b) { cpu_write_flash(d, 0xD555, 0xAA) }\n"
+           "function ppu_erase(d, a, b) { ppu_write(d, 0x1555, 0xAA) }\n"
            "function cpu_flash(d, a, b) { prg_flash(d, 0x8000, 0x4000); prg_flash(d, 0xC000, 0x4000) }\n"
            "function ppu_flash(d, a, b) { chr_flash(d, 0, 0x2000) }");
     for (const CancelCase& c : cases) {
@@ -405,7 +414,9 @@ TEST_F(ScriptHost, EraseWaitEndsWhenWaitingCannotHelp)
         QString lastLine;
         int statusReads;
     } const cases[] = {
-        {"status read fails", Answer::Nothing, Answer::Full, 0x00, true, "Start erase PRG...", 1},
+        // The look for an erase still running, before anything is sent,
+        // meets the failing read first.
+        {"status read fails", Answer::Nothing, Answer::Full, 0x00, true, "", 0},
         {"erase command refused", Answer::Full, Answer::Nothing, 0x00, true, "Start erase PRG...", 0},
         {"chip busy past the limit", Answer::Full, Answer::Full, 0x00, false,
          "The erase has not ended after 0 seconds: the chip does not answer as a flash chip that has "
@@ -424,8 +435,9 @@ TEST_F(ScriptHost, EraseWaitEndsWhenWaitingCannotHelp)
         board.statusByte = c.status;
         EXPECT_FALSE(run(JobKind::FlashRom, 32768, 0, 0));
         EXPECT_EQ(recorded.job.deviceFault, c.fault);
-        EXPECT_EQ(recorded.logLines().last(), c.lastLine);
-        EXPECT_EQ(board.calls.filter("read_cpu e000 1").size(), c.statusReads);
+        const QStringList lines = recorded.logLines();
+        EXPECT_EQ(lines.value(lines.size() - 1), c.lastLine);
+        EXPECT_EQ(board.calls.filter("read_cpu e000 1 ").size(), c.statusReads);
         EXPECT_FALSE(recorded.job.interrupted);
     }
 }

@@ -128,6 +128,11 @@ const FlashCase kFlashCases[] = {
     {"unrom512_256k_chip_32k", "flash-unrom512", 30, "32K", "0K", nullptr, "39SF020A", nullptr, 0x40000, 0},
     {"uxrom_128k", "flash-uxrom", 2, "128K", "0K", nullptr, nullptr, nullptr, 0x80000, 0},
     {"uxrom_128k_chip_32k", "flash-uxrom", 2, "32K", "0K", nullptr, "39SF010A", nullptr, 0x20000, 0},
+    // The smallest image: repeated to the chip's end like any other size.
+    {"uxrom_128k_chip_16k", "flash-uxrom", 2, "16K", "0K", nullptr, "39SF010A", nullptr, 0x20000, 0},
+    {"unrom512_128k_chip_16k", "flash-unrom512", 30, "16K", "0K", nullptr, "39SF010A", nullptr, 0x20000, 0},
+    {"sxrom_128k_chip_16k", "flash-sxrom", 1, "16K", "0K", nullptr, "29F010", nullptr, 0x20000, 0},
+    {"txrom_128k_chips_16k", "flash-txrom", 4, "16K", "8K", nullptr, "39SF010A", "39SF010A", 0x20000, 0x20000},
     // SUROM's two 256 KiB halves: a 512 KiB game, and a 128 KiB one that
     // must fill both.
     {"sxrom_full", "flash-sxrom", 1, "512K", "0K", nullptr, nullptr, nullptr, 0x80000, 0},
@@ -213,7 +218,7 @@ const CheckCase kCheckCases[] = {
      false, "The file's PRG is 512 KiB, more than the 256 KiB of the chip"},
     // Boards whose CHR is RAM have nowhere to keep a file's CHR.
     {"chr_on_a_chr_ram_board", "flash-uxrom", 2, "128K", "8K", {}, false, false,
-     "The file's CHR is 8 KiB, more than the 0 KiB of the chip"},
+     "The file has 8 KiB of CHR, but the mapper script flashes no CHR"},
     {"sxrom_silent_chip", "flash-sxrom", 1, "128K", "0K", {"--prg-flash", "512"}, false, false,
      "PRG flash chip: unknown. It answered maker 0x"},
     {"known_chip_named", "flash-txrom", 4, "128K", "128K", {"--prg-flash", "29F010", "--chr-flash", "39SF010A"},
