@@ -17,6 +17,8 @@
 #include "job_options.h"
 
 #include "cartridge_info_request.h"
+#include "cartridge_probe_request.h"
+#include "probed_dump_check.h"
 #include "job_files_check.h"
 #include "catalogue.h"
 #include "record_submapper.h"
@@ -34,7 +36,8 @@ namespace {
 const char kName[] = "dump";
 const char kUsage[] =
     "[--mapper N --prg SIZE --chr SIZE] [--submapper N] [--mirroring h|v|4|none] [--verify] "
-    "[--battery] [--nes2 [--ram SIZE]] [--dat FILE]... [--old-adapter] [--scripts DIR] OUT.nes";
+    "[--battery] [--nes2 [--ram SIZE]] [--dat FILE]... [--probe [--allow-low-writes]] [--old-adapter] "
+    "[--scripts DIR] OUT.nes";
 
 // The largest multicarts hold 32 MiB; past 255 units (4080K of PRG, 2040K
 // of CHR) the dump gets an NES 2.0 header, the only one that can state it.
@@ -132,6 +135,41 @@ int takeFromCatalogue(JobOptions& options)
     return kExitSuccess;
 }
 
+// Fills the mapper and sizes from the board probe's first answer, after its
+// lines. Otherwise returns the exit status, with the reason printed.
+int takeFromProbe(JobOptions& options, std::vector<ProbeCandidate>& candidates)
+{
+    const CartridgeProbe probe = probeCartridge(options.oldAdapter, options.allowLowWrites);
+    if (probe.status == CartridgeProbe::Status::NoDevice) {
+        reportNoDevice(kName);
+        return kExitNoDevice;
+    }
+    const bool done = probe.status == CartridgeProbe::Status::Done;
+    for (QString line : cartridgeProbeLines(probe)) {
+        line.remove(QLatin1Char('\r'));
+        std::fprintf(done ? stdout : stderr, "%s\n", line.toLocal8Bit().constData());
+    }
+    std::fflush(done ? stdout : stderr);
+    if (!done)
+        return kExitJobFailed;
+    candidates = probe.result.candidates;
+    const ProbeCandidate& first = candidates.front();
+    options.mapper = first.mapper;
+    options.prgSize = first.prgSize;
+    options.chrSize = first.chrRam ? 0 : first.chrSize;
+    if (options.submapper < 0 && first.submapper >= 0)
+        options.submapper = first.submapper;
+    return kExitSuccess;
+}
+
+void printProbedDumpCheck(const JobOptions& options, const std::vector<ProbeCandidate>& candidates)
+{
+    const ProbedDumpCheck check = checkProbedDump(options.file, candidates);
+    for (const QString& line : check.lines)
+        std::fprintf(check.looksRight ? stdout : stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(check.looksRight ? stdout : stderr);
+}
+
 // What --nes2, --ram and --battery allow together; empty when they fit.
 QString headerOptionsMistake(const JobOptions& options)
 {
@@ -168,11 +206,18 @@ int run(const QStringList& args)
     JobOptionSet accepted{true, true, true, true};
     accepted.verify = true;
     accepted.dumpExtras = true;
+    accepted.probe = true;
     if (!parseJobOptions(kName, kUsage, accepted, args, options))
         return kExitUsage;
     const QString headerMistake = headerOptionsMistake(options);
     if (!headerMistake.isEmpty())
         return usageError(kName, kUsage, headerMistake);
+    if (options.probe && (options.mapper >= 0 || options.prgSize >= 0 || options.chrSize >= 0))
+        return usageError(kName, kUsage,
+                          QStringLiteral("--probe takes the mapper and sizes from the probe: leave out "
+                                         "--mapper, --prg and --chr"));
+    if (options.allowLowWrites && !options.probe)
+        return usageError(kName, kUsage, QStringLiteral("--allow-low-writes goes with --probe"));
     if (options.mapper >= 0 && (options.prgSize < 0 || options.chrSize < 0))
         return usageError(kName, kUsage,
                           QStringLiteral("--mapper needs --prg and --chr too (--chr 0: CHR RAM)"));
@@ -196,7 +241,12 @@ int run(const QStringList& args)
         std::fprintf(stderr, "kestrel-cli %s: %s\n", kName, clash.toLocal8Bit().constData());
         return kExitUsage;
     }
-    if (options.mapper < 0) {
+    std::vector<ProbeCandidate> candidates;
+    if (options.probe) {
+        const int status = takeFromProbe(options, candidates);
+        if (status != kExitSuccess)
+            return status;
+    } else if (options.mapper < 0) {
         const int status = takeFromCatalogue(options);
         if (status != kExitSuccess)
             return status;
@@ -218,6 +268,8 @@ int run(const QStringList& args)
     const int status = runJobInTerminal(job, options.datFiles);
     if (status == kExitSuccess)
         printCheckLines(options);
+    if (status == kExitSuccess && options.probe)
+        printProbedDumpCheck(options, candidates);
     return status;
 }
 
@@ -246,6 +298,10 @@ const CliCommandRegistration registration{
                "                     needs --ram)\n"
                "  --dat FILE         also look the dump up in this DAT file, Logiqx XML or\n"
                "                     clrmamepro (repeatable)\n"
+               "  --probe            take the mapper and sizes from the board probe\n"
+               "                     (kestrel-cli probe-cart), then check the dump and name\n"
+               "                     the next candidate when it looks wrong\n"
+               "  --allow-low-writes with --probe: the probe may write below $8000\n"
                "  --old-adapter      an NES cartridge in the old adapter\n"
                "  --scripts DIR      take the mapper scripts from DIR\n"
                "SIZE: bytes, or with K or M (32K, 1M).\n\n" KESTREL_DEVICE_EXIT_HELP

@@ -202,6 +202,8 @@ const JobSwitch kSwitches[] = {
     {"force", &JobOptionSet::force, &JobOptions::force},
     {"nes2", &JobOptionSet::dumpExtras, &JobOptions::nes2},
     {"battery", &JobOptionSet::dumpExtras, &JobOptions::battery},
+    {"probe", &JobOptionSet::probe, &JobOptions::probe},
+    {"allow-low-writes", &JobOptionSet::probe, &JobOptions::allowLowWrites},
 };
 
 bool accepts(const JobOptionSet& accepted, bool JobOptionSet::*flag)

@@ -49,6 +49,7 @@ struct JobOptionSet {
     bool verify = false;
     bool dumpExtras = false;  // --nes2, --battery, --dat FILE
     bool force = false;
+    bool probe = false;  // --probe, --allow-low-writes
 };
 
 struct JobOptions {
@@ -62,6 +63,8 @@ struct JobOptions {
     bool verify = false;
     bool nes2 = false;
     bool battery = false;
+    bool probe = false;           // the mapper and sizes from the board probe
+    bool allowLowWrites = false;  // the probe may write below $8000
     bool force = false;
     QStringList datFiles;
     QString scriptFolder;  // empty: the program's own

@@ -50,9 +50,9 @@ QString jobOutputClash(const CartridgeJob& job, const QStringList& datFiles)
     for (const QString& input : inputs) {
         if (!same_file(output, inputFileName(input)))
             continue;
-        return QCoreApplication::translate("MainTab",
-                                           "%1 is also read by this job (%2); writing to it would destroy it. "
-                                           "Choose another file. Nothing was sent to the device.")
+        return QCoreApplication::translate(
+                   "MainTab", "%1 is also read by this job (%2); writing to it would destroy it. "
+                              "Choose another file. Nothing was sent to the device.")
             .arg(QDir::toNativeSeparators(job.filePath), QDir::toNativeSeparators(input));
     }
     return {};

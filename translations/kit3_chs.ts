@@ -781,6 +781,38 @@
         <source>The board could not be put back as it was found: take the cartridge out and put it back before a dump.</source>
         <translation>无法将基板恢复到探测前的状态：备份前请取出卡带再重新插入。</translation>
     </message>
+    <message>
+        <source>The dump cannot be read back to check it.</source>
+        <translation>无法读回已备份的文件进行检查。</translation>
+    </message>
+    <message>
+        <source>its PRG repeats every %1 KiB</source>
+        <translation>其 PRG 每 %1 KiB 重复一次</translation>
+    </message>
+    <message>
+        <source>its CHR repeats every %1 KiB</source>
+        <translation>其 CHR 每 %1 KiB 重复一次</translation>
+    </message>
+    <message>
+        <source>its reset vector $%1 lies outside the cartridge</source>
+        <translation>其复位向量 $%1 位于卡带之外</translation>
+    </message>
+    <message>
+        <source>No sign of a wrong answer in the dump: neither PRG nor CHR repeats, and its reset vector $%1 lies in the image.</source>
+        <translation>备份中没有发现答案有误的迹象：PRG 和 CHR 都没有重复，复位向量 $%1 位于映像之内。</translation>
+    </message>
+    <message>
+        <source>The dump looks wrong: %1.</source>
+        <translation>备份看起来有误：%1。</translation>
+    </message>
+    <message>
+        <source>Try the next candidate: %1</source>
+        <translation>请尝试下一个候选：%1</translation>
+    </message>
+    <message>
+        <source>No other candidate is known: try the sizes the repeats give, or another mapper.</source>
+        <translation>没有其他已知的候选：请尝试重复所对应的大小，或其他 mapper。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -781,6 +781,38 @@
         <source>The board could not be put back as it was found: take the cartridge out and put it back before a dump.</source>
         <translation>基板を調査前の状態に戻せませんでした。ダンプの前にカートリッジを抜いて差し直してください。</translation>
     </message>
+    <message>
+        <source>The dump cannot be read back to check it.</source>
+        <translation>確認のためにダンプを読み戻せません。</translation>
+    </message>
+    <message>
+        <source>its PRG repeats every %1 KiB</source>
+        <translation>PRGが%1 KiBごとに繰り返しています</translation>
+    </message>
+    <message>
+        <source>its CHR repeats every %1 KiB</source>
+        <translation>CHRが%1 KiBごとに繰り返しています</translation>
+    </message>
+    <message>
+        <source>its reset vector $%1 lies outside the cartridge</source>
+        <translation>リセットベクタ$%1がカートリッジの外を指しています</translation>
+    </message>
+    <message>
+        <source>No sign of a wrong answer in the dump: neither PRG nor CHR repeats, and its reset vector $%1 lies in the image.</source>
+        <translation>ダンプに誤った推定の兆候はありません：PRGもCHRも繰り返しておらず、リセットベクタ$%1はイメージ内にあります。</translation>
+    </message>
+    <message>
+        <source>The dump looks wrong: %1.</source>
+        <translation>ダンプが正しくないようです：%1。</translation>
+    </message>
+    <message>
+        <source>Try the next candidate: %1</source>
+        <translation>次の候補を試してください：%1</translation>
+    </message>
+    <message>
+        <source>No other candidate is known: try the sizes the repeats give, or another mapper.</source>
+        <translation>ほかに既知の候補はありません。繰り返しから分かるサイズか、別のマッパーを試してください。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

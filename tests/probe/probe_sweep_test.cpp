@@ -29,7 +29,24 @@ const ProbeDoc& doc()
     return d;
 }
 
-BoardRow probeRow(const BoardRow& row, const std::string& log)
+void checkWrites(const std::string& log)
+{
+    std::ifstream in(log);
+    std::string bus;
+    std::string address;
+    std::string value;
+    int lines = 0;
+    while (in >> bus >> address >> value) {
+        ++lines;
+        const auto a = static_cast<uint16_t>(std::stoul(address, nullptr, 16));
+        const auto v = static_cast<uint8_t>(std::stoul(value, nullptr, 16));
+        EXPECT_TRUE(allowedWrite(doc().writes, bus == "ppu", a, v))
+            << bus << " " << address << " " << value << " is in no row of the table of writes";
+    }
+    EXPECT_GT(lines, 0) << "the simulator's write log is empty";
+}
+
+BoardRow probeRow(const BoardRow& row)
 {
     BoardRow got = row;
     SimulatedDevice device;
@@ -37,6 +54,7 @@ BoardRow probeRow(const BoardRow& row, const std::string& log)
         device.make_cart({"--mapper", std::to_string(row.mapper), "--prg", std::to_string(row.prgKiB) + "K",
                           "--chr", std::to_string(row.chrKiB) + "K"});
     EXPECT_FALSE(cart.empty()) << device.error();
+    const std::string log = device.folder() + "/writes.log";
     std::vector<std::string> options = {"--write-log", log};
     if (!row.board.empty())
         options.insert(options.end(), {"--board", row.board});
@@ -50,6 +68,7 @@ BoardRow probeRow(const BoardRow& row, const std::string& log)
     for (const char* flashCommand : {"sectors/0E06", "sectors/0E09", "sectors/0E0A", "sectors/0E0B"})
         EXPECT_EQ(device.stat(flashCommand), -1) << flashCommand;
     EXPECT_TRUE(device.unmount()) << device.error();
+    checkWrites(log);
     if (probe.result.candidates.empty())
         return got;
     const uint32_t prg = static_cast<uint32_t>(row.prgKiB) * 1024;
@@ -70,23 +89,6 @@ BoardRow probeRow(const BoardRow& row, const std::string& log)
     return got;
 }
 
-void checkWrites(const std::string& log)
-{
-    std::ifstream in(log);
-    std::string bus;
-    std::string address;
-    std::string value;
-    int lines = 0;
-    while (in >> bus >> address >> value) {
-        ++lines;
-        const auto a = static_cast<uint16_t>(std::stoul(address, nullptr, 16));
-        const auto v = static_cast<uint8_t>(std::stoul(value, nullptr, 16));
-        EXPECT_TRUE(allowedWrite(doc().writes, bus == "ppu", a, v))
-            << bus << " " << address << " " << value << " is in no row of the table of writes";
-    }
-    EXPECT_GT(lines, 0) << "the simulator's write log is empty";
-}
-
 class ProbeSweep : public ::testing::TestWithParam<int> {};
 
 TEST_P(ProbeSweep, EachBoardGivesTheAnswerTheTableShows)
@@ -94,12 +96,10 @@ TEST_P(ProbeSweep, EachBoardGivesTheAnswerTheTableShows)
     ASSERT_FALSE(doc().boards.empty());
     ASSERT_FALSE(doc().writes.empty());
     const char* rowsOut = std::getenv("KESTREL_PROBE_ROWS");
-    const std::string log = ::testing::TempDir() + "probe-writes-" + std::to_string(GetParam()) + ".log";
     for (size_t i = static_cast<size_t>(GetParam()); i < doc().boards.size(); i += kShards) {
         const BoardRow& row = doc().boards[i];
         SCOPED_TRACE(boardRowText(row));
-        const BoardRow got = probeRow(row, log);
-        checkWrites(log);
+        const BoardRow got = probeRow(row);
         EXPECT_EQ(boardRowText(got), boardRowText(row));
         EXPECT_TRUE(got.firstRight || got.confidence != "high") << "a high confidence must never be wrong";
         if (rowsOut) {

@@ -1,0 +1,114 @@
+// `kestrel-cli dump --probe`: on every board of docs/probe.md whose first
+// answer is right the dump is the cartridge byte for byte; a dump that
+// repeats itself or whose reset vector lies outside the cartridge is called
+// wrong, and the next candidate is named.
+#include "probe_doc.h"
+#include "simulated_device.h"
+
+#include "probed_dump_check.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "stream_contents.h"
+
+namespace probe_test {
+namespace {
+
+using kestrel_test::SimulatedDevice;
+
+constexpr int kShards = 4;
+
+std::vector<char> readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return kestrel_test::stream_contents<std::vector<char>>(in);
+}
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+CliRun runCli(const QStringList& args)
+{
+    QProcess cli;
+    cli.start(KESTREL_CLI, args);
+    CliRun run;
+    if (!cli.waitForFinished(120000))
+        return run;
+    run.exitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+    run.out = cli.readAllStandardOutput().toStdString();
+    run.err = cli.readAllStandardError().toStdString();
+    return run;
+}
+
+class ProbedDump : public ::testing::TestWithParam<int> {};
+
+TEST_P(ProbedDump, RightFirstAnswersDumpByteForByte)
+{
+    const ProbeDoc doc = readProbeDoc(KESTREL_PROBE_DOC);
+    int shard = 0;
+    for (const BoardRow& row : doc.boards) {
+        if (!row.firstRight || shard++ % kShards != GetParam())
+            continue;
+        SCOPED_TRACE(boardRowText(row));
+        SimulatedDevice device;
+        const std::string cart =
+            device.make_cart({"--mapper", std::to_string(row.mapper), "--prg",
+                              std::to_string(row.prgKiB) + "K", "--chr", std::to_string(row.chrKiB) + "K"});
+        std::vector<std::string> options;
+        if (!row.board.empty())
+            options = {"--board", row.board};
+        ASSERT_TRUE(device.mount(cart, options)) << device.error();
+        const std::string out = device.folder() + "/dump.nes";
+        const CliRun run = runCli({"dump", "--probe", QString::fromStdString(out)});
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_NE(run.out.find("No sign of a wrong answer in the dump"), std::string::npos)
+            << run.out << run.err;
+        const std::vector<char> want = readFile(cart);
+        const std::vector<char> got = readFile(out);
+        ASSERT_EQ(got.size(), want.size());
+        EXPECT_TRUE(std::equal(want.begin() + 16, want.end(), got.begin() + 16));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, ProbedDump, ::testing::Range(0, kShards));
+
+// A synthetic image whose PRG is one 16 KiB bank twice and whose reset
+// vector points below $8000.
+TEST(ProbedDumpCheck, RepeatsAndAStrayResetVectorNameTheNextCandidate)
+{
+    const std::string path = ::testing::TempDir() + "probed-wrong.nes";
+    std::vector<char> image(16 + 32768, 0);
+    const char header[] = {'N', 'E', 'S', 0x1A, 2, 0};
+    std::copy(header, header + 6, image.begin());
+    for (size_t i = 0; i < 16384; ++i)
+        image[16 + i] = image[16 + 16384 + i] = static_cast<char>(i * 7 + i / 256);
+    image[16 + 32768 - 4] = 0x00;
+    image[16 + 32768 - 3] = 0x60;
+    image[16 + 16384 - 4] = 0x00;
+    image[16 + 16384 - 3] = 0x60;
+    std::ofstream(path, std::ios::binary).write(image.data(), static_cast<std::streamsize>(image.size()));
+
+    ProbeCandidate first;
+    first.mapper = 0;
+    first.prgSize = 32768;
+    ProbeCandidate second;
+    second.mapper = 2;
+    second.prgSize = 16384;
+    second.chrRam = true;
+    const ProbedDumpCheck check = checkProbedDump(QString::fromStdString(path), {first, second});
+    EXPECT_FALSE(check.looksRight);
+    const QString all = check.lines.join('\n');
+    EXPECT_TRUE(all.contains("its PRG repeats every 16 KiB")) << all.toStdString();
+    EXPECT_TRUE(all.contains("its reset vector $6000 lies outside the cartridge")) << all.toStdString();
+    EXPECT_TRUE(all.contains("Try the next candidate: --mapper 2 --prg 16K --chr 0")) << all.toStdString();
+}
+
+}  // namespace
+}  // namespace probe_test
