@@ -1,4 +1,4 @@
-// kestrel-cli update [--image FILE [--checksums FILE]]
+// kestrel-cli update [--force] [--image FILE [--checksums FILE]]
 //
 // Updates the device's firmware exactly as the window's "Update" page does,
 // with the image built into the program or, with --image, with the files
@@ -24,7 +24,7 @@
 namespace {
 
 const char kName[] = "update";
-const char kUsage[] = "[--image FILE [--checksums FILE]]";
+const char kUsage[] = "[--force] [--image FILE [--checksums FILE]]";
 
 QByteArray local(const QString& text)
 {
@@ -34,11 +34,12 @@ QByteArray local(const QString& text)
 struct UpdateOptions {
     QString image;
     QString checksums;
+    bool force = false;  // an image older than the device's firmware
 };
 
 QString readUpdateOptions(const QStringList& args, UpdateOptions& out)
 {
-    CommandLine line({valueOption("image", "FILE"), valueOption("checksums", "FILE")});
+    CommandLine line({valueOption("image", "FILE"), valueOption("checksums", "FILE"), switchOption("force")});
     if (!line.parse(args))
         return line.mistake() == CommandLine::Mistake::MissingValue
                    ? line.offending() + QStringLiteral(" needs a file")
@@ -52,6 +53,7 @@ QString readUpdateOptions(const QStringList& args, UpdateOptions& out)
     }
     out.image = line.value(QStringLiteral("image"));
     out.checksums = line.value(QStringLiteral("checksums"));
+    out.force = line.isSet(QStringLiteral("force"));
     if (!out.checksums.isEmpty() && out.image.isEmpty())
         return QStringLiteral("--checksums goes with --image");
     if (!out.image.isEmpty() && out.checksums.isEmpty())
@@ -94,6 +96,7 @@ int run(const QStringList& args)
     if (!parseOptions(args, options))
         return kExitUsage;
     UpdateThread thread;
+    thread.setAllowOlder(options.force);
     if (!options.image.isEmpty()) {
         FirmwareImage image;
         QString problem;
@@ -120,6 +123,8 @@ int run(const QStringList& args)
     report.finish();
     report.line(result == 1 ? QCoreApplication::translate("FirmwareUpdateTab", ">Success!")
                             : QCoreApplication::translate("FirmwareUpdateTab", ">Operation failure."));
+    if (thread.olderImageRefused())
+        std::fprintf(stderr, "kestrel-cli %s: give --force to install the older firmware all the same\n", kName);
     return result == 1 ? kExitSuccess : kExitJobFailed;
 }
 
@@ -128,11 +133,16 @@ const CliCommandRegistration registration{
                "Does what the window's \"Update\" page does. A firmware that is already\n"
                "current is left alone. An update stopped half way leaves the device in its\n"
                "boot loader; running the command again resumes it.\n\n"
+               "The image is checked against its checksum table and for its version\n"
+               "before anything is written; an image older than the device's firmware\n"
+               "needs --force.\n\n"
                "options:\n"
+               "  --force           install an image older than the device's firmware\n"
                "  --image FILE      the firmware image to write (49152 bytes)\n"
                "  --checksums FILE  its block checksum table (default: FILE.checksums)\n\n"
                "exit status:\n  0  the firmware was updated or is already current\n  1  the update failed\n"
-               "  2  wrong usage, or an image file that cannot be read or has the wrong size\n"
+               "  2  wrong usage, or an image file that cannot be read, has the wrong size,\n"
+               "     does not match its checksum table or names no version\n"
                "  3  no device found\n"}};
 
 }  // namespace

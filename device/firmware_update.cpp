@@ -2,6 +2,7 @@
 
 #include "commands.h"
 #include "device_lock.h"
+#include "firmware_image_check.h"
 #include "volume.h"
 
 #include <chrono>
@@ -87,8 +88,9 @@ private:
 
 class Update {
 public:
-    Update(FirmwareImage& image, const FirmwareUpdateEvents& events, const FirmwareUpdateTiming& timing)
-        : image_(image), events_(events), timing_(timing)
+    Update(FirmwareImage& image, const FirmwareUpdateEvents& events, const FirmwareUpdateTiming& timing,
+           const FirmwareUpdateChoices& choices)
+        : image_(image), events_(events), timing_(timing), choices_(choices)
     {
     }
 
@@ -107,6 +109,16 @@ public:
         // a device sent into its boot loader stays there until one is.
         if (!usable(image_))
             return FirmwareUpdateOutcome::NoImage;
+        // A wrong table or a damaged image would show only after every block
+        // had been erased and programmed, leaving the device in its boot
+        // loader; an image without a version may be no firmware of this
+        // device at all.
+        if (first_differing_firmware_block(image_) >= 0)
+            return FirmwareUpdateOutcome::ImageDamaged;
+        if (firmware_image_version(image_).empty())
+            return FirmwareUpdateOutcome::ImageUnnamed;
+        if (application && refusedAsOlder(version_))
+            return FirmwareUpdateOutcome::OlderImage;
         if (application) {
             // The boot loader only accepts an update once it knows which
             // application it replaces; a device sent there without it
@@ -118,6 +130,10 @@ public:
         }
         if (!checkBootLoader())
             return FirmwareUpdateOutcome::ReadError;
+        // The application this update replaces is the one the boot loader
+        // saved; the device stays in its boot loader, as it was found.
+        if (!application && refusedAsOlder(saved_))
+            return FirmwareUpdateOutcome::OlderImage;
         return program();
     }
 
@@ -130,12 +146,27 @@ private:
         }
     }
 
+    // Revisions compare by character code, as the classification does.
+    bool refusedAsOlder(const uint8_t* installed)
+    {
+        if (choices_.allowOlder || !is_application(installed))
+            return false;
+        const std::string image = firmware_image_version(image_);
+        if (static_cast<uint8_t>(image[kApplicationPrefixLength]) >= installed[kApplicationPrefixLength])
+            return false;
+        if (events_.olderImage) {
+            const char* text = reinterpret_cast<const char*>(installed);
+            events_.olderImage(image, std::string(text, strnlen(text, kVersionLength)));
+        }
+        return true;
+    }
+
     bool checkBootLoader()
     {
         uint8_t mode[16] = {};
         if (!read_mode(mode, sizeof mode))
             return false;
-        uint8_t saved[kVersionLength] = {};
+        uint8_t (&saved)[kVersionLength] = saved_;
         read_saved_version(saved, sizeof saved);
         if (!read_version(version_, kVersionLength))
             return false;
@@ -206,7 +237,9 @@ private:
     FirmwareImage& image_;
     const FirmwareUpdateEvents& events_;
     const FirmwareUpdateTiming& timing_;
+    const FirmwareUpdateChoices& choices_;
     uint8_t version_[kVersionLength] = {};
+    uint8_t saved_[kVersionLength] = {};
 };
 
 }  // namespace
@@ -254,7 +287,7 @@ void leave_boot_mode()
 }
 
 FirmwareUpdateOutcome run_firmware_update(FirmwareImage& image, const FirmwareUpdateEvents& events,
-                                          const FirmwareUpdateTiming& timing)
+                                          const FirmwareUpdateTiming& timing, const FirmwareUpdateChoices& choices)
 {
     DeviceLockGuard lock;
     if (!lock.owns())
@@ -267,5 +300,5 @@ FirmwareUpdateOutcome run_firmware_update(FirmwareImage& image, const FirmwareUp
     case DeviceClaim::Claimed:
         break;
     }
-    return Update(image, events, timing).run();
+    return Update(image, events, timing, choices).run();
 }

@@ -40,6 +40,9 @@ enum class FirmwareUpdateOutcome {
     BootModeRefused,  // "Device error,Please check device."
     UnknownFirmware,  // "Unknow firmware."
     NoImage,          // an update is due but there is nothing to write
+    ImageDamaged,     // a block of the image differs from its checksum table
+    ImageUnnamed,     // the image carries no version text
+    OlderImage,       // the image is older than the firmware it would replace
     BlocksFailed,     // "Upgrade firmware failed!"
     NotRestarted,     // every block is right, but the device did not start the new firmware
     Updated,          // "Update firmware successful."
@@ -54,6 +57,15 @@ struct FirmwareUpdateEvents {
     std::function<void(const std::string& version)> versionRead;  // text up to its first zero
     std::function<void()> programmingStarted;
     std::function<void(int done, int total)> progress;  // done of kFirmwareBlocks
+    // Before an OlderImage end: the image's version and the one it would
+    // replace (the running application's, or the one the boot loader saved).
+    std::function<void(const std::string& image, const std::string& installed)> olderImage;
+};
+
+// What the user has agreed to.
+struct FirmwareUpdateChoices {
+    // Install an image older than the firmware it replaces.
+    bool allowOlder = false;
 };
 
 // How long the run pauses; tests of the procedure's logic may shorten them,
@@ -65,9 +77,12 @@ struct FirmwareUpdateTiming {
 
 // Runs one update under the device lock, which it gives back before it
 // returns. `image.bytes` is XORed with the device's update key while the
-// blocks are written and is as given again whenever this returns.
+// blocks are written and is as given again whenever this returns. The image
+// is checked against its table and for its version before anything but
+// reads reaches the device.
 FirmwareUpdateOutcome run_firmware_update(FirmwareImage& image, const FirmwareUpdateEvents& events,
-                                          const FirmwareUpdateTiming& timing = {});
+                                          const FirmwareUpdateTiming& timing = {},
+                                          const FirmwareUpdateChoices& choices = {});
 
 // The boot-loader request in the mode word. enter_boot_mode is true once the
 // device reports "BOOT"; leave_boot_mode withdraws the request if it is set.

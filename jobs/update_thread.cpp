@@ -1,6 +1,7 @@
 #include "jobs/update_thread.h"
 
 #include "builtin_firmware.h"
+#include "firmware_image_check.h"
 
 #include "qt_input_file.h"
 
@@ -28,6 +29,24 @@ bool readWhole(const QString& path, qint64 expected, std::vector<uint8_t>& bytes
     }
     bytes.assign(data.begin(), data.end());
     return true;
+}
+
+QString damagedImageLine(const FirmwareImage& image)
+{
+    const int block = first_differing_firmware_block(image);
+    const qint64 first = qint64{block} * kFirmwareBlockSize;
+    return UpdateThread::tr("The firmware image does not match its checksum table: block %1 (bytes %2 to %3 of "
+                            "the image) differs. The image or the table is wrong, or they come from different "
+                            "releases. Nothing was written to the device.")
+        .arg(block)
+        .arg(first)
+        .arg(first + kFirmwareBlockSize - 1);
+}
+
+QString unnamedImageLine()
+{
+    return UpdateThread::tr("The firmware image names no version (it holds no \"NES_PCB02_FW30\" text), so it "
+                            "may be no firmware of this device. Nothing was written to the device.");
 }
 
 }  // namespace
@@ -58,7 +77,16 @@ bool UpdateThread::loadImageFiles(const QString& imagePath, const QString& check
     if (!readWhole(imagePath, kFirmwareImageSize, image, problem) ||
         !readWhole(checksumPath, kFirmwareChecksumTableSize, checksums, problem))
         return false;
-    out = firmware_image_from(image, checksums);
+    FirmwareImage loaded = firmware_image_from(image, checksums);
+    if (first_differing_firmware_block(loaded) >= 0) {
+        problem = damagedImageLine(loaded);
+        return false;
+    }
+    if (firmware_image_version(loaded).empty()) {
+        problem = unnamedImageLine();
+        return false;
+    }
+    out = loaded;
     return true;
 }
 
@@ -80,6 +108,12 @@ QString UpdateThread::endMessage(FirmwareUpdateOutcome outcome) const
     case FirmwareUpdateOutcome::NoImage:
         return tr("This copy of Kestrel carries no firmware image, so it cannot update the firmware. "
                   "Nothing was sent to the device.");
+    case FirmwareUpdateOutcome::ImageDamaged:
+        return damagedImageLine(image_);
+    case FirmwareUpdateOutcome::ImageUnnamed:
+        return unnamedImageLine();
+    case FirmwareUpdateOutcome::OlderImage:
+        return olderLine_;
     case FirmwareUpdateOutcome::BlocksFailed:
         return tr("Upgrade firmware failed!");
     case FirmwareUpdateOutcome::NotRestarted:
@@ -102,7 +136,13 @@ void UpdateThread::run()
     };
     events.programmingStarted = [this] { emit log(tr("updating...")); };
     events.progress = [this](int done, int total) { emit set_progress(done, total); };
-    const FirmwareUpdateOutcome outcome = run_firmware_update(image_, events);
+    events.olderImage = [this](const std::string& image, const std::string& installed) {
+        olderLine_ = tr("The firmware image holds %1, older than the %2 it would replace. Nothing was "
+                        "written to the device.")
+                         .arg(QString::fromLatin1(image.c_str()), QString::fromLatin1(installed.c_str()));
+    };
+    const FirmwareUpdateOutcome outcome = run_firmware_update(image_, events, {}, choices_);
+    olderImageRefused_ = outcome == FirmwareUpdateOutcome::OlderImage;
     emit log(endMessage(outcome));
     emit set_progress(1, 1);
     emit error(firmware_update_succeeded(outcome) ? 1 : 0);

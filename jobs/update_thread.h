@@ -24,11 +24,18 @@ public:
     void setImage(const FirmwareImage& image) { image_ = image; }
     // As stored: a run changes it only while it writes, and undoes that.
     const FirmwareImage& image() const { return image_; }
+    // Whether the following runs install an image older than the firmware
+    // it replaces (the user agreed); only while no update runs.
+    void setAllowOlder(bool allow) { choices_.allowOlder = allow; }
+    // True after a run that stopped because the image is older, with
+    // nothing written: the window asks, the command line wants --force.
+    bool olderImageRefused() const { return olderImageRefused_; }
 
     static FirmwareImage builtinImage();
     // Reads an image and its checksum table (the layout make-firmware and
     // the build use). False with a line for the user when a file cannot be
-    // read or has the wrong size.
+    // read or has the wrong size, when a block differs from the table (the
+    // first one is named) or when the image carries no version.
     static bool loadImageFiles(const QString& imagePath, const QString& checksumPath, FirmwareImage& out,
                                QString& problem);
 
@@ -44,4 +51,7 @@ private:
     QString endMessage(FirmwareUpdateOutcome outcome) const;
 
     FirmwareImage image_;
+    FirmwareUpdateChoices choices_;
+    bool olderImageRefused_ = false;
+    QString olderLine_;
 };

@@ -242,6 +242,10 @@
         <source>&gt;Success!</source>
         <translation>&gt;成功！</translation>
     </message>
+    <message>
+        <source>The firmware image is older than the firmware on the device. Install the older firmware all the same?</source>
+        <translation>固件映像比设备上的固件旧。仍要安装这个较旧的固件吗？</translation>
+    </message>
 </context>
 <context>
     <name>MainTab</name>
@@ -1184,6 +1188,18 @@ Do not need update firmware.</source>
     <message>
         <source>The firmware was written, but the device does not report that it runs it. Unplug the device, plug it in again and run the update once more.</source>
         <translation>固件已写入，但设备没有报告正在运行它。请拔下设备，重新插入，然后再运行一次更新。</translation>
+    </message>
+    <message>
+        <source>The firmware image does not match its checksum table: block %1 (bytes %2 to %3 of the image) differs. The image or the table is wrong, or they come from different releases. Nothing was written to the device.</source>
+        <translation>固件映像与其校验和表不符：第 %1 块（映像的第 %2 至 %3 字节）不同。映像或校验和表有误，或二者来自不同的版本。没有向设备写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The firmware image names no version (it holds no &quot;NES_PCB02_FW30&quot; text), so it may be no firmware of this device. Nothing was written to the device.</source>
+        <translation>固件映像没有标明版本（其中没有 &quot;NES_PCB02_FW30&quot; 文字），可能不是此设备的固件。没有向设备写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The firmware image holds %1, older than the %2 it would replace. Nothing was written to the device.</source>
+        <translation>固件映像为 %1，比它将替换的 %2 旧。没有向设备写入任何内容。</translation>
     </message>
 </context>
 </TS>

@@ -242,6 +242,10 @@
         <source>&gt;Success!</source>
         <translation>&gt;成功しました！</translation>
     </message>
+    <message>
+        <source>The firmware image is older than the firmware on the device. Install the older firmware all the same?</source>
+        <translation>ファームウェアイメージはデバイスのファームウェアより古いものです。それでも古いファームウェアをインストールしますか？</translation>
+    </message>
 </context>
 <context>
     <name>MainTab</name>
@@ -1184,6 +1188,18 @@ Do not need update firmware.</source>
     <message>
         <source>The firmware was written, but the device does not report that it runs it. Unplug the device, plug it in again and run the update once more.</source>
         <translation>ファームウェアは書き込まれましたが、デバイスがそれで動作していることを報告しません。デバイスを抜いて挿し直し、もう一度更新を実行してください。</translation>
+    </message>
+    <message>
+        <source>The firmware image does not match its checksum table: block %1 (bytes %2 to %3 of the image) differs. The image or the table is wrong, or they come from different releases. Nothing was written to the device.</source>
+        <translation>ファームウェアイメージがチェックサム表と一致しません: ブロック %1（イメージの %2 から %3 バイト目）が異なります。イメージか表が誤っているか、別々のリリースのものです。デバイスには何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>The firmware image names no version (it holds no &quot;NES_PCB02_FW30&quot; text), so it may be no firmware of this device. Nothing was written to the device.</source>
+        <translation>ファームウェアイメージにバージョンがありません（&quot;NES_PCB02_FW30&quot; の文字を含みません）。このデバイスのファームウェアではない可能性があります。デバイスには何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>The firmware image holds %1, older than the %2 it would replace. Nothing was written to the device.</source>
+        <translation>ファームウェアイメージは %1 で、置き換える %2 より古いものです。デバイスには何も書き込んでいません。</translation>
     </message>
 </context>
 </TS>

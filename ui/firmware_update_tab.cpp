@@ -1,6 +1,7 @@
 #include "ui/firmware_update_tab.h"
 
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -8,7 +9,16 @@
 #include "ui/console.h"
 #include "ui/work_report.h"
 
-FirmwareUpdateTab::FirmwareUpdateTab(QWidget* parent) : QWidget(parent)
+namespace {
+
+bool toolkitQuestion(QWidget* parent, const QString& question)
+{
+    return QMessageBox::question(parent, FirmwareUpdateTab::tr("Update Firmware"), question) == QMessageBox::Yes;
+}
+
+}  // namespace
+
+FirmwareUpdateTab::FirmwareUpdateTab(QWidget* parent) : QWidget(parent), confirm(toolkitQuestion)
 {
     console = new Console(this);
     progressBar = new QProgressBar(this);
@@ -51,10 +61,30 @@ bool FirmwareUpdateTab::keepsWindowOpen()
 // thread before that return would do nothing and leave the button disabled.
 void FirmwareUpdateTab::push_update()
 {
+    thread->setAllowOlder(false);
+    startUpdate();
+}
+
+void FirmwareUpdateTab::startUpdate()
+{
     setEnabledButtons(false);
     thread->wait();
     thread->start(QThread::NormalPriority);
     info(tr("Starting update firmware , pelase wait..."));
+}
+
+// The run stopped before writing anything; going back to older firmware is
+// the user's choice, asked once per press of the button.
+void FirmwareUpdateTab::offerOlderImage()
+{
+    if (!thread->olderImageRefused())
+        return;
+    if (!confirm(this, tr("The firmware image is older than the firmware on the device. Install the older "
+                          "firmware all the same?")))
+        return;
+    thread->wait();
+    thread->setAllowOlder(true);
+    startUpdate();
 }
 
 void FirmwareUpdateTab::info(QString text)
@@ -81,4 +111,5 @@ void FirmwareUpdateTab::print_error(int err)
 {
     closeWork(*console, *progressBar, err, tr(">Operation failure."), tr(">Success!"));
     setEnabledButtons(true);
+    offerOlderImage();
 }

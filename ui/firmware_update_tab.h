@@ -32,6 +32,9 @@ public:
     QHBoxLayout* progressRow;
     QVBoxLayout* tabLayout;
     std::unique_ptr<UpdateThread> thread;
+    // Asks the user a yes/no question; tests replace it.
+    using Confirmation = bool (*)(QWidget* parent, const QString& question);
+    Confirmation confirm;
 
     bool updating() const { return thread->isRunning(); }
     // For the window's close: while an update runs, says so in the log and
@@ -47,4 +50,6 @@ public slots:
 
 private:
     void resetProgress();
+    void startUpdate();
+    void offerOlderImage();
 };

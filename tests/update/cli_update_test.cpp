@@ -43,6 +43,7 @@ TEST(CliUpdate, WrongUsageAndBadImageFilesExitWithTwoBeforeTouchingTheDevice)
     ASSERT_FALSE(image.empty());
     const std::string shortImage = device.folder() + "/short.bin";
     writeFile(shortImage, Bytes(1000, 0));
+    const std::string other = makeFirmware(device, "FW301");
     const std::string tableless = device.folder() + "/tableless.bin";
     writeFile(tableless, Bytes(49152, 0));
     struct Case {
@@ -58,6 +59,8 @@ TEST(CliUpdate, WrongUsageAndBadImageFilesExitWithTwoBeforeTouchingTheDevice)
         {{"update", "--image", q(image), "--checksums", q(shortImage)},
          "is 1000 bytes; it must be exactly 96 bytes."},
         {{"update", "--image", q(tableless)}, "tableless.bin.checksums"},  // the default table is missing
+        {{"update", "--image", q(image), "--checksums", q(other + ".checksums")},
+         "does not match its checksum table: block 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -66,6 +69,30 @@ TEST(CliUpdate, WrongUsageAndBadImageFilesExitWithTwoBeforeTouchingTheDevice)
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_TRUE(run.out.isEmpty());
     }
+}
+
+// Going back to an older firmware is the user's decision: refused with
+// nothing written unless --force says so.
+TEST(CliUpdate, AnOlderImageNeedsForce)
+{
+    SimulatedDevice device;
+    const std::string cart = device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K"});
+    const std::string image = makeFirmware(device, "FW300");
+    ASSERT_FALSE(image.empty());
+    ASSERT_TRUE(device.mount(cart, {"--firmware", "FW301"})) << device.error();
+
+    const CliRun refused = runCli({"update", "--image", q(image)});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.out.contains("The firmware image holds NES_PCB02_FW300, older than the NES_PCB02_FW301 it "
+                                     "would replace. Nothing was written to the device."))
+        << refused.out.join('\n').toStdString();
+    EXPECT_NE(refused.err.find("give --force to install the older firmware"), std::string::npos) << refused.err;
+    EXPECT_EQ(deviceVersion(), "NES_PCB02_FW301");
+
+    const CliRun forced = runCli({"update", "--force", "--image", q(image)});
+    EXPECT_EQ(forced.exitCode, 0) << forced.err;
+    EXPECT_EQ(deviceVersion(), "NES_PCB02_FW300");
+    EXPECT_TRUE(device.unmount()) << device.error();
 }
 
 TEST(CliUpdate, UpdatesWithTheImageNamedThenFindsNothingToDo)

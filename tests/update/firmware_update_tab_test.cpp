@@ -148,6 +148,30 @@ TEST_F(UpdatePage, ButtonUpdatesAnOlderDeviceAndShowsEveryLine)
     EXPECT_TRUE(device.unmount()) << device.error();
 }
 
+// An older image is refused with nothing written, then the page asks; only
+// a yes installs it.
+TEST_F(UpdatePage, AnOlderImageIsInstalledOnlyWhenTheUserAgrees)
+{
+    static int asked;
+    for (const bool agree : {false, true}) {
+        SCOPED_TRACE(agree ? "yes" : "no");
+        ASSERT_TRUE(device.mount(cart, {"--firmware", "FW301"})) << device.error();
+        FirmwareUpdateTab tab;
+        tab.thread->setImage(image("FW300"));
+        asked = 0;
+        const FirmwareUpdateTab::Confirmation yes = [](QWidget*, const QString&) { return ++asked > 0; };
+        const FirmwareUpdateTab::Confirmation no = [](QWidget*, const QString&) { return ++asked < 0; };
+        tab.confirm = agree ? yes : no;
+        tab.updateButton->click();
+        ASSERT_TRUE(waitUntilIdle(tab));
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(entries(tab.console).filter("older than the NES_PCB02_FW301").size(), 1)
+            << entries(tab.console).join('\n').toStdString();
+        EXPECT_EQ(deviceVersion(), agree ? "NES_PCB02_FW300" : "NES_PCB02_FW301");
+        EXPECT_TRUE(device.unmount()) << device.error();
+    }
+}
+
 // The end report reaches the page just before the worker's run returns. A
 // second press in between must still start an update, not leave the button
 // disabled for good. Here the worker lingers after its report, as a loaded

@@ -5,11 +5,15 @@
 #include "update_test_support.h"
 
 #include "device_lock.h"
+#include "firmware_image_check.h"
 #include "jobs/famicom_thread.h"
 
 #include "cartridge_info_request.h"
 
 #include <QSemaphore>
+
+#include <algorithm>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +188,73 @@ TEST_F(UpdateThreadTest, RunsThatChangeNothingOnTheDevice)
     }
 }
 
+// An image the device should not get is refused before the boot loader is
+// asked for and before begin_update: nothing is saved, erased or programmed,
+// and the device runs what it ran.
+TEST_F(UpdateThreadTest, ImagesThatWouldHarmTheDeviceAreRefusedBeforeAnythingIsWritten)
+{
+    FirmwareImage damaged = image;
+    damaged.bytes[5 * 1024 + 17] ^= 0x40;
+
+    // The version text gone, the table made to match again: only the
+    // missing version is wrong with it.
+    FirmwareImage unnamed = image;
+    const char version[] = "NES_PCB02_FW302";
+    const auto text = std::search(unnamed.bytes.begin(), unnamed.bytes.end(), version, version + 15);
+    ASSERT_NE(text, unnamed.bytes.end());
+    std::fill(text, text + 15, uint8_t{0});
+    for (uint32_t k = 0; k < kFirmwareBlocks; ++k)
+        unnamed.checksums[k] = firmware_block_checksum(unnamed.bytes.data() + 1024 * k, 1024);
+
+    const FirmwareImage fw300 = loadFirmware(makeFirmware(device, "FW300"));
+    const char older[] = "The firmware image holds NES_PCB02_FW300, older than the NES_PCB02_FW301 it would "
+                         "replace. Nothing was written to the device.";
+    struct Case {
+        const char* name;
+        const FirmwareImage& image;
+        const char* firmware;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"block 5 differs from its checksum", damaged, "FW301",
+         "The firmware image does not match its checksum table: block 5 (bytes 5120 to 6143 of the image) "
+         "differs. The image or the table is wrong, or they come from different releases. Nothing was written "
+         "to the device."},
+        {"no version", unnamed, "FW301",
+         "The firmware image names no version (it holds no \"NES_PCB02_FW30\" text), so it may be no firmware of "
+         "this device. Nothing was written to the device."},
+        {"older than the application", fw300, "FW301", older},
+        // The boot loader saved FW301 as the application it replaces.
+        {"older than the saved application", fw300, "boot", older},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        thread.setImage(c.image);
+        mount({"--firmware", c.firmware});
+        const std::string before = deviceVersion();
+        const UpdateReport r = runUpdate(thread);
+        expectEnd(r, c.message, 0);
+        EXPECT_EQ(thread.olderImageRefused(), c.message == older);
+        for (const char* command : {"F007", "F009", "F00A", "F0E0", "F0E4"})
+            EXPECT_EQ(sent(command), 0) << command;
+        EXPECT_EQ(device.stat("firmware_bytes_programmed"), 0);
+        EXPECT_EQ(deviceVersion(), before);
+        EXPECT_TRUE(device.unmount()) << device.error();
+    }
+}
+
+TEST_F(UpdateThreadTest, AnOlderImageIsInstalledOnceAllowed)
+{
+    thread.setImage(loadFirmware(makeFirmware(device, "FW300")));
+    thread.setAllowOlder(true);
+    mount({"--firmware", "FW301"});
+    const UpdateReport r = runUpdate(thread);
+    expectEnd(r, "Update firmware successful.", 1);
+    EXPECT_FALSE(thread.olderImageRefused());
+    EXPECT_EQ(deviceVersion(), "NES_PCB02_FW300");
+    EXPECT_TRUE(device.unmount()) << device.error();
+}
+
 TEST_F(UpdateThreadTest, NoDeviceIsReported)
 {
     unsetenv("KESTREL_DEVICE_ROOT");
@@ -244,6 +315,8 @@ TEST(FirmwareImageFiles, WrongSizesAndMissingFilesAreRefused)
     SimulatedDevice device;
     const std::string good = makeFirmware(device, "FW302");
     ASSERT_FALSE(good.empty());
+    const std::string older = makeFirmware(device, "FW301");
+    ASSERT_FALSE(older.empty());
     const std::string folder = device.folder();
     writeFile(folder + "/short.bin", Bytes(49151, 0));
     writeFile(folder + "/long.bin", Bytes(49153, 0));
@@ -258,6 +331,8 @@ TEST(FirmwareImageFiles, WrongSizesAndMissingFilesAreRefused)
         {folder + "/long.bin", good + ".checksums", "is 49153 bytes; it must be exactly 49152 bytes."},
         {good, folder + "/short.sums", "is 95 bytes; it must be exactly 96 bytes."},
         {folder + "/missing.bin", good + ".checksums", "Can not open the firmware file"},
+        // The table of another release: named before the device is touched.
+        {good, older + ".checksums", "does not match its checksum table: block 0 (bytes 0 to 1023"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.image + " " + c.checksums);
