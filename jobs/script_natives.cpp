@@ -24,7 +24,8 @@ const SQChar kPeekLength[] = "cpu_peek reads 1 to 32768 bytes within $0000-$FFFF
 const SQChar kPeekFailed[] = "cpu_peek: the device did not answer";
 const SQChar kPpuPeekLength[] = "ppu_peek reads 1 to 16384 bytes within $0000-$3FFF";
 const SQChar kPpuPeekFailed[] = "ppu_peek: the device did not answer";
-const SQChar kChipAfterFlash[] = "prg_chip and chr_chip come before the first prg_flash or chr_flash of their area";
+const SQChar kChipAfterFlash[] =
+    "prg_chip and chr_chip come before the first prg_flash or chr_flash of their area";
 const SQChar kFlashRefused[] = "the flash was refused before any erase";
 const SQChar kMisplacedRead[] =
     "reads go in whole 512-byte sectors: the address and the length must be multiples of 512 (0x200), and "
@@ -349,7 +350,8 @@ std::vector<ScriptNative> natives_for(JobKind kind)
         return {{"cpu_write", cpuWrite},
                 {"cpu_read", block<BlockNative::CpuRead>},
                 {"ppu_read", block<BlockNative::PpuRead>},
-                {"cpu_peek", cpuPeek}};
+                {"cpu_peek", cpuPeek},
+                {"ppu_peek", ppuPeek}};
     case JobKind::FlashRom:
         return {{"cpu_write", cpuWrite},
                 {"ppu_write", ppuWrite},

@@ -5,8 +5,8 @@
 // PRG is 16 or 32 KiB at $8000-$FFFF, unbanked as on NROM (16 KiB shows at
 // both $8000 and $C000). The latch selects the 8 KiB CHR bank at PPU
 // $0000-$1FFF: CNROM wires 2 bits (32 KiB); the mapper allows up to 8 bits
-// (2 MiB). Boards that use latch bits 4-5 as a CHR enable (copy protection,
-// mapper 185) are not covered.
+// (2 MiB). Boards whose CHR ROM takes latch bits 0-1 as chip selects (copy
+// protection, mapper 185) have a script of their own.
 //
 // Bus conflicts. The latch answers a write anywhere in $8000-$FFFF, but the
 // PRG ROM drives the data bus during that write as well, so the latch gets

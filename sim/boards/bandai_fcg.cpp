@@ -10,7 +10,10 @@
 // The LZ93D50 board with 8 KiB of battery RAM (mapper 153) has CHR RAM; its
 // registers 0-3 hold in bit 0 the 256 KiB outer PRG bank, taken from the one
 // that the PPU's A11-A10 point at (the game writes all four alike); register
-// D bit 5 enables the RAM. Power-on state is not documented: all 0.
+// D bit 5 enables the RAM. The Datach Joint ROM System (mapper 157) is the
+// LZ93D50 with 8 KiB of unbanked CHR RAM (its PA12-PA13 are grounded, so
+// registers 0-7 bank nothing); its EEPROMs and barcode reader at
+// $6000-$7FFF are not modelled. Power-on state is not documented: all 0.
 #include "board_registry.h"
 #include "cart_board.h"
 
@@ -18,7 +21,7 @@ namespace sim {
 
 namespace {
 
-enum class Chip { Fcg, Lz93d50, Lz93d50Wram };
+enum class Chip { Fcg, Lz93d50, Lz93d50Wram, Datach };
 
 class BandaiFcg : public CartBoard {
 public:
@@ -77,7 +80,7 @@ protected:
 
     uint32_t chr_offset(uint16_t addr) const override
     {
-        if (chip_ == Chip::Lz93d50Wram)
+        if (chip_ == Chip::Lz93d50Wram || chip_ == Chip::Datach)
             return addr & 0x1FFF;
         return regs_[addr >> 10] * 0x400u + (addr & 0x3FF);
     }
@@ -110,7 +113,13 @@ std::unique_ptr<Board> make_lz93d50_wram(const CartImage& image, const BoardOpti
     return std::make_unique<BandaiFcg>(image, Chip::Lz93d50Wram);
 }
 
+std::unique_ptr<Board> make_datach(const CartImage& image, const BoardOptions&)
+{
+    return std::make_unique<BandaiFcg>(image, Chip::Datach);
+}
+
 const BoardRegistration kFcg{"bandai-fcg", &make_fcg};
+const BoardRegistration kDatach{"bandai-datach", &make_datach, {157}};
 const BoardRegistration kLz93d50{"bandai-lz93d50", &make_lz93d50, {16, 159}};
 const BoardRegistration kLz93d50Wram{"bandai-lz93d50-wram", &make_lz93d50_wram, {153}};
 

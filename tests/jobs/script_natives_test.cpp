@@ -483,7 +483,8 @@ TEST(Natives, RegisteredPerKind)
             list << n.name;
         return list;
     };
-    EXPECT_EQ(names(JobKind::DumpRom), QStringList({"cpu_write", "cpu_read", "ppu_read", "cpu_peek"}));
+    EXPECT_EQ(names(JobKind::DumpRom),
+              QStringList({"cpu_write", "cpu_read", "ppu_read", "cpu_peek", "ppu_peek"}));
     EXPECT_EQ(names(JobKind::FlashRom),
               QStringList({"cpu_write", "ppu_write", "flash_configure", "cpu_write_flash", "prg_flash",
                            "chr_flash", "cpu_peek", "ppu_peek", "prg_chip", "chr_chip"}));

@@ -1,6 +1,7 @@
-// Bandai FCG boards (mappers 16, 159, 153): every PRG and CHR size on both
-// chips, which the script tells apart by the first bank switch; the RAM
-// board's two outer banks and its battery RAM.
+// Bandai FCG boards (mappers 16, 159, 153, 157): every PRG and CHR size on
+// both chips, which the script tells apart by the first bank switch; the RAM
+// board's two outer banks and its battery RAM; every PRG size of the
+// Datach's cartridges.
 #include "proven_cases.h"
 
 namespace mapper_test {
@@ -19,6 +20,10 @@ const DumpCase kBandaiDumps[] = {
     {153, 128, 0},
     {153, 256, 0},
     {153, 512, 0},
+    {157, 32, 0},
+    {157, 64, 0},
+    {157, 128, 0},
+    {157, 256, 0},
 };
 
 KESTREL_MAPPER_DUMPS(BandaiFcg, kBandaiDumps);

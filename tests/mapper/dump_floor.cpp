@@ -448,6 +448,13 @@ const std::vector<BoardFloor>& board_floors()
         {112, "NTDEC ASDER", kR6R7, kR0R1, Sizes{{256, 256}, {128, 128}}, nullptr},
         {113, "NINA-06 multicart: one latch", latch(32 * K), latch(8 * K), Sizes{{256, 64}, {64, 128}},
          nullptr},
+        // As on mapper 115, through the scrambled MMC3 addresses.
+        {114,
+         "SuperGame MMC3 clone, NROM override",
+         latch(32 * K),
+         {2 * K, 2, 2, 0, 1, 256 * K, 1, false},
+         Sizes{{256, 512}, {128, 128}},
+         nullptr},
         // The NROM override at $6000 reaches 32 KiB per write; CHR through
         // the MMC3's R0/R1, the outer CHR bank ($6001) once and again per
         // 256 KiB.
@@ -521,6 +528,12 @@ const std::vector<BoardFloor>& board_floors()
          {1 * K, 1, 8, 0, 8, 256 * K, 8, false},
          Sizes{{128, 512}, {256, 256}},
          nullptr},
+        {157,
+         "Bandai Datach: a 16 KiB register, the last 16 KiB fixed",
+         {16 * K, 1, 1, 16 * K, 0, 0, 0, false},
+         {},
+         Sizes{{256, 0}, {32, 0}},
+         nullptr},
         {158,
          "Tengen RAMBO-1 (800037)",
          {8 * K, 2, 3, 8 * K, 0, 0, 0, false},
@@ -583,6 +596,15 @@ const std::vector<BoardFloor>& board_floors()
          {32 * K, 1, 1, 0, 2, 128 * K, 1, false},
          {},
          Sizes{{2048, 0}, {128, 8}},
+         nullptr},
+        // The chip-select value unknown (submapper 0): four probe writes,
+        // each looked at before the next, then the value found with the
+        // security diode bits set and again clear, each looked at too.
+        {185,
+         "CNROM with CHR chip selects: the enabling value found, then the diode bits",
+         {},
+         {8 * K, 1, 1, 0, 5, 0, 0, false, false, 5},
+         Sizes{{32, 8}, {16, 8}},
          nullptr},
         {187,
          "Kasheng A98402 (MMC3 clone, NROM override)",

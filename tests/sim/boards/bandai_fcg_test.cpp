@@ -1,7 +1,7 @@
 // Bandai FCG boards: the same sixteen registers in $6000-$7FFF (FCG-1/2) or
 // $8000-$FFFF (LZ93D50), each chip deaf to the other range; the board with
 // battery RAM takes its outer PRG bank from the register that the PPU's
-// last address points at.
+// last address points at; the Datach's CHR RAM is not banked.
 #include "board_probe.h"
 
 namespace sim::test {
@@ -46,6 +46,19 @@ TEST(BandaiFcg, RamBoardsOuterBankFollowsThePpuAddress)
     board->cpu_write(0x800D, 0x20, false);
     board->cpu_write(0x6000, 0x5A, false);
     EXPECT_EQ(board->cpu_read(0x6000), 0x5A);
+}
+
+TEST(BandaiFcg, DatachBanksPrgAndLeavesItsChrRamAlone)
+{
+    auto board = synthetic_board({157, 0x40000, 0});
+    ASSERT_NE(board, nullptr);
+    board->ppu_write(0x0000, 0x11);
+    apply(*board, {{0x8008, 5}, {0x8000, 3}, {0x8007, 2}});
+    EXPECT_EQ(windows(*board).prg, (std::vector<long>{10, 11, 30, 31}));
+    EXPECT_EQ(board->ppu_read(0x0000), 0x11) << "registers 0-7 bank no CHR";
+    board->ppu_write(0x1C00, 0x22);
+    EXPECT_EQ(board->ppu_read(0x1C00), 0x22);
+    EXPECT_EQ(board->ppu_read(0x0000), 0x11);
 }
 
 }  // namespace
