@@ -1,6 +1,6 @@
 // kestrel-cli dump [--mapper N --prg SIZE --chr SIZE] [--submapper N] [--mirroring h|v|4|none]
 //                  [--verify] [--battery] [--nes2 [--ram SIZE]] [--dat FILE]...
-//                  [--old-adapter] [--scripts DIR] OUT.nes
+//                  [--old-adapter] [--verbose] [--scripts DIR] OUT.nes
 //
 // Backs the cartridge up into an iNES image. Without --mapper the cartridge
 // is identified as "Info" does and its catalogue row gives the mapper, the
@@ -37,7 +37,7 @@ const char kName[] = "dump";
 const char kUsage[] =
     "[--mapper N --prg SIZE --chr SIZE] [--submapper N] [--mirroring h|v|4|none] [--verify] "
     "[--battery] [--nes2 [--ram SIZE]] [--dat FILE]... [--probe [--allow-low-writes]] [--old-adapter] "
-    "[--scripts DIR] OUT.nes";
+    "[--verbose] [--scripts DIR] OUT.nes";
 
 // The largest multicarts hold 32 MiB; past 255 units (4080K of PRG, 2040K
 // of CHR) the dump gets an NES 2.0 header, the only one that can state it.
@@ -263,6 +263,7 @@ int run(const QStringList& args)
     job.mirroring = options.mirroring < 0 ? 0 : options.mirroring;
     job.oldAdapter = options.oldAdapter;
     job.verify = options.verify;
+    job.scriptTrace = options.verbose;
     job.nes2Header = options.nes2;
     job.nes2Extras = nes2Extras(options);
     const int status = runJobInTerminal(job, options.datFiles);
@@ -303,6 +304,7 @@ const CliCommandRegistration registration{
                "                     the next candidate when it looks wrong\n"
                "  --allow-low-writes with --probe: the probe may write below $8000\n"
                "  --old-adapter      an NES cartridge in the old adapter\n"
+               "  --verbose          show a failed mapper script's call stack below its line\n"
                "  --scripts DIR      take the mapper scripts from DIR\n"
                "SIZE: bytes, or with K or M (32K, 1M).\n\n" KESTREL_DEVICE_EXIT_HELP
                "  4  without --mapper: the cartridge is not in the catalogue, or the\n"

@@ -1,4 +1,4 @@
-// kestrel-cli flash [--verify] [--old-adapter] [--scripts DIR] IN.nes
+// kestrel-cli flash [--verify] [--old-adapter] [--verbose] [--scripts DIR] IN.nes
 //
 // Writes an iNES or NES 2.0 image into a rewritable cartridge. The mapper
 // (and so the script) comes from the file's header, the sizes too. A file
@@ -19,7 +19,7 @@
 namespace {
 
 const char kName[] = "flash";
-const char kUsage[] = "[--verify] [--force] [--old-adapter] [--scripts DIR] IN.nes";
+const char kUsage[] = "[--verify] [--force] [--old-adapter] [--verbose] [--scripts DIR] IN.nes";
 
 int run(const QStringList& args)
 {
@@ -55,6 +55,7 @@ int run(const QStringList& args)
     job.scriptPath = scriptPathFor(options, job.mapper);
     job.oldAdapter = options.oldAdapter;
     job.verify = options.verify;
+    job.scriptTrace = options.verbose;
     job.flashUnknownChip = options.force;
     return runJobInTerminal(job);
 }
@@ -67,6 +68,7 @@ const CliCommandRegistration registration{
                "  --verify           read the cartridge back and compare it with the file\n"
                "  --force            flash a cartridge whose flash chip does not identify itself\n"
                "  --old-adapter      an NES cartridge in the old adapter\n"
+               "  --verbose          show a failed mapper script's call stack below its line\n"
                "  --scripts DIR      take the mapper scripts from DIR\n"
                "\n" KESTREL_DEVICE_EXIT_HELP KESTREL_INTERRUPT_EXIT_HELP}};
 

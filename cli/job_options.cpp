@@ -198,6 +198,7 @@ struct JobSwitch {
 
 const JobSwitch kSwitches[] = {
     {"old-adapter", nullptr, &JobOptions::oldAdapter},
+    {"verbose", nullptr, &JobOptions::verbose},
     {"verify", &JobOptionSet::verify, &JobOptions::verify},
     {"force", &JobOptionSet::force, &JobOptions::force},
     {"nes2", &JobOptionSet::dumpExtras, &JobOptions::nes2},

@@ -66,6 +66,7 @@ struct JobOptions {
     bool probe = false;           // the mapper and sizes from the board probe
     bool allowLowWrites = false;  // the probe may write below $8000
     bool force = false;
+    bool verbose = false;  // a failed script's call stack below its line
     QStringList datFiles;
     QString scriptFolder;  // empty: the program's own
     QString file;

@@ -65,5 +65,6 @@ int runRamJob(const char* command, const char* usage, JobKind kind, const QStrin
     job.prgSize = job.ramSize;
     job.oldAdapter = options.oldAdapter;
     job.verify = options.verify;
+    job.scriptTrace = options.verbose;
     return runJobInTerminal(job);
 }

@@ -27,6 +27,10 @@ struct CartridgeJob {
     // Read twice and compare (dump, RAM read), or read a flash back and
     // compare it with the file. Off: the job runs as it always did.
     bool verify = false;
+    // A script that fails says so in one line with its reason; its call
+    // stack follows below when this is set (the window's console keeps it;
+    // the command line shows it with --verbose).
+    bool scriptTrace = true;
     // A dump writes an NES 2.0 header with these extras instead of iNES;
     // a mapper past 255 gets one in any case.
     bool nes2Header = false;

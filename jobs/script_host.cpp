@@ -96,13 +96,14 @@ SQInteger reportRuntimeError(HSQUIRRELVM v)
         // Ten thousand frames of call stack would bury the line; the
         // memory bound's stack is short.
         emit job->log(bound);
-        if (std::strcmp(reason, SQ_CALLS_TOO_DEEP) != 0)
+        if (job->scriptTrace && std::strcmp(reason, SQ_CALLS_TOO_DEEP) != 0)
             sqstd_printcallstack(v);
         return 0;
     }
     emit job->log(hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script failed: %1"))
                       .arg(QString::fromUtf8(reason)));
-    sqstd_printcallstack(v);
+    if (job->scriptTrace)
+        sqstd_printcallstack(v);
     return 0;
 }
 

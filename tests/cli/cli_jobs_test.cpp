@@ -225,6 +225,32 @@ TEST_F(CliJobs, FailedJobsExitWithOneAndSayWhy)
     }
 }
 
+// A script that fails during the job says so in one line with the reason;
+// its call stack only with --verbose.
+TEST_F(CliJobs, AFailingScriptIsOneLineAndItsStackComesWithVerbose)
+{
+    writeFile(scripts + "/0.nut", "function bank(n) { throw \"no bank \" + n; }\n"
+                                  "function cpu_dump(d, prg, unused) { bank(3); }\n");
+    ASSERT_TRUE(device.mount(nrom)) << device.error();
+    const QStringList dump = {
+        "dump", "--scripts", QString::fromStdString(scripts), "--mapper", "0", "--prg", "32K", "--chr", "0"};
+    const CliRun quiet = runCli(dump + QStringList{QString::fromStdString(path("quiet.nes"))});
+    EXPECT_EQ(quiet.exitCode, 1);
+    const std::string quietAll = quiet.out + quiet.err;
+    EXPECT_NE(quietAll.find("The mapper script failed: no bank 3\n"), std::string::npos) << quietAll;
+    EXPECT_EQ(quietAll.find("CALLSTACK"), std::string::npos) << quietAll;
+    EXPECT_EQ(quietAll.find("LOCALS"), std::string::npos) << quietAll;
+
+    const CliRun verbose =
+        runCli(dump + QStringList{"--verbose", QString::fromStdString(path("verbose.nes"))});
+    EXPECT_EQ(verbose.exitCode, 1);
+    const std::string all = verbose.out + verbose.err;
+    const size_t line = all.find("The mapper script failed: no bank 3\n");
+    ASSERT_NE(line, std::string::npos) << all;
+    EXPECT_NE(all.find("CALLSTACK", line), std::string::npos) << "the stack follows the line: " << all;
+    EXPECT_NE(all.find("bank", all.find("CALLSTACK")), std::string::npos) << all;
+}
+
 TEST_F(CliJobs, SaveRamReadWriteAndReadBackThroughAScriptFolder)
 {
     writeFile(scripts + "/1.nut", kRamScript);
