@@ -19,7 +19,7 @@ struct CartridgeRecord {
     std::uint32_t chrCrc;  // 0 exactly when chrSize is 0
     std::int32_t chrSize;  // bytes; 0 when the board has no CHR ROM
     std::uint32_t keyCrc;  // CRC-32 of the 8 KiB the cartridge shows at 0xE000
-    std::int32_t mapper;   // iNES mapper number, 0 to 255
+    std::int32_t mapper;   // iNES mapper number, 0 to 4095 (past 255: NES 2.0)
     std::int32_t battery;  // 1 when the board keeps its RAM on a battery
     std::uint32_t romCrc;  // CRC-32 of PRG and CHR together: picks the exact row after a dump
     // The source's 16-byte header as 32 upper-case hex digits, or empty. A

@@ -194,7 +194,7 @@ bool parseNumberFields(const std::vector<std::string>& f, CartridgeRow& row, std
     if (!(parseMirroring(f[5], row.mirroring, reason) && parseHex8("prgCrc", f[6], row.prgCrc, reason) &&
           parseSize("prgSize", f[7], row.prgSize, reason) && parseHex8("chrCrc", f[8], row.chrCrc, reason) &&
           parseSize("chrSize", f[9], row.chrSize, reason) && parseHex8("keyCrc", f[10], row.keyCrc, reason) &&
-          parseDecimal("mapper", f[11], 255, row.mapper, reason)))
+          parseDecimal("mapper", f[11], 4095, row.mapper, reason)))
         return false;
     // Every cartridge has PRG ROM, and its last 8 KiB are the lookup key.
     if (row.prgSize < 8192) {

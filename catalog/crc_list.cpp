@@ -146,10 +146,6 @@ CrcEntryOutcome crcListRow(const std::string& name, const std::string& data, Car
     int mapper = (header[6] >> 4) | (header[7] & 0xF0);
     if (nes2)
         mapper |= (header[8] & 0x0F) << 8;
-    if (mapper > 255) {
-        reason = "mapper " + std::to_string(mapper) + " is beyond 255";
-        return CrcEntryOutcome::MapperBeyond255;
-    }
     const std::int64_t prgSize = romSize(header[4], header[9] & 0x0F, nes2, prgUnit);
     const std::int64_t chrSize = romSize(header[5], header[9] >> 4, nes2, chrUnit);
     if (prgSize < keyBytes || chrSize < 0 || prgSize > INT32_MAX || chrSize > INT32_MAX ||
@@ -234,8 +230,6 @@ CrcListRows readCrcList(std::istream& in, const std::vector<CartridgeRow>& earli
         case CrcEntryOutcome::Malformed:
             result.problems.push_back({lineNumber + 1, reason});
             break;
-        case CrcEntryOutcome::MapperBeyond255:
-            ++result.mapperBeyond255;
             break;
         case CrcEntryOutcome::UnusableSizes:
             ++result.unusableSizes;

@@ -25,7 +25,6 @@ constexpr std::size_t maxCrcListBytes = 64 * 1024 * 1024;
 struct CrcListRows {
     std::vector<CartridgeRow> rows;    // in the list's order
     int entries = 0;                   // entries read, rows and left-out ones alike
-    int mapperBeyond255 = 0;           // left out: a row holds mappers 0 to 255 only
     int unusableSizes = 0;             // left out: PRG under 8 KiB, or sizes a row cannot hold
     int alreadyKnown = 0;              // left out: the same cartridge as one of the earlier rows
     std::vector<TsvProblem> problems;  // lines that are no entry; the others are still read
@@ -37,7 +36,7 @@ struct CrcListRows {
 // The list's own entries are all kept, repeats included, in its order.
 CrcListRows readCrcList(std::istream& in, const std::vector<CartridgeRow>& earlier);
 
-enum class CrcEntryOutcome { Row, Malformed, MapperBeyond255, UnusableSizes };
+enum class CrcEntryOutcome { Row, Malformed, UnusableSizes };
 
 // The row for one entry: its name line and its data line. For any outcome
 // but Row, reason says what is wrong, fit to show after the line number.

@@ -44,15 +44,12 @@ bool readSizes(const std::uint8_t* header, InesLayout& layout, std::string& erro
     return true;
 }
 
-bool readMapper(const std::uint8_t* header, InesLayout& layout, std::string& error)
+// Bits 8-11 come from byte 8 of an NES 2.0 header: numbers up to 4095.
+bool readMapper(const std::uint8_t* header, InesLayout& layout, std::string& /*error*/)
 {
     layout.mapper = (header[6] >> 4) | (header[7] & 0xF0);
     if (isNes2(header))
         layout.mapper |= (header[8] & 0x0F) << 8;
-    if (layout.mapper > 255) {
-        error = "mapper " + std::to_string(layout.mapper) + " is beyond 255";
-        return false;
-    }
     return true;
 }
 

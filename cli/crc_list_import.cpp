@@ -79,8 +79,7 @@ int importCrcList(const std::string& listPath, const std::string& output, const 
     std::string text;
     std::string why;
     if (!read_regular_file(listPath, text, why)) {
-        report(listPath, why == "a folder" ? std::string("is a folder, not a cartridge list")
-                                           : why);
+        report(listPath, why == "a folder" ? std::string("is a folder, not a cartridge list") : why);
         return 1;
     }
     std::istringstream in(text);
@@ -108,10 +107,9 @@ int importCrcList(const std::string& listPath, const std::string& output, const 
     std::fprintf(stderr,
                  "Entries read:  %d\n"
                  "Rows written:  %zu %s %s\n"
-                 "Left out:      %d known already (built-in%s), %d with a mapper above 255, "
-                 "%d with PRG under 8 KiB, %d malformed\n",
+                 "Left out:      %d known already (built-in%s), %d with PRG under 8 KiB, %d malformed\n",
                  list.entries, list.rows.size(), merge.empty() ? "to" : "added to", destination.c_str(),
-                 list.alreadyKnown, merge.empty() ? "" : (" or in " + merge).c_str(), list.mapperBeyond255,
-                 list.unusableSizes, int(list.problems.size()));
+                 list.alreadyKnown, merge.empty() ? "" : (" or in " + merge).c_str(), list.unusableSizes,
+                 int(list.problems.size()));
     return list.problems.empty() ? 0 : 1;
 }

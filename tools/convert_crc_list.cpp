@@ -81,9 +81,8 @@ int main(int argc, char** argv)
     }
     std::printf("entries read:                     %d\n"
                 "rows written:                     %zu\n"
-                "left out, mapper beyond 255:      %d\n"
                 "left out, PRG under 8 KiB:        %d\n"
                 "left out, already an earlier row: %d\n",
-                list.entries, list.rows.size(), list.mapperBeyond255, list.unusableSizes, list.alreadyKnown);
+                list.entries, list.rows.size(), list.unusableSizes, list.alreadyKnown);
     return 0;
 }

@@ -57,7 +57,7 @@ void expectUsableRow(const CartridgeRecord& row)
     EXPECT_TRUE(isBoardIdentifier(row.board)) << row.board;
     EXPECT_TRUE(row.mirroring == 0 || row.mirroring == 1 || row.mirroring == 2 || row.mirroring == 4)
         << row.mirroring;
-    EXPECT_TRUE(row.mapper >= 0 && row.mapper <= 255) << row.mapper;
+    EXPECT_TRUE(row.mapper >= 0 && row.mapper <= 4095) << row.mapper;
     EXPECT_GT(row.prgSize, 0);
     EXPECT_EQ(row.prgSize % 1024, 0) << row.prgSize;
     EXPECT_GE(row.chrSize, 0);

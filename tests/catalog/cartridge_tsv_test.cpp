@@ -80,6 +80,7 @@ TEST(CartridgeTsv, AcceptsTheEdgesOfEachField)
         {7, "8192"},
         {11, "0"},
         {11, "255"},
+        {11, "4095"},
         {0, std::string(127, 'x')},
         {12, "1"},
         {14, ""},
@@ -141,7 +142,7 @@ TEST(CartridgeTsv, RefusesMalformedRowsNamingTheField)
         {withField(7, " 131072"), "prgSize"},
         {withField(9, "0"), "chrCrc: must be 00000000"},
         {withField(10, ""), "keyCrc"},
-        {withField(11, "256"), "mapper"},
+        {withField(11, "4096"), "mapper"},
         {withField(11, "4a"), "mapper"},
         {withField(12, "2"), "battery"},
         {withField(13, "B27B8CF5"), "romCrc: B27B8CF5 is not the CRC-32 of PRG and CHR"},
@@ -165,7 +166,7 @@ TEST(CartridgeTsv, FileReportsEachBadLineWithItsNumberAndKeepsTheRest)
     std::istringstream in("\xEF\xBB\xBF" + header + "\r\n" +  // BOM and CR-LF from a Windows editor
                           withField(0, "First") + "\r\n" +    // line 2
                           "\n" +                              // line 3: blank, ignored
-                          withField(11, "300") + "\n" +       // line 4: bad
+                          withField(11, "5000") + "\n" +      // line 4: bad
                           withField(0, "Second") + "\n" +     // line 5
                           "not a row\n" +                     // line 6: bad
                           withField(0, "Third"));             // line 7, no line end

@@ -54,8 +54,8 @@ TEST(CrcList, HeaderFieldsBecomeTheRow)
          0, 0, 0, 0, ""},
         {"no board for a shared number", "Multi.nes", "4E45531A100060080000000000000001", O::Row, 6, 262144,
          0, 1, 0, ""},
-        {"mapper above 255", "Big Mapper.nes", "4E45531A1010F0080100000000000001", O::MapperBeyond255, 0, 0,
-         0, 0, 0, ""},
+        {"mapper above 255", "Big Mapper.nes", "4E45531A1010F0080100000000000001", O::Row, 271, 262144,
+         131072, 1, 0, ""},
         {"not a header", "Junk.nes", "00000000000000000000000000000000", O::Malformed, 0, 0, 0, 0, 0, ""},
     };
     for (const EntryCase& c : cases) {
@@ -107,12 +107,13 @@ TEST(CrcList, ReadsEntriesInOrderAndCountsWhatIsLeftOut)
                           "66666666,77777777\n\n"                                       // 14, 15
                           "Last without its line.nes\n");                               // 16
     const CrcListRows list = readCrcList(in, {earlier});
-    ASSERT_EQ(list.rows.size(), 2u);
+    ASSERT_EQ(list.rows.size(), 3u);
     EXPECT_EQ(list.rows[0].englishTitle, "B (USA)");
     EXPECT_EQ(list.rows[1].englishTitle, "A (Japan)");
+    EXPECT_EQ(list.rows[2].englishTitle, "Wide") << "a mapper past 255 is kept";
+    EXPECT_EQ(list.rows[2].mapper, 271);
     EXPECT_EQ(list.entries, 5);
     EXPECT_EQ(list.alreadyKnown, 1);
-    EXPECT_EQ(list.mapperBeyond255, 1);
     ASSERT_EQ(list.problems.size(), 2u);
     EXPECT_EQ(list.problems[0].line, 14);
     EXPECT_EQ(list.problems[1].line, 16);

@@ -97,7 +97,6 @@ TEST(InesRow, RefusesWhatCannotBeACatalogueRow)
          "implies 24592 bytes, but the file has 28688"},
         {"truncated", header(2, 0, 0), 16 + 16384, "implies 32784 bytes"},
         {"no PRG", header(0, 1, 0), 16 + 8192, "no PRG ROM"},
-        {"NES 2.0 mapper past 255", header(1, 0, 0, 0x08, 0x01), 16 + 16384, "mapper 256"},
         {"NES 2.0 exponent size", header(1, 0, 0, 0x08, 0, 0x0F), 16 + 16384, "exponent"},
     };
     for (const Case& c : cases) {
@@ -109,6 +108,15 @@ TEST(InesRow, RefusesWhatCannotBeACatalogueRow)
         EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
         EXPECT_EQ(layout.mapper, 99);
     }
+}
+
+// A catalogue row keeps a mapper past 255: NES 2.0 puts bits 8-11 in byte 8.
+TEST(InesRow, KeepsNes2MappersPast255)
+{
+    InesLayout layout;
+    std::string error;
+    ASSERT_TRUE(parse(header(1, 0, 0xC0, 0x08, 0x01), 16 + 16384, layout, error)) << error;
+    EXPECT_EQ(layout.mapper, 268);
 }
 
 TEST(InesRow, Nes2SizesUseTheirHighBits)

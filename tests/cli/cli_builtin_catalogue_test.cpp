@@ -156,11 +156,15 @@ TEST(CliBuiltInCatalogue, ImportedListAddsOnlyTheCartridgesTheTableLacks)
     const Bytes written = readFile(mine);
     EXPECT_EQ(
         std::string(written.begin(), written.end()),
-        header + std::string("New Game (World) (Aftermarket)\t19??\t>\t\tnrom\t1\t00000000\t32768\t00000000\t"
-                             "8192\t0D15EA5E\t0\t0\t0BADF00D\t4E45531A020100080000000000000001\n"));
-    EXPECT_NE(first.err.find("Entries read:  3\nRows written:  1 added to " + mine + "\n"), std::string::npos)
+        header +
+            std::string("New Game (World) (Aftermarket)\t19??\t>\t\tnrom\t1\t00000000\t32768\t00000000\t"
+                        "8192\t0D15EA5E\t0\t0\t0BADF00D\t4E45531A020100080000000000000001\n"
+                        // A mapper past 255 is kept, with its NES 2.0 header.
+                        "Wide (Japan)\t19??\t>\t\t\t1\t00000000\t262144\t00000000\t131072\t9F3EDAEA\t271\t0\t"
+                        "3B4F32AB\t4E45531A1010F0080100000000000001\n"));
+    EXPECT_NE(first.err.find("Entries read:  3\nRows written:  2 added to " + mine + "\n"), std::string::npos)
         << first.err;
-    EXPECT_NE(first.err.find("1 known already (built-in or in " + mine + "), 1 with a mapper above 255"),
+    EXPECT_NE(first.err.find("1 known already (built-in or in " + mine + "), 0 with PRG under 8 KiB"),
               std::string::npos)
         << first.err;
     ASSERT_EQ(again.exitCode, 0) << again.err;

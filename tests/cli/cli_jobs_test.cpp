@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -85,6 +87,37 @@ TEST_F(CliJobs, DumpWithoutMapperTakesTheCatalogueRowOrSaysWhatToGive)
     ASSERT_EQ(known.exitCode, 0) << known.out << known.err;
     EXPECT_NE(known.out.find("Description: nrom"), std::string::npos) << known.out;
     EXPECT_EQ(readFile(out), readFile(nrom)) << "mapper, sizes and vertical mirroring come from the row";
+}
+
+// A row of a mapper past 255 is kept and serves "info" and a dump without
+// options; the dump's header is NES 2.0, the only one that names it. (The
+// HP-898F of mapper 319 powers on in its first 32 KiB, whose last 8 KiB is
+// the key of a 32 KiB image.)
+TEST_F(CliJobs, RowsOfMappersPast255ServeInfoAndDumpWithoutOptions)
+{
+    const std::string cart =
+        device.make_cart({"--mapper", "319", "--prg", "32K", "--chr", "8K"}, "hp898f.nes");
+    ASSERT_FALSE(cart.empty()) << device.error();
+    const std::string catalogue = path("cartridges.tsv");
+    const CliRun row = runCli({"catalog", "--header", QString::fromStdString(cart)});
+    ASSERT_EQ(row.exitCode, 0) << row.err;
+    writeFile(catalogue, row.out);
+    ASSERT_TRUE(device.mount(cart)) << device.error();
+    setenv("KESTREL_CATALOG", catalogue.c_str(), 1);
+    const CliRun info = runCli({"info"});
+    const std::string out = path("hp898f-dump.nes");
+    const CliRun dump = runCli({"dump", QString::fromStdString(out)});
+    unsetenv("KESTREL_CATALOG");
+    EXPECT_EQ(info.exitCode, 0) << info.out << info.err;
+    EXPECT_NE(info.out.find("Description: hp898f"), std::string::npos) << info.out;
+    ASSERT_EQ(dump.exitCode, 0) << dump.out << dump.err;
+    const Bytes original = readFile(cart);
+    const Bytes dumped = readFile(out);
+    ASSERT_EQ(dumped.size(), original.size());
+    EXPECT_TRUE(std::equal(dumped.begin() + 16, dumped.end(), original.begin() + 16))
+        << "the ROM byte for byte";
+    EXPECT_EQ(dumped[7] & 0x0C, 0x08) << "NES 2.0";
+    EXPECT_EQ((dumped[8] & 0x0F) << 8 | (dumped[7] & 0xF0) | dumped[6] >> 4, 319);
 }
 
 // The Aladdin Deck Enhancer's BF9096 swaps its block bits, which no read can

@@ -19,10 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::string reason;
         FUZZ_CHECK(parseCartridgeRow(line, back, reason));
         FUZZ_CHECK(formatCartridgeRow(back) == line);
-        FUZZ_CHECK(row.mapper >= 0 && row.mapper <= 255);
+        FUZZ_CHECK(row.mapper >= 0 && row.mapper <= 4095);
     }
-    FUZZ_CHECK(int(list.rows.size()) + list.mapperBeyond255 + list.unusableSizes + list.alreadyKnown <=
-               list.entries);
+    FUZZ_CHECK(int(list.rows.size()) + list.unusableSizes + list.alreadyKnown <= list.entries);
     for (const TsvProblem& problem : list.problems)
         FUZZ_CHECK(problem.line >= 1 && !problem.reason.empty());
     return 0;
