@@ -817,6 +817,14 @@
         <source>No other candidate is known: try the sizes the repeats give, or another mapper.</source>
         <translation>没有其他已知的候选：请尝试重复所对应的大小，或其他 mapper。</translation>
     </message>
+    <message>
+        <source>No catalogue row names this cartridge. Probe its board for the mapper and sizes? The probe switches banks with writes from $8000 up and puts them back.</source>
+        <translation>数据库中没有这款卡带。要探测其基板以找出 mapper 和大小吗？探测会用 $8000 及以上地址的写入切换存储体，之后再恢复原状。</translation>
+    </message>
+    <message>
+        <source>Some boards have their registers below $8000, where save RAM answers at $6000-$7FFF. May the probe write there too (never in $6000-$7FFF)? Answer no unless the cartridge holds no save you want to keep.</source>
+        <translation>有些基板的寄存器位于 $8000 以下，而存档 RAM 位于 $6000-$7FFF。是否允许探测也写入那里（绝不写入 $6000-$7FFF）？除非卡带中没有您想保留的存档，否则请选择“否”。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

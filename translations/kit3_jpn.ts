@@ -817,6 +817,14 @@
         <source>No other candidate is known: try the sizes the repeats give, or another mapper.</source>
         <translation>ほかに既知の候補はありません。繰り返しから分かるサイズか、別のマッパーを試してください。</translation>
     </message>
+    <message>
+        <source>No catalogue row names this cartridge. Probe its board for the mapper and sizes? The probe switches banks with writes from $8000 up and puts them back.</source>
+        <translation>このカートリッジはデータベースにありません。基板を調べてマッパーとサイズを推定しますか？調査は$8000以上への書き込みでバンクを切り替え、元に戻します。</translation>
+    </message>
+    <message>
+        <source>Some boards have their registers below $8000, where save RAM answers at $6000-$7FFF. May the probe write there too (never in $6000-$7FFF)? Answer no unless the cartridge holds no save you want to keep.</source>
+        <translation>$8000未満にレジスタを持つ基板があります。セーブRAMは$6000-$7FFFにあります。調査でそこにも書き込んでよいですか（$6000-$7FFFには書き込みません）？残したいセーブがカートリッジにない場合を除き、「いいえ」を選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

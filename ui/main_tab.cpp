@@ -1,5 +1,7 @@
 #include "ui/main_tab.h"
 
+#include "probed_dump_check.h"
+
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -177,6 +179,14 @@ void MainTab::printDumpChecks()
         return;
     for (const QString& line : dumpCheckLines(dumpToCheck, {}))
         info(line);
+    // A dump with the probe's first answer is checked as kestrel-cli dump
+    // --probe checks it; a panel changed since then is the user's choice.
+    if (!probed.empty() && lastJob.mapper == probed.front().mapper &&
+        lastJob.prgSize == static_cast<int32_t>(probed.front().prgSize) &&
+        lastJob.chrSize == static_cast<int32_t>(probed.front().chrRam ? 0 : probed.front().chrSize)) {
+        for (const QString& line : checkProbedDump(dumpToCheck, probed).lines)
+            info(line);
+    }
 }
 
 void MainTab::print_error(int err)

@@ -5,7 +5,9 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "board_probe.h"
 #include "jobs/famicom_thread.h"
 
 class Console;
@@ -101,6 +103,9 @@ private:
     // asks whether to flash it all the same, and if so runs it again.
     void offerUnknownChipFlash();
     void printDumpChecks();
+    // After "Info" found no row: asks whether to probe the board, and
+    // whether it may write below $8000; sets the panel from the answer.
+    void offerProbe();
 
     // The dump whose file is checked when its job reports success; empty
     // while no dump runs.
@@ -108,4 +113,8 @@ private:
     // The job last started, for running a flash again once the user has
     // confirmed its chip.
     CartridgeJob lastJob;
+    // The candidates of the last probe, best first, while the panel holds
+    // the first one's mapper and sizes; a dump with them is checked as
+    // kestrel-cli dump --probe checks it.
+    std::vector<ProbeCandidate> probed;
 };

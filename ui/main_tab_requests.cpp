@@ -5,6 +5,8 @@
 
 #include "cartridge_info_request.h"
 #include "cartridge_job_request.h"
+#include "cartridge_probe_request.h"
+#include "probed_dump_check.h"
 #include "job_files_check.h"
 #include "record_submapper.h"
 #include "ui/console.h"
@@ -38,10 +40,38 @@ void MainTab::push_info()
     const CartridgeInfo result = identifyCartridge(settings->getCheckType());
     for (const QString& line : cartridgeInfoLines(result))
         info(line);
+    if (result.status == CartridgeInfo::Status::Unknown)
+        offerProbe();
     if (result.status != CartridgeInfo::Status::Found)
         return;
+    probed.clear();
     applyToSettings(*settings, result.record);
     submapperBox->setValue(recordSubmapper(result.record));
+    console->appendSeparator();
+}
+
+void MainTab::offerProbe()
+{
+    if (!confirm(this, tr("No catalogue row names this cartridge. Probe its board for the mapper and sizes? "
+                          "The probe switches banks with writes from $8000 up and puts them back.")))
+        return;
+    const bool lowWrites =
+        confirm(this, tr("Some boards have their registers below $8000, where save RAM answers at "
+                         "$6000-$7FFF. May the probe write there too (never in $6000-$7FFF)? Answer no "
+                         "unless the cartridge holds no save you want to keep."));
+    const CartridgeProbe probe = probeCartridge(settings->getCheckType(), lowWrites);
+    for (const QString& line : cartridgeProbeLines(probe))
+        info(line);
+    if (probe.status != CartridgeProbe::Status::Done) {
+        probed.clear();
+        return;
+    }
+    probed = probe.result.candidates;
+    const ProbeCandidate& first = probed.front();
+    settings->selectMapper(first.mapper);
+    settings->selectPrgSize(static_cast<int>(first.prgSize));
+    settings->selectChrSize(first.chrRam ? 0 : static_cast<int>(first.chrSize));
+    submapperBox->setValue(first.submapper < 0 ? 0 : first.submapper);
     console->appendSeparator();
 }
 

@@ -23,8 +23,9 @@ TabAbout::TabAbout(QWidget* parent) : QWidget(parent)
                                         "  (rewritable cartridge required).\n"));
     // The program and its built-in cartridge rows are GPL-licensed, and a
     // copy must say so where its user looks.
-    licenceLabel = addPlainLabel(tr("Kestrel is free software under the GNU General Public License, version 3 "
-                                    "or later (GPL-3.0-or-later); see the LICENSE file that comes with it."));
+    licenceLabel =
+        addPlainLabel(tr("Kestrel is free software under the GNU General Public License, version 3 "
+                         "or later (GPL-3.0-or-later); see the LICENSE file that comes with it."));
     pageLayout->addWidget(groupBox);
 }
 

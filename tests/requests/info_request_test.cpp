@@ -85,6 +85,11 @@ class InfoRequestTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // A cartridge in no row brings the probe's offer, declined here.
+        tab.confirm = [this](QWidget*, const QString& question) {
+            questions << question;
+            return false;
+        };
         cart = device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K"});
         ASSERT_FALSE(cart.empty()) << device.error();
         key = keyOf(cart);
@@ -131,6 +136,7 @@ protected:
     std::string cart;
     uint32_t key = 0;
     MainTab tab;
+    QStringList questions;
 };
 
 TEST_F(InfoRequestTest, KnownCartridgeIsDescribedAndFillsThePanel)

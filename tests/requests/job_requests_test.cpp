@@ -591,3 +591,59 @@ TEST_F(JobRequestTest, WriteRamAsksBeforeWritingAFileLargerThanTheRam)
 }
 
 }  // namespace
+
+namespace {
+
+// "Info" on a cartridge no row names offers the probe: no to the second
+// question keeps every write at $8000 and up; the panel takes the first
+// answer, and the dump with it is the cartridge, checked as dump --probe
+// checks it.
+TEST_F(JobRequestTest, InfoOffersTheProbeAndTheDumpUsesItsAnswer)
+{
+    const std::string cart = device.make_cart({"--mapper", "66", "--prg", "128K", "--chr", "32K"});
+    ASSERT_FALSE(cart.empty()) << device.error();
+    ASSERT_TRUE(device.mount(cart)) << device.error();
+    setPanel(0, 32768, 8192, 0);
+    QStringList questions;
+    tab.confirm = [&](QWidget*, const QString& question) {
+        questions << question;
+        return questions.size() == 1;
+    };
+
+    tab.infoButton->click();
+
+    ASSERT_EQ(questions.size(), 2) << entries().join('\n').toStdString();
+    EXPECT_TRUE(questions[0].startsWith("No catalogue row names this cartridge. Probe its board"));
+    EXPECT_TRUE(questions[1].contains("May the probe write there too"));
+    const QStringList lines = entries();
+    EXPECT_TRUE(lines.contains("Can not auto detect cartridge information."));
+    EXPECT_TRUE(lines.contains("Likely board: mapper 66 (GxROM), PRG 128KB, CHR 32KB, confidence high"))
+        << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("Nothing was written below $8000."));
+    EXPECT_EQ(tab.settings->getMmcType(), 66);
+    EXPECT_EQ(tab.settings->getPrgSize(), 131072);
+    EXPECT_EQ(tab.settings->getChrSize(), 32768);
+    EXPECT_EQ(device.stat("cpu_writes_below_8000"), 0);
+
+    const QString out = inFolder("probed.nes");
+    const QStringList dumped = runToSuccess(kDump, out);
+    EXPECT_TRUE(dumped.join('\n').contains("No sign of a wrong answer in the dump"))
+        << dumped.join('\n').toStdString();
+    const Bytes want = readBytes(cart);
+    const Bytes got = readBytes(out.toStdString());
+    ASSERT_EQ(got.size(), want.size());
+    EXPECT_TRUE(std::equal(want.begin() + 16, want.end(), got.begin() + 16));
+
+    // No to the first question: nothing is probed.
+    questions.clear();
+    tab.console->clear();
+    tab.confirm = [&](QWidget*, const QString& question) {
+        questions << question;
+        return false;
+    };
+    tab.infoButton->click();
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_FALSE(entries().join('\n').contains("Likely board"));
+}
+
+}  // namespace

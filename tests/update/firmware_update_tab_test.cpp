@@ -238,6 +238,8 @@ TEST_F(UpdatePage, WindowStaysOpenAndInfoIsRefusedWhileAnUpdateRuns)
     ASSERT_TRUE(waitUntilIdle(*updateTab));
     EXPECT_TRUE(entries(updateTab->console).contains("Update firmware successful."));
     mainTab->console->clear();
+    // The cartridge is in no row: the probe's offer is declined.
+    mainTab->confirm = [](QWidget*, const QString&) { return false; };
     mainTab->infoButton->click();
     EXPECT_NE(entries(mainTab->console), QStringList{"The device is busy with another operation."});
     dialog.close();
