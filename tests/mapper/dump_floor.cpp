@@ -582,6 +582,15 @@ const std::vector<BoardFloor>& board_floors()
          {},
          Sizes{{64, 0}},
          nullptr},
+        // TXC's chip again: $4102, $4100 and $8000 per 8 KiB CHR bank, with
+        // Increment cleared and Invert set once, and Invert written again
+        // when CHR A14 changes, per 16 KiB. PRG is not banked.
+        {173,
+         "Idea-Tek ET-xx (TXC chip)",
+         {},
+         {8 * K, 3, 1, 0, 2, 16 * K, 1, false},
+         Sizes{{32, 32}, {32, 16}, {16, 8}},
+         nullptr},
         {176,
          "8025 enhanced MMC3 in NROM modes",
          {32 * K, 1, 1, 0, 3, 0, 0, false},
@@ -716,6 +725,14 @@ const std::vector<BoardFloor>& board_floors()
          nullptr},
         // One-write registers at $6004 (32 KiB PRG) and $6000 (8 KiB CHR).
         {319, "HP-898F multicart", latch(32 * K), latch(8 * K), Sizes{{128, 64}, {16, 8}}, nullptr},
+        // $5300 = $07 and $5100 (PRG A20-A19) once with the first bank,
+        // $5000 32 KiB per write, $5100 again per 512 KiB. CHR is RAM.
+        {558,
+         "YC-03-09 (mapper 558)",
+         {32 * K, 1, 1, 0, 2, 512 * K, 1, false},
+         {},
+         Sizes{{2048, 0}, {256, 0}},
+         nullptr},
     };
     return boards;
 }
