@@ -355,27 +355,42 @@ qint64 romBytes(const DatRom& entry)
 }
 
 // When no checksum matches, the game of the catalogue row may still be in the
-// DAT under its name, and its size tells whether the dump's is wrong.
-QString sameNameLine(const QVector<DatGame>& games, const DumpDigests& dump, const QString& catalogueTitle)
+// DAT under its name, and its size tells whether the dump's is wrong. Of the
+// games that share the name without their tags, the one named exactly as the
+// row is compared, else the one with the fewest tags: "Game (Japan)" must not
+// be compared with "Game (Japan) (Beta)" when the DAT holds both.
+const DatGame* sameNameGame(const QVector<DatGame>& games, const QString& catalogueTitle)
 {
     const QString wanted = baseName(catalogueTitle);
     if (wanted.isEmpty())
-        return {};
+        return nullptr;
+    const QString exactName = catalogueTitle.simplified().toCaseFolded();
+    const DatGame* closest = nullptr;
     for (const DatGame& game : games) {
         if (game.roms.size() != 1 || baseName(game.name) != wanted)
             continue;
-        const qint64 bytes = romBytes(game.roms[0]);
-        if (bytes != dump.rom.size)
-            return QCoreApplication::translate("MainTab",
-                                               "%1 has %2 of PRG and CHR together where the dump has %3")
-                       .arg(quoted(game.name), sizeText(bytes), sizeText(dump.rom.size)) +
-                   sizeIsWrong();
-        return QCoreApplication::translate("MainTab",
-                                           "the dump differs from %1, a game of the same name; it may "
-                                           "be bad, or an unknown revision.")
-            .arg(quoted(game.name));
+        if (game.name.simplified().toCaseFolded() == exactName)
+            return &game;
+        if (closest == nullptr || game.name.simplified().size() < closest->name.simplified().size())
+            closest = &game;
     }
-    return {};
+    return closest;
+}
+
+QString sameNameLine(const QVector<DatGame>& games, const DumpDigests& dump, const QString& catalogueTitle)
+{
+    const DatGame* game = sameNameGame(games, catalogueTitle);
+    if (game == nullptr)
+        return {};
+    const qint64 bytes = romBytes(game->roms[0]);
+    if (bytes != dump.rom.size)
+        return QCoreApplication::translate("MainTab",
+                                           "%1 has %2 of PRG and CHR together where the dump has %3")
+                   .arg(quoted(game->name), sizeText(bytes), sizeText(dump.rom.size)) +
+               sizeIsWrong();
+    return QCoreApplication::translate("MainTab", "the dump differs from %1, a game of the same name; it may "
+                                                  "be bad, or an unknown revision.")
+        .arg(quoted(game->name));
 }
 
 QString datLine(const QVector<DatGame>& games, const DumpDigests& dump, const QString& catalogueTitle)

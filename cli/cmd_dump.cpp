@@ -44,6 +44,7 @@ const char kUsage[] =
 constexpr int64_t kMaxPrg = int64_t{32} << 20;
 constexpr int64_t kMaxChr = int64_t{32} << 20;
 // The largest RAM an NES 2.0 shift count can state.
+constexpr int64_t kMinNes2Ram = int64_t{64} << 1;
 constexpr int64_t kMaxNes2Ram = int64_t{64} << 15;
 
 // Whether the rows that share the cartridge's key agree on every value the
@@ -175,8 +176,13 @@ QString headerOptionsMistake(const JobOptions& options)
 {
     if (!options.nes2 && options.ramSize >= 0)
         return QStringLiteral("--ram goes into an NES 2.0 header only: add --nes2");
-    if (options.ramSize == 0 || options.ramSize > kMaxNes2Ram)
-        return QStringLiteral("--ram takes a size from 1 byte to 2M");
+    // The header holds 64 << n bytes, n from 1 to 15: any other size would
+    // be written as the next one up without a word.
+    const bool headerSize = options.ramSize >= kMinNes2Ram && options.ramSize <= kMaxNes2Ram &&
+                            (options.ramSize & (options.ramSize - 1)) == 0;
+    if (options.ramSize >= 0 && !headerSize)
+        return QStringLiteral("--ram for an NES 2.0 header is a power of two from 128 bytes to 2M "
+                              "(128, 256, 512, 1K, 2K, 4K, 8K ... 2M)");
     if (options.nes2 && options.battery && options.ramSize < 0)
         return QStringLiteral("--battery with --nes2 needs --ram SIZE, the size of the battery-backed RAM");
     return {};
@@ -294,7 +300,8 @@ const CliCommandRegistration registration{
                "                     nametable mirroring written into the header\n"
                "  --verify           read the cartridge twice; write nothing unless both agree\n"
                "  --nes2             write an NES 2.0 header instead of iNES 1.0\n"
-               "  --ram SIZE         save RAM size for the NES 2.0 header (needs --nes2)\n"
+               "  --ram SIZE         save RAM size for the NES 2.0 header (needs --nes2): a\n"
+               "                     power of two from 128 to 2M, as the header holds no other\n"
                "  --battery          the cartridge has battery-backed save RAM (with --nes2:\n"
                "                     needs --ram)\n"
                "  --dat FILE         also look the dump up in this DAT file, Logiqx XML or\n"

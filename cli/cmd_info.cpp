@@ -29,6 +29,8 @@ const char* statusName(CartridgeInfo::Status status)
     switch (status) {
     case CartridgeInfo::Status::Busy:
         return "busy";
+    case CartridgeInfo::Status::LockFailed:
+        return "lock_failed";
     case CartridgeInfo::Status::NoDevice:
         return "no_device";
     case CartridgeInfo::Status::VersionUnreadable:

@@ -12,6 +12,7 @@
 #include "job_options.h"
 #include "system_console.h"
 #include "terminal_report.h"
+#include "termination.h"
 
 #include "jobs/update_thread.h"
 
@@ -79,8 +80,7 @@ void onInterrupt(int signal)
 {
     keepHandling(signal, onInterrupt);
     if (interrupts.fetch_add(1) > 0) {
-        std::signal(SIGINT, SIG_DFL);
-        std::raise(SIGINT);
+        endOnSignalAfterBatch(SIGINT);
         return;
     }
     static const char note[] =

@@ -324,8 +324,10 @@ void onInterrupt(int signal)
 {
     keepHandling(signal, onInterrupt);
     FamicomThread* job = interruptible.load();
-    if (job == nullptr || job->cancelRequested.load())
-        endOnSignal(SIGINT);
+    if (job == nullptr || job->cancelRequested.load()) {
+        endOnSignalAfterBatch(SIGINT);
+        return;
+    }
     job->cancelRequested = true;
     static const char note[] =
         "\nkestrel-cli: stopping the job at its next step. Press Ctrl-C again to stop at "
@@ -400,6 +402,7 @@ int runJobInTerminal(const CartridgeJob& job, const QStringList& datFiles)
     if (!deviceFound(commandOf(job.kind)))
         return kExitNoDevice;
     FamicomThread thread;
+    thread.cancelIsCtrlC = true;
     TerminalReport report(TerminalReport::Progress::KibBarOnTerminal);
     int result = 0;
     showWorkerIn(report, thread, result);

@@ -1,5 +1,6 @@
 #include "termination.h"
 
+#include "held_signals.h"
 #include "output_file.h"
 #include "system_console.h"
 
@@ -10,7 +11,8 @@ namespace {
 
 void onTermination(int signal)
 {
-    endOnSignal(signal);
+    keepHandling(signal, onTermination);
+    endOnSignalAfterBatch(signal);
 }
 
 }  // namespace
@@ -29,7 +31,14 @@ void endOnSignal(int signal)
     std::_Exit(128 + signal);
 }
 
+void endOnSignalAfterBatch(int signal)
+{
+    if (!hold_signal_during_batch(signal))
+        endOnSignal(signal);
+}
+
 void removeTemporaryFileOnTermination()
 {
+    set_held_signal_action(endOnSignal);
     handleTerminationSignals(onTermination);
 }

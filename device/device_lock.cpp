@@ -34,8 +34,15 @@ DeviceClaim DeviceLockGuard::claimDevice(const char* hint)
 {
     if (!find_device(hint))
         return DeviceClaim::NotFound;
-    return volume_.tryLock(device_root) == VolumeLock::Result::Busy ? DeviceClaim::Busy
-                                                                    : DeviceClaim::Claimed;
+    switch (volume_.tryLock(device_root)) {
+    case VolumeLock::Result::Locked:
+        return DeviceClaim::Claimed;
+    case VolumeLock::Result::Busy:
+        return DeviceClaim::Busy;
+    case VolumeLock::Result::Failed:
+        break;
+    }
+    return DeviceClaim::LockFailed;
 }
 
 void DeviceLockGuard::release()

@@ -15,9 +15,10 @@
 #include "volume_lock.h"
 
 enum class DeviceClaim {
-    Claimed,   // the device is found and this sequence holds it
-    NotFound,  // find_device found no device volume
-    Busy,      // another program holds the device
+    Claimed,     // the device is found and this sequence holds it
+    NotFound,    // find_device found no device volume
+    Busy,        // another program holds the device
+    LockFailed,  // the volume's lock could not be tried: lockProblem() says why
 };
 
 // Tries once to take the lock; never waits.
@@ -30,10 +31,12 @@ public:
 
     bool owns() const { return owns_; }
     // For a guard that owns(): finds the device (find_device with `hint`)
-    // and takes its volume's lock. A lock file that cannot be opened at all
-    // does not keep the user from the device: the sequence runs unguarded
-    // against other programs, as it would have without this lock.
+    // and takes its volume's lock. Only Claimed lets the sequence go on: a
+    // lock that could not be tried leaves it unknown whether another
+    // program is using the device, and going on could corrupt both jobs.
     DeviceClaim claimDevice(const char* hint);
+    // Why the last claimDevice() gave LockFailed.
+    const std::string& lockProblem() const { return volume_.problem(); }
     // Gives the lock up before the guard ends (for a sequence whose end is
     // not the end of a scope).
     void release();

@@ -297,6 +297,10 @@ FirmwareUpdateOutcome run_firmware_update(FirmwareImage& image, const FirmwareUp
         return FirmwareUpdateOutcome::NoDevice;
     case DeviceClaim::Busy:
         return FirmwareUpdateOutcome::Busy;
+    case DeviceClaim::LockFailed:
+        if (events.lockFailed)
+            events.lockFailed(lock.lockProblem());
+        return FirmwareUpdateOutcome::LockFailed;
     case DeviceClaim::Claimed:
         break;
     }

@@ -34,6 +34,7 @@ FirmwareImage firmware_image_from(const std::vector<uint8_t>& image,
 
 enum class FirmwareUpdateOutcome {
     Busy,             // another device user holds the device lock
+    LockFailed,       // the device lock could not be tried (events.lockFailed has the reason)
     NoDevice,         // "Can not found Cartlink."
     ReadError,        // "Read device error,Please check device."
     AlreadyCurrent,   // "Firmware is the latest version,..."
@@ -60,6 +61,7 @@ struct FirmwareUpdateEvents {
     // Before an OlderImage end: the image's version and the one it would
     // replace (the running application's, or the one the boot loader saved).
     std::function<void(const std::string& image, const std::string& installed)> olderImage;
+    std::function<void(const std::string& problem)> lockFailed;  // before the LockFailed outcome
 };
 
 // What the user has agreed to.

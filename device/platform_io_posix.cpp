@@ -124,6 +124,21 @@ int create_temporary(const std::string& target, std::string& name)
     return -1;
 }
 
+// The replacement gets the owner and group of the file it replaces. Only
+// root may give a file away, and only a change is tried: a user who may
+// write another user's file still replaces it, as the new file's owner.
+bool keep_owner(int fd, const struct stat& existing)
+{
+    struct stat created {};
+    if (::fstat(fd, &created) != 0)
+        return false;
+    if (created.st_uid == existing.st_uid && created.st_gid == existing.st_gid)
+        return true;
+    if (::fchown(fd, existing.st_uid, existing.st_gid) == 0)
+        return true;
+    return ::geteuid() != 0;
+}
+
 std::string read_text_file(const char* path)
 {
     std::ifstream in(path);
@@ -182,15 +197,29 @@ int32_t write_file_replacing(const char* path, const void* data, uint32_t length
     if (fd < 0)
         return 0;
     set_pending_temporary_file(temporary);
-    bool ok = !replaces || ::fchmod(fd, existing.st_mode & 07777) == 0;
+    // A file replaced by root (a program run with sudo) stays its owner's;
+    // the owner goes first, since a change of owner may clear mode bits.
+    bool ok = !replaces || keep_owner(fd, existing);
+    ok = ok && (!replaces || ::fchmod(fd, existing.st_mode & 07777) == 0);
     ok = ok && write_all(fd, static_cast<const uint8_t*>(data), length) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    int failure = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failure = errno;
+    }
+    if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ok = false;
+        failure = errno;
+    }
     if (!ok)
         ::unlink(temporary.c_str());
     set_pending_temporary_file({});
-    if (!ok)
+    if (!ok) {
+        // The caller tells the user why: errno is the failed step's, not
+        // the clean-up's.
+        errno = failure;
         return 0;
+    }
     // The rename is durable once the folder that holds the name is synced.
     const int folder = ::open(parent_folder(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {

@@ -2,6 +2,7 @@
 
 #include "output_file.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -33,13 +34,15 @@ std::string name_of(const std::string& path)
 }
 
 // The process id in "NAME.kestrel-PID-N", or 0 when `entry` is not such a
-// name for `name`.
+// name for `name`. A long NAME is cut so that the entry is NAME_MAX long.
 pid_t owner_of(const std::string& entry, const std::string& name)
 {
-    const std::string prefix = name + kMark;
-    if (entry.compare(0, prefix.size(), prefix) != 0)
+    const size_t mark = entry.rfind(kMark);
+    if (mark == std::string::npos || name.compare(0, mark, entry, 0, mark) != 0)
         return 0;
-    const char* digits = entry.c_str() + prefix.size();
+    if (mark != name.size() && (mark > name.size() || entry.size() != NAME_MAX))
+        return 0;
+    const char* digits = entry.c_str() + mark + std::strlen(kMark);
     char* end = nullptr;
     errno = 0;
     const long pid = std::strtol(digits, &end, 10);
@@ -53,9 +56,15 @@ pid_t owner_of(const std::string& entry, const std::string& name)
 
 }  // namespace
 
+// A name near the longest a folder entry may have leaves no room for the
+// mark: its temporary takes only as much of it as fits.
 std::string temporary_file_name(const std::string& target, unsigned n)
 {
-    return target + kMark + std::to_string(::getpid()) + "-" + std::to_string(n);
+    const std::string mark = kMark + std::to_string(::getpid()) + "-" + std::to_string(n);
+    const std::string name = name_of(target);
+    const std::string folder = target.substr(0, target.size() - name.size());
+    const size_t room = NAME_MAX > mark.size() ? NAME_MAX - mark.size() : 0;
+    return folder + name.substr(0, std::min(name.size(), room)) + mark;
 }
 
 // A process that still runs may be writing its file right now; only one

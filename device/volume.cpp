@@ -1,5 +1,7 @@
 #include "volume.h"
 
+#include "held_signals.h"
+
 #include "volume_choice.h"
 
 #include <algorithm>
@@ -146,6 +148,7 @@ int32_t send_commands(uint8_t* batch, uint32_t length)
     char path[kDeviceRootSize + 32];
     if (!device_file_path(kCommandFile, path, sizeof path))
         return 0;
+    BatchWriteScope whole;
     return write_whole_file(path, batch, length);
 }
 

@@ -3,12 +3,19 @@
 // keeps it until its last read: two command sequences interleaved on one
 // device corrupt each other's replies and windows without a trace.
 //
-// The lock is an advisory lock on a small file named after the device's mount
-// point (POSIX: flock on /run/lock/kestrel-device-<hash>.lock, or in /tmp;
-// Windows: LockFileEx on a file in the shared program data folder). The
-// system drops such a lock when its holder ends, however it ends, so a
-// crashed or killed program never leaves the device blocked; the file itself
-// stays, empty and harmless, for the next user.
+// The lock belongs to the device volume itself, not to a path or to a file
+// of ours. On Linux it is a Unix socket bound to an abstract name made of the
+// volume's identity (the device number and inode of its root folder), which
+// every mount point of the volume shares (a bind mount, a second mount of the
+// same block device); no folder has to be writable and nothing is created
+// on disk. On Windows it is a named kernel object in the global namespace,
+// named after the volume's serial number. The system drops either when its
+// holder ends, however it ends, so a crashed or killed program never leaves
+// the device blocked.
+//
+// Only Busy means that another program holds the device. Any other failure is
+// Failed, with the reason: the caller must then refuse the job, because it
+// cannot know that it is alone on the device.
 #pragma once
 
 #include <cstdint>
@@ -22,22 +29,16 @@ public:
     VolumeLock& operator=(const VolumeLock&) = delete;
 
     enum class Result { Locked, Busy, Failed };
-    // Tries once, never waits. Failed: the lock file could not be opened or
-    // created (the reason is in `problem`).
+    // Tries once, never waits. Failed: the lock could not be tried at all
+    // (the reason is in `problem`).
     Result tryLock(const char* root);
     void unlock();
     bool held() const { return handle_ != kNoHandle; }
 
     const std::string& problem() const { return problem_; }
-    // The lock file that stands for `root`, for messages and tests.
-    static std::string lockFileFor(const char* root);
 
 private:
     static constexpr intptr_t kNoHandle = -1;
     intptr_t handle_ = kNoHandle;
     std::string problem_;
 };
-
-// The name part shared by both platforms: "kestrel-device-" followed by 16
-// hexadecimal digits of a hash of the volume's identity.
-std::string volume_lock_name(const std::string& identity);

@@ -1,101 +1,76 @@
-// The device lock on POSIX systems: flock() on a file in a folder that every
-// user may write to.
+// The device lock on POSIX systems: a Unix socket in Linux's abstract
+// namespace, bound to a name made of the device volume's identity (the
+// device number and inode of its root folder). Every path that reaches the
+// volume (a symbolic link, a bind mount, another spelling) gives the same
+// identity, so it meets the same lock, and so does every process of every
+// user: an abstract name needs no folder that anyone may write, and creates
+// nothing on disk. The kernel frees the name when its holder closes the
+// socket or ends, however it ends.
+//
+// The volume's files are not opened for the lock: an open folder or file
+// on the device volume would cost the device a request, and its release
+// would race with an unmount.
 #include "volume_lock.h"
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
+#include <cstddef>
+#include <cstdio>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 
-// /run/lock is where a system keeps lock files shared by its users; /tmp is
-// there on every system. Both are sticky and open to every user.
-std::string lock_folder()
+// The name's first byte stays zero: that is what puts it in the abstract
+// namespace instead of the file system.
+socklen_t abstract_address(const struct stat& volume, sockaddr_un& address)
 {
-    struct stat st {};
-    if (::stat("/run/lock", &st) == 0 && S_ISDIR(st.st_mode) && ::access("/run/lock", W_OK | X_OK) == 0)
-        return "/run/lock";
-    return "/tmp";
-}
-
-// The same device reached by another spelling of its path (a trailing
-// slash, a symbolic link, a relative KESTREL_DEVICE_ROOT) is the same lock.
-std::string volume_identity(const char* root)
-{
-    char resolved[PATH_MAX];
-    if (::realpath(root, resolved) != nullptr)
-        return resolved;
-    return root;
-}
-
-// In a sticky folder another user's file may be opened but not created over
-// (fs.protected_regular), so an existing file is opened without O_CREAT, and
-// a new one is created exclusively and opened to every user. A symbolic link
-// planted under the name is never followed.
-int open_lock_file(const std::string& path, std::string& problem)
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0 && errno == ENOENT) {
-            fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-            if (fd >= 0)
-                ::fchmod(fd, 0666);  // the creator's umask must not shut other users out
-            else if (errno == EEXIST)
-                continue;  // another program created it first
-        }
-        if (fd < 0) {
-            problem = path + ": " + std::strerror(errno);
-            return -1;
-        }
-        struct stat st {};
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            ::close(fd);
-            problem = path + ": not a regular file";
-            return -1;
-        }
-        return fd;
-    }
-    problem = path + ": cannot be opened";
-    return -1;
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    const int length = std::snprintf(
+        address.sun_path + 1, sizeof address.sun_path - 1, "kestrel-device-%llx-%llx",
+        static_cast<unsigned long long>(volume.st_dev), static_cast<unsigned long long>(volume.st_ino));
+    return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + static_cast<size_t>(length));
 }
 
 }  // namespace
-
-std::string VolumeLock::lockFileFor(const char* root)
-{
-    return lock_folder() + "/" + volume_lock_name(volume_identity(root)) + ".lock";
-}
 
 VolumeLock::Result VolumeLock::tryLock(const char* root)
 {
     unlock();
     problem_.clear();
-    const int fd = open_lock_file(lockFileFor(root), problem_);
-    if (fd < 0)
+    struct stat volume {};
+    if (::stat(root, &volume) != 0) {
+        problem_ = std::string(root) + ": " + std::strerror(errno);
         return Result::Failed;
-    int result;
-    do
-        result = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (result != 0 && errno == EINTR);
-    if (result != 0) {
+    }
+    if (!S_ISDIR(volume.st_mode)) {
+        problem_ = std::string(root) + ": not a folder";
+        return Result::Failed;
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        problem_ = std::string("socket: ") + std::strerror(errno);
+        return Result::Failed;
+    }
+    sockaddr_un address;
+    const socklen_t length = abstract_address(volume, address);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
         const int error = errno;
         ::close(fd);
-        if (error == EWOULDBLOCK)
+        if (error == EADDRINUSE)
             return Result::Busy;
-        problem_ = std::string("flock: ") + std::strerror(error);
+        problem_ = std::string(root) + ": cannot be locked: " + std::strerror(error);
         return Result::Failed;
     }
     handle_ = fd;
     return Result::Locked;
 }
 
-// Closing the descriptor drops the lock; so does the end of the process.
+// Closing the socket frees the name; so does the end of the process.
 void VolumeLock::unlock()
 {
     if (handle_ == kNoHandle)

@@ -1,82 +1,76 @@
-// The device lock on Windows: LockFileEx on a file in the program data
-// folder, which every user may create files in and read.
+// The device lock on Windows: a named event in the global namespace, named
+// after the serial number of the volume that holds the device root. The
+// object exists only while a handle to it is open, so its existence is the
+// lock: the program that creates it holds the device, one that finds it
+// already there is refused. No file is made, any thread may give it up, and
+// Windows closes the handle when the process ends, however it ends.
 #include "volume_lock.h"
 
 #include <windows.h>
 
-#include <cctype>
-#include <cstdlib>
+#include <cstdio>
 #include <string>
 
 namespace {
 
-std::string lock_folder()
+std::string error_text(const char* what, DWORD error)
 {
-    char data[MAX_PATH];
-    const DWORD n = GetEnvironmentVariableA("ProgramData", data, sizeof data);
-    std::string folder;
-    if (n > 0 && n < sizeof data) {
-        folder = std::string(data) + "\\Kestrel";
-    } else {
-        char temp[MAX_PATH];
-        const DWORD t = GetTempPathA(sizeof temp, temp);
-        folder = (t > 0 && t < sizeof temp) ? std::string(temp) + "Kestrel" : std::string("C:\\Kestrel");
-    }
-    CreateDirectoryA(folder.c_str(), nullptr);  // an existing folder is fine
-    return folder;
+    return std::string(what) + " (error " + std::to_string(error) + ")";
 }
 
-// The volume's GUID name stays the same when the drive letter changes;
-// without one, the upper-cased root stands for the volume.
-std::string volume_identity(const char* root)
+// The serial number stays the same under every drive letter and folder the
+// volume is mounted at, so every path to the device meets the same lock.
+bool volume_serial(const char* root, DWORD& serial, std::string& problem)
 {
-    std::string mount(root);
-    if (mount.empty() || (mount.back() != '\\' && mount.back() != '/'))
-        mount += '\\';
-    char guid[MAX_PATH];
-    if (GetVolumeNameForVolumeMountPointA(mount.c_str(), guid, sizeof guid))
-        return guid;
-    for (char& c : mount)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return mount;
+    char volume[MAX_PATH + 1];
+    if (!GetVolumePathNameA(root, volume, sizeof volume)) {
+        problem = error_text((std::string(root) + ": the volume cannot be named").c_str(), GetLastError());
+        return false;
+    }
+    if (!GetVolumeInformationA(volume, nullptr, 0, &serial, nullptr, nullptr, nullptr, 0)) {
+        problem = error_text((std::string(volume) + ": the volume's serial number cannot be read").c_str(),
+                             GetLastError());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
-
-std::string VolumeLock::lockFileFor(const char* root)
-{
-    return lock_folder() + "\\" + volume_lock_name(volume_identity(root)) + ".lock";
-}
 
 VolumeLock::Result VolumeLock::tryLock(const char* root)
 {
     unlock();
     problem_.clear();
-    const std::string path = lockFileFor(root);
-    // Read access is enough for a lock, and is what other users are granted
-    // on a file that one user created there.
-    HANDLE file =
-        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        problem_ = path + ": cannot be opened (error " + std::to_string(GetLastError()) + ")";
+    DWORD serial = 0;
+    if (!volume_serial(root, serial, problem_))
         return Result::Failed;
-    }
-    OVERLAPPED at = {};
-    if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
-        const DWORD error = GetLastError();
-        CloseHandle(file);
-        if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING)
+    char name[64];
+    std::snprintf(name, sizeof name, "Global\\kestrel-device-%08lx", static_cast<unsigned long>(serial));
+    // An empty access list would shut everybody out; no list at all lets the
+    // programs of every user open the object and so see that it is held.
+    SECURITY_DESCRIPTOR everyone;
+    InitializeSecurityDescriptor(&everyone, SECURITY_DESCRIPTOR_REVISION);
+    SetSecurityDescriptorDacl(&everyone, TRUE, nullptr, FALSE);
+    SECURITY_ATTRIBUTES attributes = {sizeof attributes, &everyone, FALSE};
+    HANDLE event = CreateEventA(&attributes, TRUE, FALSE, name);
+    const DWORD error = GetLastError();
+    if (event == nullptr) {
+        // The object is there, made by someone whose access list we are not
+        // on: it is held all the same.
+        if (error == ERROR_ACCESS_DENIED)
             return Result::Busy;
-        problem_ = path + ": cannot be locked (error " + std::to_string(error) + ")";
+        problem_ = error_text((std::string(name) + " cannot be made").c_str(), error);
         return Result::Failed;
     }
-    handle_ = reinterpret_cast<intptr_t>(file);
+    if (error == ERROR_ALREADY_EXISTS) {
+        CloseHandle(event);
+        return Result::Busy;
+    }
+    handle_ = reinterpret_cast<intptr_t>(event);
     return Result::Locked;
 }
 
-// Closing the handle drops the lock; Windows drops it too when the process
-// ends, however it ends.
+// Closing the last handle ends the object, and with it the lock.
 void VolumeLock::unlock()
 {
     if (handle_ == kNoHandle)

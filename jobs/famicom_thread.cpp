@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstring>
 #include <new>
 
@@ -76,6 +77,8 @@ void FamicomThread::beginJob()
     unknownChipRefused = false;
     flashDiffers = false;
     readBackRequired = false;
+    keptSavePath.clear();
+    saveWriteStarted = false;
 }
 
 bool FamicomThread::stopRequested()
@@ -101,6 +104,11 @@ bool FamicomThread::openDevice(DeviceLockGuard& lock)
         return false;
     case DeviceClaim::Busy:
         emit log(tr("The device is busy with another operation."));
+        return false;
+    case DeviceClaim::LockFailed:
+        emit log(tr("Kestrel could not take the device's lock, so it cannot tell whether another program is "
+                    "using the device (%1). Nothing was sent to the device.")
+                     .arg(QString::fromStdString(lock.lockProblem())));
         return false;
     case DeviceClaim::Claimed:
         break;
@@ -270,6 +278,8 @@ bool FamicomThread::readAgain(JobKind readKind, size_t bytes, std::vector<uint8_
         return false;
     }
     const JobKind jobKind = kind;
+    const int32_t prgKept = prgDone;
+    const int32_t chrKept = chrDone;
     kind = readKind;
     prgDone = 0;
     chrDone = 0;
@@ -279,6 +289,10 @@ bool FamicomThread::readAgain(JobKind readKind, size_t bytes, std::vector<uint8_
     if (scriptDone && !stopRequested() && !deviceFault)
         scriptDone = scriptMovedWholeImage();
     kind = jobKind;
+    // The job's own transfers go on from where they were, not from where the
+    // read ended.
+    prgDone = prgKept;
+    chrDone = chrKept;
     image.swap(buffer);
     buffer.swap(kept);
     if (stopRequested())
@@ -375,9 +389,16 @@ bool FamicomThread::writeOutputFile()
         imageSize -= kInesHeaderSize;
     }
     const QByteArray path = filePath.toUtf8();
+    errno = 0;
     if (write_file_replacing(path.constData(), buffer.data(), static_cast<uint32_t>(imageSize)) !=
         imageSize) {
+        const int reason = errno;
         emit log(tr("Save file error."));
+        // A full disk or a lost connection is the user's to mend, once named.
+        if (reason != 0)
+            emit log(
+                tr("%1 could not be written: %2")
+                    .arg(QDir::toNativeSeparators(filePath), QString::fromLocal8Bit(std::strerror(reason))));
         return false;
     }
     return true;
@@ -422,6 +443,8 @@ void FamicomThread::run()
     }
     if (!ok && kind == JobKind::FlashRom)
         explainFlashState();
+    if (!ok && kind == JobKind::WriteRam)
+        explainSaveState();
     finishJob(ok);
 }
 
@@ -450,8 +473,11 @@ bool FamicomThread::runWithDevice()
         return false;
     if (kind == JobKind::FlashRom && !takeFlashKey())
         return false;
+    if (kind == JobKind::WriteRam && !keepCartridgeSave())
+        return false;
     if (stopRequested())
         return false;
+    saveWriteStarted = kind == JobKind::WriteRam;
     // A device fault is reported also when the script gave up because of it
     // (a refused bank switch raises in the script).
     const bool scriptDone = run_job_script(*this);

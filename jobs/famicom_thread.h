@@ -43,6 +43,9 @@ public:
     ~FamicomThread() override;
 
     std::atomic<bool> cancelRequested{false};
+    // The command line cancels with Ctrl-C, the window with its Cancel
+    // button: the job's lines about a cancel name the one the user has.
+    bool cancelIsCtrlC = false;
     int32_t imageSize = 0;
     int32_t prgDone = 0;
     int32_t chrDone = 0;
@@ -145,6 +148,16 @@ private:
     // After a dump: says when PRG or CHR repeats itself in halves.
     void noteRepeats();
     void fillInesHeader();
+
+    // A RAM write: reads the save the cartridge holds and keeps it in a
+    // file (keptSavePath), before anything is written; false when it could
+    // not, and then nothing is written.
+    bool keepCartridgeSave();
+    // After a RAM write that did not complete: the cartridge's save is
+    // mixed, and how to put the kept one back.
+    void explainSaveState();
+    QString keptSavePath;
+    bool saveWriteStarted = false;
 
     // After a flash that did not complete: what the cartridge holds now.
     void explainFlashState();

@@ -367,9 +367,11 @@ bool framedErase(HSQUIRRELVM v, FamicomThread& job, const char* start, const SQC
     // A cancel that came while the chip was erasing and found the erase done
     // is withdrawn: it must not fail a job whose erase has completed.
     if (job.cancelRequested.exchange(false))
-        logLine(job,
-                QT_TRANSLATE_NOOP("QObject", "The erase had already ended when Cancel came; the job goes "
-                                             "on. Cancel again to stop it."));
+        logLine(job, job.cancelIsCtrlC
+                         ? QT_TRANSLATE_NOOP("QObject", "The erase had already ended when Ctrl-C came; the "
+                                                        "job goes on. Press Ctrl-C again to stop it.")
+                         : QT_TRANSLATE_NOOP("QObject", "The erase had already ended when Cancel came; the "
+                                                        "job goes on. Cancel again to stop it."));
     logLine(job, finish);
     return true;
 }

@@ -24,6 +24,10 @@ const SQChar kPeekLength[] = "cpu_peek reads 1 to 32768 bytes within $0000-$FFFF
 const SQChar kPeekFailed[] = "cpu_peek: the device did not answer";
 const SQChar kPpuPeekLength[] = "ppu_peek reads 1 to 16384 bytes within $0000-$3FFF";
 const SQChar kPpuPeekFailed[] = "ppu_peek: the device did not answer";
+const SQChar kCpuWriteRefused[] = "cpu_write: the device did not take the write";
+const SQChar kPpuWriteRefused[] = "ppu_write: the device did not take the write";
+const SQChar kCpuWriteFlashRefused[] = "cpu_write_flash: the device did not take the write";
+const SQChar kFlashConfigureRefused[] = "flash_configure: the device did not take the command";
 const SQChar kChipAfterFlash[] =
     "prg_chip and chr_chip come before the first prg_flash or chr_flash of their area";
 const SQChar kFlashRefused[] = "the flash was refused before any erase";
@@ -186,18 +190,18 @@ template <BlockNative native> SQInteger block(HSQUIRRELVM v)
 
 constexpr int kMaxPairs = 10;
 
-// A refused write raises an error without a text of its own. The job is
-// marked too, so that a script that catches the error cannot turn a failed
-// bank switch into a successful dump.
-SQInteger refusedWrite(HSQUIRRELVM v)
+// A refused write raises an error that names the native and says that the
+// device did not take it, so the console tells a device fault from a fault
+// of the script. The job is marked too, so that a script that catches the
+// error cannot turn a failed bank switch into a successful dump.
+SQInteger refusedWrite(HSQUIRRELVM v, const SQChar* reason)
 {
     if (FamicomThread* job = script_job(v))
         job->deviceFault = true;
-    sq_pushnull(v);
-    return sq_throwobject(v);
+    return sq_throwerror(v, reason);
 }
 
-SQInteger pairList(HSQUIRRELVM v, ListWriteFn write)
+SQInteger pairList(HSQUIRRELVM v, ListWriteFn write, const SQChar* refused)
 {
     const int arguments = argumentCount(v);
     if (arguments < 3)
@@ -216,21 +220,21 @@ SQInteger pairList(HSQUIRRELVM v, ListWriteFn write)
     if (FamicomThread* job = script_job(v))
         ++job->busWrites;
     if (write(addresses, values, count) == 0)
-        return refusedWrite(v);
+        return refusedWrite(v, refused);
     return 0;
 }
 
 SQInteger cpuWrite(HSQUIRRELVM v)
 {
-    return pairList(v, device_ops.write_cpu);
+    return pairList(v, device_ops.write_cpu, kCpuWriteRefused);
 }
 SQInteger ppuWrite(HSQUIRRELVM v)
 {
-    return pairList(v, device_ops.write_ppu);
+    return pairList(v, device_ops.write_ppu, kPpuWriteRefused);
 }
 SQInteger cpuWriteFlash(HSQUIRRELVM v)
 {
-    return pairList(v, device_ops.write_cpu_flash);
+    return pairList(v, device_ops.write_cpu_flash, kCpuWriteFlashRefused);
 }
 
 SQInteger flashConfigure(HSQUIRRELVM v)
@@ -244,7 +248,7 @@ SQInteger flashConfigure(HSQUIRRELVM v)
     }
     if (configure_flash_op(static_cast<int>(value[0]), static_cast<int>(value[1]), static_cast<int>(value[2]),
                            static_cast<int>(value[3])) == 0)
-        return refusedWrite(v);
+        return refusedWrite(v, kFlashConfigureRefused);
     // A third value in CPU ROM space, never a PPU address, asks for the bank
     // latch mode (docs/mapper-scripts.md).
     if ((value[2] & 0xFFFF) >= 0x8000) {

@@ -95,6 +95,10 @@ QString UpdateThread::endMessage(FirmwareUpdateOutcome outcome) const
     switch (outcome) {
     case FirmwareUpdateOutcome::Busy:
         return tr("The device is busy with another operation.");
+    case FirmwareUpdateOutcome::LockFailed:
+        return tr("Kestrel could not take the device's lock, so it cannot tell whether another program is "
+                  "using the device (%1). Nothing was sent to the device.")
+            .arg(lockProblem_);
     case FirmwareUpdateOutcome::NoDevice:
         return tr("Can not found Cartlink.");
     case FirmwareUpdateOutcome::ReadError:
@@ -141,6 +145,7 @@ void UpdateThread::run()
                         "written to the device.")
                          .arg(QString::fromLatin1(image.c_str()), QString::fromLatin1(installed.c_str()));
     };
+    events.lockFailed = [this](const std::string& problem) { lockProblem_ = QString::fromStdString(problem); };
     const FirmwareUpdateOutcome outcome = run_firmware_update(image_, events, {}, choices_);
     olderImageRefused_ = outcome == FirmwareUpdateOutcome::OlderImage;
     emit log(endMessage(outcome));

@@ -54,4 +54,5 @@ private:
     FirmwareUpdateChoices choices_;
     bool olderImageRefused_ = false;
     QString olderLine_;
+    QString lockProblem_;
 };

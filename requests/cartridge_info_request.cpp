@@ -27,6 +27,9 @@ CartridgeInfo::Status readAndLookUp(DeviceLockGuard& lock, bool oldAdapter, Cart
         return CartridgeInfo::Status::NoDevice;
     case DeviceClaim::Busy:
         return CartridgeInfo::Status::Busy;
+    case DeviceClaim::LockFailed:
+        info.lockProblem = lock.lockProblem();
+        return CartridgeInfo::Status::LockFailed;
     case DeviceClaim::Claimed:
         break;
     }
@@ -114,6 +117,11 @@ QStringList outcomeLines(const CartridgeInfo& info)
     switch (info.status) {
     case CartridgeInfo::Status::Busy:
         return {QCoreApplication::translate("MainTab", "The device is busy with another operation.")};
+    case CartridgeInfo::Status::LockFailed:
+        return {QCoreApplication::translate(
+                    "MainTab", "Kestrel could not take the device's lock, so it cannot tell whether another "
+                               "program is using the device (%1). Nothing was sent to the device.")
+                    .arg(QString::fromStdString(info.lockProblem))};
     case CartridgeInfo::Status::NoDevice:
         return {QCoreApplication::translate("MainTab", "Can not found Cartlink.")};
     case CartridgeInfo::Status::VersionUnreadable:
@@ -142,7 +150,7 @@ QStringList cartridgeInfoLines(const CartridgeInfo& info)
     QStringList lines = outcomeLines(info);
     // A dump of a simulated cartridge must never pass for a real one.
     if (info.simulated && info.status != CartridgeInfo::Status::Busy &&
-        info.status != CartridgeInfo::Status::NoDevice) {
+        info.status != CartridgeInfo::Status::LockFailed && info.status != CartridgeInfo::Status::NoDevice) {
         const QString what = info.simulates.empty()
                                  ? QCoreApplication::translate("MainTab", "no details given")
                                  : QString::fromStdString(info.simulates);

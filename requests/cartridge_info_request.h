@@ -12,6 +12,7 @@
 struct CartridgeInfo {
     enum class Status {
         Busy,
+        LockFailed,
         NoDevice,
         VersionUnreadable,
         BootLoader,
@@ -27,8 +28,9 @@ struct CartridgeInfo {
     // Where the write of $FF went that showed the last bank (boards that
     // power on in another one); -1 when the power-on bank was found.
     int foundAfterWriteAt = -1;
-    bool simulated = false;  // the device found is kestrel-devsim
-    std::string simulates;   // what it says it simulates, when simulated
+    bool simulated = false;   // the device found is kestrel-devsim
+    std::string simulates;    // what it says it simulates, when simulated
+    std::string lockProblem;  // why the device lock could not be tried, for LockFailed
 };
 
 // Runs the whole device sequence under the device lock; a second user of the

@@ -19,6 +19,9 @@ CartridgeProbe::Status runProbe(DeviceLockGuard& lock, bool oldAdapter, Cartridg
         return CartridgeProbe::Status::NoDevice;
     case DeviceClaim::Busy:
         return CartridgeProbe::Status::Busy;
+    case DeviceClaim::LockFailed:
+        probe.lockProblem = lock.lockProblem();
+        return CartridgeProbe::Status::LockFailed;
     case DeviceClaim::Claimed:
         break;
     }
@@ -135,6 +138,11 @@ QStringList cartridgeProbeLines(const CartridgeProbe& probe)
     switch (probe.status) {
     case CartridgeProbe::Status::Busy:
         return {QCoreApplication::translate("MainTab", "The device is busy with another operation.")};
+    case CartridgeProbe::Status::LockFailed:
+        return {QCoreApplication::translate(
+                    "MainTab", "Kestrel could not take the device's lock, so it cannot tell whether another "
+                               "program is using the device (%1). Nothing was sent to the device.")
+                    .arg(QString::fromStdString(probe.lockProblem))};
     case CartridgeProbe::Status::NoDevice:
         return {QCoreApplication::translate("MainTab", "Can not found Cartlink.")};
     case CartridgeProbe::Status::VersionUnreadable:

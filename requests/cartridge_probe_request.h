@@ -8,10 +8,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 struct CartridgeProbe {
-    enum class Status { Busy, NoDevice, VersionUnreadable, BootLoader, InitFailed, ReadFailed, Done };
+    enum class Status {
+        Busy,
+        LockFailed,
+        NoDevice,
+        VersionUnreadable,
+        BootLoader,
+        InitFailed,
+        ReadFailed,
+        Done
+    };
 
     Status status = Status::NoDevice;
+    std::string lockProblem;  // why the device lock could not be tried, for LockFailed
     BoardProbeResult result;  // valid when status is Done
     bool lowWritesAllowed = false;
 };

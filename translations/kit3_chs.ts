@@ -215,6 +215,38 @@
         <source>Nothing was written, but the chip was erasing when this job began, as a stopped flash leaves it: the cartridge may be erased, and it may not start as it is. Flashing the file again will fix it.</source>
         <translation>没有写入任何内容，但本作业开始时芯片正在擦除（被中止的烧录会留下这种状态）：卡带可能已被擦除，现在可能无法启动。再次烧录该文件即可修复。</translation>
     </message>
+    <message>
+        <source>Kestrel could not take the device&apos;s lock, so it cannot tell whether another program is using the device (%1). Nothing was sent to the device.</source>
+        <translation>Kestrel 无法取得设备锁，因此无法判断是否有其他程序正在使用该设备（%1）。没有向设备发送任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the cartridge holds its save as before.</source>
+        <translation>没有写入任何内容：卡带的存档保持原样。</translation>
+    </message>
+    <message>
+        <source>The save that the cartridge holds could not be read, so it could not be kept: nothing was written. The cartridge holds its save as before.</source>
+        <translation>无法读取卡带中的存档，因此无法保留它：没有写入任何内容。卡带的存档保持原样。</translation>
+    </message>
+    <message>
+        <source>The cartridge already holds the save in %1.</source>
+        <translation>卡带中已经是 %1 中的存档。</translation>
+    </message>
+    <message>
+        <source>The save that the cartridge held is kept in %1.</source>
+        <translation>卡带原有的存档已保存到 %1。</translation>
+    </message>
+    <message>
+        <source>The save that the cartridge holds could not be kept (tried %1), so nothing was written. The cartridge holds its save as before.</source>
+        <translation>无法保留卡带中的存档（尝试了 %1），因此没有写入任何内容。卡带的存档保持原样。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s save may now be part old, part new. To put the old save back, write %1 to the cartridge: &quot;Write RAM&quot; in the window, or kestrel-cli write-ram on the command line.</source>
+        <translation>卡带的存档现在可能一部分是旧的，一部分是新的。要恢复旧存档，请将 %1 写入卡带：在窗口中使用“写入 RAM”，或在命令行中使用 kestrel-cli write-ram。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -825,6 +857,10 @@
         <source>Some boards have their registers below $8000, where save RAM answers at $6000-$7FFF. May the probe write there too (never in $6000-$7FFF)? Answer no unless the cartridge holds no save you want to keep.</source>
         <translation>有些基板的寄存器位于 $8000 以下，而存档 RAM 位于 $6000-$7FFF。是否允许探测也写入那里（绝不写入 $6000-$7FFF）？除非卡带中没有您想保留的存档，否则请选择“否”。</translation>
     </message>
+    <message>
+        <source>Kestrel could not take the device&apos;s lock, so it cannot tell whether another program is using the device (%1). Nothing was sent to the device.</source>
+        <translation>Kestrel 无法取得设备锁，因此无法判断是否有其他程序正在使用该设备（%1）。没有向设备发送任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -957,6 +993,10 @@
     <message>
         <source>The flash chip is still busy after %1 seconds: it does not answer as a flash chip that finishes erasing. This job has sent nothing to it.</source>
         <translation>闪存芯片在 %1 秒后仍然忙碌：它的应答不像一块会完成擦除的闪存芯片。本作业没有向它发送任何内容。</translation>
+    </message>
+    <message>
+        <source>The erase had already ended when Ctrl-C came; the job goes on. Press Ctrl-C again to stop it.</source>
+        <translation>按下 Ctrl-C 时擦除已经结束；任务继续进行。再按一次 Ctrl-C 可停止任务。</translation>
     </message>
 </context>
 <context>
@@ -1208,6 +1248,10 @@ Do not need update firmware.</source>
     <message>
         <source>The firmware image holds %1, older than the %2 it would replace. Nothing was written to the device.</source>
         <translation>固件映像为 %1，比它将替换的 %2 旧。没有向设备写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Kestrel could not take the device&apos;s lock, so it cannot tell whether another program is using the device (%1). Nothing was sent to the device.</source>
+        <translation>Kestrel 无法取得设备锁，因此无法判断是否有其他程序正在使用该设备（%1）。没有向设备发送任何内容。</translation>
     </message>
 </context>
 </TS>

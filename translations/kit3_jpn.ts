@@ -215,6 +215,38 @@
         <source>Nothing was written, but the chip was erasing when this job began, as a stopped flash leaves it: the cartridge may be erased, and it may not start as it is. Flashing the file again will fix it.</source>
         <translation>何も書き込んでいませんが、このジョブの開始時にチップは消去中でした（中断された書き込みはこの状態を残します）。カートリッジは消去されている可能性があり、このままでは起動しないかもしれません。ファイルをもう一度書き込めば直ります。</translation>
     </message>
+    <message>
+        <source>Kestrel could not take the device&apos;s lock, so it cannot tell whether another program is using the device (%1). Nothing was sent to the device.</source>
+        <translation>Kestrelはデバイスのロックを取得できなかったため、別のプログラムがデバイスを使用中かどうか判断できません（%1）。デバイスには何も送信していません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 を書き込めませんでした：%2</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the cartridge holds its save as before.</source>
+        <translation>何も書き込んでいません。カートリッジのセーブは元のままです。</translation>
+    </message>
+    <message>
+        <source>The save that the cartridge holds could not be read, so it could not be kept: nothing was written. The cartridge holds its save as before.</source>
+        <translation>カートリッジのセーブを読み出せなかったため保存できませんでした。何も書き込んでいません。カートリッジのセーブは元のままです。</translation>
+    </message>
+    <message>
+        <source>The cartridge already holds the save in %1.</source>
+        <translation>カートリッジにはすでに %1 のセーブが入っています。</translation>
+    </message>
+    <message>
+        <source>The save that the cartridge held is kept in %1.</source>
+        <translation>カートリッジにあったセーブは %1 に保存しました。</translation>
+    </message>
+    <message>
+        <source>The save that the cartridge holds could not be kept (tried %1), so nothing was written. The cartridge holds its save as before.</source>
+        <translation>カートリッジのセーブを保存できなかったため（試した場所：%1）、何も書き込んでいません。カートリッジのセーブは元のままです。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s save may now be part old, part new. To put the old save back, write %1 to the cartridge: &quot;Write RAM&quot; in the window, or kestrel-cli write-ram on the command line.</source>
+        <translation>カートリッジのセーブは今、古い部分と新しい部分が混ざっているかもしれません。古いセーブに戻すには、%1 をカートリッジに書き込んでください。ウィンドウでは「RAM書き込み」、コマンドラインでは kestrel-cli write-ram です。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -825,6 +857,10 @@
         <source>Some boards have their registers below $8000, where save RAM answers at $6000-$7FFF. May the probe write there too (never in $6000-$7FFF)? Answer no unless the cartridge holds no save you want to keep.</source>
         <translation>$8000未満にレジスタを持つ基板があります。セーブRAMは$6000-$7FFFにあります。調査でそこにも書き込んでよいですか（$6000-$7FFFには書き込みません）？残したいセーブがカートリッジにない場合を除き、「いいえ」を選んでください。</translation>
     </message>
+    <message>
+        <source>Kestrel could not take the device&apos;s lock, so it cannot tell whether another program is using the device (%1). Nothing was sent to the device.</source>
+        <translation>Kestrelはデバイスのロックを取得できなかったため、別のプログラムがデバイスを使用中かどうか判断できません（%1）。デバイスには何も送信していません。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -957,6 +993,10 @@
     <message>
         <source>The flash chip is still busy after %1 seconds: it does not answer as a flash chip that finishes erasing. This job has sent nothing to it.</source>
         <translation>%1秒たってもフラッシュチップはビジーのままです。消去を終えるフラッシュチップとしての応答をしません。このジョブはまだ何も送っていません。</translation>
+    </message>
+    <message>
+        <source>The erase had already ended when Ctrl-C came; the job goes on. Press Ctrl-C again to stop it.</source>
+        <translation>Ctrl-Cが押されたときには消去はすでに終わっていたため、処理を続けます。止めるにはもう一度Ctrl-Cを押してください。</translation>
     </message>
 </context>
 <context>
@@ -1208,6 +1248,10 @@ Do not need update firmware.</source>
     <message>
         <source>The firmware image holds %1, older than the %2 it would replace. Nothing was written to the device.</source>
         <translation>ファームウェアイメージは %1 で、置き換える %2 より古いものです。デバイスには何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Kestrel could not take the device&apos;s lock, so it cannot tell whether another program is using the device (%1). Nothing was sent to the device.</source>
+        <translation>Kestrelはデバイスのロックを取得できなかったため、別のプログラムがデバイスを使用中かどうか判断できません（%1）。デバイスには何も送信していません。</translation>
     </message>
 </context>
 </TS>

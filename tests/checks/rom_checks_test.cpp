@@ -286,6 +286,40 @@ TEST_F(RomChecks, DatEntriesAreMatchedAndWrongSizesNamed)
     }
 }
 
+// Of a DAT's games that share the catalogue row's name without their tags,
+// the one of exactly that name is compared, whichever comes first: a beta
+// of another size says nothing of the dump's size.
+TEST_F(RomChecks, SameNameLineNamesTheGameOfExactlyThatName)
+{
+    const QByteArray prg = pattern(65536, 40), chr = pattern(8192, 41);
+    QByteArray badPrg = prg;
+    badPrg[100] = char(badPrg[100] ^ 0x01);  // the last bank still finds the row
+    processCatalogue().setUserRows({rowFor("Theta (Japan)", prg, chr)});
+    const struct {
+        const char* name;
+        QString games;
+        const char* line;
+    } cases[] = {
+        {"beta first",
+         game("Theta (Japan) (Beta)", romEntry("b.nes", pattern(32768 + 8192, 42))) +
+             game("Theta (Japan)", romEntry("t.nes", prg + chr)),
+         "s.dat: the dump differs from \"Theta (Japan)\", a game of the same name; it may be bad, or an "
+         "unknown revision."},
+        {"fewest tags without the exact name",
+         game("Theta (Japan) (Beta) (Proto)", romEntry("p.nes", pattern(16384 + 8192, 43))) +
+             game("Theta (Japan) (Beta)", romEntry("b.nes", pattern(32768 + 8192, 42))),
+         "s.dat: \"Theta (Japan) (Beta)\" has 40 KiB of PRG and CHR together where the dump has 72 KiB: the "
+         "size chosen for the dump is probably wrong."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QString::fromStdString(dir.write("s.dat", datFile(c.games)));
+        const QStringList lines = romCheckLines(image(badPrg, chr), {path});
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.last().toStdString(), c.line);
+    }
+}
+
 // One line per DAT, in the order given, whatever the others hold.
 TEST_F(RomChecks, MalformedDatFilesAreNamedWithTheirLineAndTheOthersStillUsed)
 {

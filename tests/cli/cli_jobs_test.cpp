@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -282,6 +284,33 @@ TEST_F(CliJobs, AFailingScriptIsOneLineAndItsStackComesWithVerbose)
     ASSERT_NE(line, std::string::npos) << all;
     EXPECT_NE(all.find("CALLSTACK", line), std::string::npos) << "the stack follows the line: " << all;
     EXPECT_NE(all.find("bank", all.find("CALLSTACK")), std::string::npos) << all;
+}
+
+// A dump onto a full disk says why it failed, not only that it did, and
+// leaves nothing behind there. The disk is a small tmpfs of a mount
+// namespace of the program's own.
+TEST_F(CliJobs, FullDiskIsNamedAsTheReason)
+{
+    const QStringList unshare = ownMountNamespace();
+    if (unshare.isEmpty())
+        GTEST_SKIP() << "needs a mount namespace of its own (root, or user namespaces)";
+    ASSERT_TRUE(device.mount(nrom)) << device.error();
+    const std::string disk = path("disk");
+    ASSERT_EQ(::mkdir(disk.c_str(), 0755), 0);
+    const CliRun run = runShell(
+        unshare,
+        "d=$1; mount -t tmpfs -o size=16k none \"$d\" || exit 99; shift; \"$@\"; s=$?; ls -A \"$d\"; exit $s",
+        {QString::fromStdString(disk), KESTREL_CLI, "dump", "--mapper", "0", "--prg", "32K", "--chr", "8K",
+         QString::fromStdString(disk + "/dump.nes")});
+    if (run.exitCode == 99)
+        GTEST_SKIP() << "the namespace's mount failed: " << run.err;
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find("Save file error.\n" + disk +
+                           "/dump.nes could not be written: No space left on device\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("dump.nes.kestrel-"), std::string::npos)
+        << "a temporary file was left: " << run.out;
 }
 
 TEST_F(CliJobs, SaveRamReadWriteAndReadBackThroughAScriptFolder)

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -50,6 +52,36 @@ inline void writeFile(const std::string& path, const std::string& text)
 inline void writeFile(const std::string& path, const Bytes& bytes)
 {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+// The command prefix that runs a shell in a mount namespace of its own,
+// where it may bind and remount folders that only it then sees: as root,
+// or as a user who may make a user namespace. Empty when neither works.
+inline QStringList ownMountNamespace()
+{
+    const QStringList prefix = ::geteuid() == 0 ? QStringList{"-m"} : QStringList{"-Urm"};
+    QProcess probe;
+    probe.start("unshare", prefix + QStringList{"true"});
+    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        return {};
+    return prefix;
+}
+
+// Runs `script` with sh in such a namespace, with `args` as $1...
+inline CliRun runShell(const QStringList& unshare, const std::string& script, const QStringList& args)
+{
+    QProcess shell;
+    shell.start("unshare", unshare + QStringList{"sh", "-c", QString::fromStdString(script), "sh"} + args);
+    CliRun run;
+    if (!shell.waitForFinished(60000)) {
+        shell.kill();
+        shell.waitForFinished();
+        return run;
+    }
+    run.exitCode = shell.exitStatus() == QProcess::NormalExit ? shell.exitCode() : -1;
+    run.out = shell.readAllStandardOutput().toStdString();
+    run.err = shell.readAllStandardError().toStdString();
+    return run;
 }
 
 // PRG and CHR of an image, without its header.

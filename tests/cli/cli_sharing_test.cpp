@@ -216,6 +216,7 @@ TEST_F(CliSharing, FlashesWithCtrlCDuringTheirErasesAllSucceed)
     ASSERT_TRUE(device.mount(before, {"--board", "flash-nrom", "--erase-ms", "0"})) << device.error();
     const char* runs = std::getenv("KESTREL_FLASH_RUNS");
     const int count = runs != nullptr ? std::atoi(runs) : 200;
+    int withdrawn = 0;
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE("flash " + std::to_string(i + 1));
         WatchedRun run(
@@ -226,7 +227,11 @@ TEST_F(CliSharing, FlashesWithCtrlCDuringTheirErasesAllSucceed)
         }
         ASSERT_EQ(run.finish(), 0) << run.out() << run.err();
         ASSERT_TRUE(contains(run.out(), ">Success!")) << run.out();
+        // A shell has no Cancel button: the line names the key it has.
+        EXPECT_FALSE(contains(run.out(), "Cancel")) << run.out();
+        withdrawn += contains(run.out(), "when Ctrl-C came; the job goes on. Press Ctrl-C again to stop it.");
     }
+    EXPECT_GT(withdrawn, 0) << "no Ctrl-C found its erase complete";
     const CliRun dump = runCli({"dump", "--scripts", QString::fromStdString(scripts), "--mapper", "0",
                                 "--prg", "32K", "--chr", "8K", QString::fromStdString(path("after.nes"))});
     ASSERT_EQ(dump.exitCode, 0) << dump.out << dump.err;

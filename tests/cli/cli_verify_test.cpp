@@ -296,6 +296,10 @@ TEST_F(CliVerify, HeaderOptionsThatNeedEachOtherAreRefused)
     } cases[] = {
         {{"--ram", "8K"}, "add --nes2"},
         {{"--nes2", "--battery"}, "--battery with --nes2 needs --ram SIZE"},
+        // The header holds powers of two only; any other size was rounded up.
+        {{"--nes2", "--ram", "7K"}, "power of two from 128 bytes to 2M"},
+        {{"--nes2", "--ram", "64"}, "power of two from 128 bytes to 2M"},
+        {{"--nes2", "--ram", "4M"}, "power of two from 128 bytes to 2M"},
         {{"--dat", "/nonexistent/no.dat"}, "--dat: no such file"},
     };
     for (const Case& c : cases) {

@@ -181,4 +181,47 @@ TEST(WriteFileReplacing, NextWriteRemovesWhatEndedProcessesLeft)
     EXPECT_EQ(names(dir.path()), kept);
 }
 
+// A name up to the longest a folder entry may have is written like any other:
+// its temporary name is cut to fit, and a later write still finds and
+// removes such a temporary that an ended process left.
+TEST(WriteFileReplacing, NamesUpToTheLongestAllowedAreWritten)
+{
+    TempDir dir;
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    for (const size_t length : {size_t{240}, size_t{246}, size_t{250}, size_t{255}}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 4, 'n') + ".nes";
+        const std::string mark = ".kestrel-" + std::to_string(ended) + "-3";
+        const std::string left = name.substr(0, std::min(name.size(), 255 - mark.size())) + mark;
+        dir.write(left, Bytes(10, 1));
+        const Bytes data = patterned(4096);
+        ASSERT_EQ(write(dir.file(name), data), 4096);
+        EXPECT_EQ(dir.read(name), data);
+        EXPECT_EQ(names(dir.path()), std::vector<std::string>({name}));
+        fs::remove(dir.file(name));
+    }
+}
+
+// A file that root replaces (a program run with sudo) keeps its owner and
+// group; it does not become root's. Needs root, to give a file away.
+TEST(WriteFileReplacing, ReplacedFileKeepsItsOwner)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to own a file for another user";
+    TempDir dir;
+    dir.write("game.sav", Bytes(100, 0x11));
+    ASSERT_EQ(::chown(dir.file("game.sav").c_str(), 65534, 65533), 0);
+    ASSERT_EQ(::chmod(dir.file("game.sav").c_str(), 06640), 0);
+    ASSERT_EQ(write(dir.file("game.sav"), patterned(8192)), 8192);
+    struct stat info {};
+    ASSERT_EQ(::stat(dir.file("game.sav").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65533u);
+    EXPECT_EQ(info.st_mode & 07777, 06640u);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The lock that keeps two programs off one device volume: one holder per
 // volume however its path is spelled, held against other processes and other
-// users, and never left behind by a process that was killed.
+// users, never left behind by a process that was killed, and refused with a
+// reason, not taken, when the root cannot be locked.
 #include "temp_dir.h"
 #include "volume_lock.h"
 
@@ -14,12 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Removes the lock file of a test volume afterwards; a real device's stays.
-struct LockFileRemoved {
-    std::string path;
-    ~LockFileRemoved() { ::unlink(path.c_str()); }
-};
 
 // What another process gets when it tries the lock once (as `uid` when
 // given): 0 locked, 1 busy, 2 failed, 3 could not become that user.
@@ -51,8 +46,6 @@ TEST(VolumeLock, OneHolderPerVolumeHoweverItsPathIsSpelled)
     const std::string volume = dir.make_dir("volume");
     const std::string other = dir.make_dir("other");
     ASSERT_EQ(::symlink(volume.c_str(), dir.file("link").c_str()), 0);
-    LockFileRemoved removed{VolumeLock::lockFileFor(volume.c_str())};
-    LockFileRemoved removedOther{VolumeLock::lockFileFor(other.c_str())};
 
     VolumeLock first;
     ASSERT_EQ(first.tryLock(volume.c_str()), VolumeLock::Result::Locked) << first.problem();
@@ -71,13 +64,28 @@ TEST(VolumeLock, OneHolderPerVolumeHoweverItsPathIsSpelled)
     EXPECT_EQ(after.tryLock(volume.c_str()), VolumeLock::Result::Locked);
 }
 
+// A root that is not a folder cannot be locked: that is a failure with the
+// reason, never a lock held or a device reported busy.
+TEST(VolumeLock, ARootThatCannotBeLockedFailsWithTheReason)
+{
+    TempDir dir;
+    const std::string fifo = dir.file("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& root : {dir.file("missing"), fifo}) {
+        SCOPED_TRACE(root);
+        VolumeLock lock;
+        EXPECT_EQ(lock.tryLock(root.c_str()), VolumeLock::Result::Failed);
+        EXPECT_FALSE(lock.held());
+        EXPECT_NE(lock.problem().find(root), std::string::npos) << lock.problem();
+    }
+}
+
 // The kernel drops the lock of a process however it ends: a holder killed
 // outright leaves nothing that blocks the device.
 TEST(VolumeLock, HeldAgainstOtherProcessesAndGoneWithAKilledHolder)
 {
     TempDir dir;
     const std::string volume = dir.make_dir("volume");
-    LockFileRemoved removed{VolumeLock::lockFileFor(volume.c_str())};
     {
         VolumeLock mine;
         ASSERT_EQ(mine.tryLock(volume.c_str()), VolumeLock::Result::Locked);
@@ -110,8 +118,9 @@ TEST(VolumeLock, HeldAgainstOtherProcessesAndGoneWithAKilledHolder)
     EXPECT_EQ(afterKill.tryLock(volume.c_str()), VolumeLock::Result::Locked);
 }
 
-// A lock file made by one user, whatever their umask, is one that any other
-// user can open and take once it is free. Needs root, to be another user.
+// Another user, who may only read the volume and write nowhere near it, is
+// refused while it is held and takes it once it is free. Needs root, to be
+// another user.
 TEST(VolumeLock, AnotherUserIsRefusedWhileHeldAndTakesItWhenFree)
 {
     if (::geteuid() != 0)
@@ -120,12 +129,9 @@ TEST(VolumeLock, AnotherUserIsRefusedWhileHeldAndTakesItWhenFree)
     TempDir dir;
     const std::string volume = dir.make_dir("volume");
     ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
-    LockFileRemoved removed{VolumeLock::lockFileFor(volume.c_str())};
-    const mode_t previous = ::umask(077);
+    ASSERT_EQ(::chmod(volume.c_str(), 0555), 0);
     VolumeLock mine;
-    const VolumeLock::Result result = mine.tryLock(volume.c_str());
-    ::umask(previous);
-    ASSERT_EQ(result, VolumeLock::Result::Locked) << mine.problem();
+    ASSERT_EQ(mine.tryLock(volume.c_str()), VolumeLock::Result::Locked) << mine.problem();
 
     EXPECT_EQ(tryInChild(volume, kNobody), 1);
     mine.unlock();

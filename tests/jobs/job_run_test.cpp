@@ -291,13 +291,20 @@ TEST_F(JobRun, EndsAndMessages)
          sav(8191),
          0,
          {fw302, "Load File error."}},
+        // Operations: init, the RAM enable and read that keep the save the
+        // cartridge holds, the RAM enable for the write, then the write.
         {"save RAM write not taken",
-         {"--fail-writes", "3"},
+         {"--fail-writes", "4"},
          JobKind::WriteRam,
          kTxromRamScript,
          sav(8192),
          0,
-         {fw302, "Start write SRAM...", "SRAM write finish.", "Write device error,Please check device."}},
+         {fw302, "Start read SRAM...", "SRAM read finish.",
+          "The save that the cartridge held is kept in DIR/input.bin.before-write.sav.", "Start write SRAM...",
+          "SRAM write finish.", "Write device error,Please check device.",
+          "The cartridge's save may now be part old, part new. To put the old save back, write "
+          "DIR/input.bin.before-write.sav to the cartridge: \"Write RAM\" in the window, or kestrel-cli "
+          "write-ram on the command line."}},
         {"flash file shorter than its header says",
          {},
          JobKind::FlashRom,
@@ -389,6 +396,95 @@ TEST_F(JobRun, EndsAndMessages)
         EXPECT_FALSE(QFile::exists(path("out.nes")) && c.result == 0);
         QFile::remove(path("out.nes"));
     }
+}
+
+// A RAM write keeps the save that the cartridge holds before it writes: beside
+// the file, or in the user's data folder when it cannot go there, and not at
+// all (nothing written) when it can go nowhere. A write of the save the
+// cartridge already holds leaves the copy from before the first write alone.
+TEST_F(JobRun, RamWriteKeepsTheCartridgesSaveFirst)
+{
+    const QByteArray old = patterned(8192, 5);
+    const QByteArray fresh = patterned(8192, 9);
+    const QString data = path("data");
+    const QByteArray previousData = qgetenv("XDG_DATA_HOME");
+    const struct {
+        const char* name;
+        bool besideBlocked;  // a folder stands where the copy beside the file goes
+        bool dataBlocked;    // the data folder cannot be made
+        QByteArray input;
+        QString kept;  // where the old save must be; empty: the write is refused
+    } cases[] = {
+        {"beside the file", false, false, fresh, path("game.before-write.sav")},
+        {"in the data folder", true, false, fresh, data + "/kestrel/saves/game.before-write.sav"},
+        {"nowhere", true, true, fresh, {}},
+        {"the save it holds already", false, false, old, path("game.sav")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(path("game.before-write.sav")).removeRecursively();
+        QFile::remove(path("game.before-write.sav"));
+        QDir(data).removeRecursively();
+        QFile::remove(data);
+        if (c.besideBlocked) {
+            ASSERT_TRUE(QDir().mkpath(path("game.before-write.sav/x")));
+        }
+        if (c.dataBlocked) {
+            ASSERT_TRUE(writeBytes(data, "a file where the data folder would be"));
+        }
+        qputenv("XDG_DATA_HOME", data.toUtf8());
+        const QByteArray earlier = "the copy an earlier write kept";
+        if (c.input == old) {
+            ASSERT_TRUE(writeBytes(path("game.before-write.sav"), earlier));
+        }
+        ASSERT_TRUE(writeBytes(path("held.sav"), old));
+        mountCart({"--mapper", "4", "--prg", "128K", "--chr", "128K", "--battery"},
+                  {"--sav", path("held.sav").toStdString()});
+        ASSERT_TRUE(writeBytes(path("game.sav"), c.input));
+        job.kind = JobKind::WriteRam;
+        job.filePath = path("game.sav");
+        job.scriptPath = script(kTxromRamScript);
+        job.mapper = 4;
+        job.ramSize = 8192;
+        const int result = run();
+        ASSERT_TRUE(device.unmount());
+        const QStringList log = recorded.logLines();
+        if (c.kept.isEmpty()) {
+            EXPECT_EQ(result, 0);
+            EXPECT_EQ(readAll(path("held.sav")), old) << "the save was written without a copy";
+            EXPECT_TRUE(log.filter("could not be kept").size() == 1) << log.join("|").toStdString();
+            EXPECT_FALSE(log.contains("Start write SRAM...")) << log.join("|").toStdString();
+            continue;
+        }
+        EXPECT_EQ(result, 1) << log.join("|").toStdString();
+        EXPECT_EQ(readAll(path("held.sav")), c.input);
+        EXPECT_EQ(readAll(c.kept), old);
+        EXPECT_EQ(log.filter(c.kept).size(), 1) << log.join("|").toStdString();
+        if (c.input == old) {
+            EXPECT_EQ(readAll(path("game.before-write.sav")), earlier);
+        }
+    }
+    QDir(path("game.before-write.sav")).removeRecursively();
+    if (previousData.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", previousData);
+}
+
+// A write the device refuses in the middle of the script is reported as the
+// device's refusal, not as a script fault without a reason.
+TEST_F(JobRun, RefusedBankSwitchNamesTheDevice)
+{
+    mountCart({"--mapper", "4", "--prg", "128K", "--chr", "128K", "--battery"}, {"--fail-writes", "2"});
+    job.kind = JobKind::ReadRam;
+    job.filePath = path("out.sav");
+    job.scriptPath = script(kTxromRamScript);
+    job.ramSize = 8192;
+    EXPECT_EQ(run(), 0);
+    const QStringList log = recorded.logLines();
+    EXPECT_TRUE(log.contains("The mapper script failed: cpu_write: the device did not take the write"))
+        << log.join("|").toStdString();
+    EXPECT_EQ(log.last(), "Read device error,Please check device.");
 }
 
 TEST_F(JobRun, DumpWritesTheImageWithItsHeader)
