@@ -634,6 +634,14 @@ const std::vector<BoardFloor>& board_floors()
          {8 * K, 3, 1, 0, 0, 0, 0, false},
          Sizes{{128, 256}, {32, 8}},
          nullptr},
+        // The MMC3's R6/R7 for PRG; CHR on submapper 0's wiring: one 4 KiB
+        // and two 2 KiB registers, 8 KiB for six writes.
+        {197,
+         "MMC3 clone, 2/4 KiB CHR banks",
+         kR6R7,
+         {8 * K, 6, 1, 0, 0, 0, 0, false},
+         Sizes{{512, 512}, {128, 64}},
+         nullptr},
         {206, "Namco 108", kR6R7, kR0R1, Sizes{{128, 64}}, nullptr},
         {209, "J.Y. Company ASIC", kJyPrg, kJyChr, Sizes{{2048, 8}, {128, 1024}}, nullptr},
         {211, "J.Y. Company ASIC", kJyPrg, kJyChr, Sizes{{512, 512}}, nullptr},
