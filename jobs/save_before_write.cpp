@@ -91,6 +91,14 @@ void FamicomThread::explainSaveState()
     // The write starts only once the old save is kept.
     if (!saveWriteStarted || keptSavePath.isEmpty())
         return;
+    // The cartridge held the file's bytes already: a cut write mixed
+    // nothing that the file cannot put back.
+    if (keptSavePath == filePath) {
+        emit log(tr("The write did not finish, but the cartridge held this same save before it: writing %1 "
+                    "again puts it back.")
+                     .arg(QDir::toNativeSeparators(filePath)));
+        return;
+    }
     emit log(tr("The cartridge's save may now be part old, part new. To put the old save back, write %1 to "
                 "the cartridge: \"Write RAM\" in the window, or kestrel-cli write-ram on the command line.")
                  .arg(QDir::toNativeSeparators(keptSavePath)));

@@ -247,6 +247,10 @@
         <source>The cartridge&apos;s save may now be part old, part new. To put the old save back, write %1 to the cartridge: &quot;Write RAM&quot; in the window, or kestrel-cli write-ram on the command line.</source>
         <translation>卡带的存档现在可能一部分是旧的，一部分是新的。要恢复旧存档，请将 %1 写入卡带：在窗口中使用“写入 RAM”，或在命令行中使用 kestrel-cli write-ram。</translation>
     </message>
+    <message>
+        <source>The write did not finish, but the cartridge held this same save before it: writing %1 again puts it back.</source>
+        <translation>写入没有完成，但卡带在写入前保存的就是同一个存档：再次写入 %1 即可恢复。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>

@@ -247,6 +247,10 @@
         <source>The cartridge&apos;s save may now be part old, part new. To put the old save back, write %1 to the cartridge: &quot;Write RAM&quot; in the window, or kestrel-cli write-ram on the command line.</source>
         <translation>カートリッジのセーブは今、古い部分と新しい部分が混ざっているかもしれません。古いセーブに戻すには、%1 をカートリッジに書き込んでください。ウィンドウでは「RAM書き込み」、コマンドラインでは kestrel-cli write-ram です。</translation>
     </message>
+    <message>
+        <source>The write did not finish, but the cartridge held this same save before it: writing %1 again puts it back.</source>
+        <translation>書き込みは終わりませんでしたが、カートリッジには書き込み前から同じセーブが入っていました。%1 をもう一度書き込めば元に戻ります。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>

@@ -471,6 +471,29 @@ TEST_F(JobRun, RamWriteKeepsTheCartridgesSaveFirst)
         qputenv("XDG_DATA_HOME", previousData);
 }
 
+// A write that fails, of the very save the cartridge held, says so: the file
+// itself puts the cartridge back, and there is no other copy to name.
+TEST_F(JobRun, FailedRewriteOfTheSameSaveNamesTheFile)
+{
+    ASSERT_TRUE(writeBytes(path("held.sav"), patterned(8192, 5)));
+    ASSERT_TRUE(writeBytes(path("game.sav"), patterned(8192, 5)));
+    // Operations: init, the RAM enable of the read, that of the write, the write.
+    mountCart({"--mapper", "4", "--prg", "128K", "--chr", "128K", "--battery"},
+              {"--sav", path("held.sav").toStdString(), "--fail-writes", "4"});
+    job.kind = JobKind::WriteRam;
+    job.filePath = path("game.sav");
+    job.scriptPath = script(kTxromRamScript);
+    job.ramSize = 8192;
+    EXPECT_EQ(run(), 0);
+    const QStringList log = recorded.logLines().replaceInStrings(QString::fromStdString(device.folder()), "DIR");
+    EXPECT_EQ(log.mid(log.size() - 2),
+              QStringList({"Write device error,Please check device.",
+                           "The write did not finish, but the cartridge held this same save before it: writing "
+                           "DIR/game.sav again puts it back."}))
+        << log.join("|").toStdString();
+    EXPECT_FALSE(QFile::exists(path("game.before-write.sav")));
+}
+
 // A write the device refuses in the middle of the script is reported as the
 // device's refusal, not as a script fault without a reason.
 TEST_F(JobRun, RefusedBankSwitchNamesTheDevice)
