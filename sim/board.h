@@ -4,6 +4,7 @@
 // interface only. The device model never asks which board it talks to.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -152,6 +153,10 @@ struct BoardOptions {
     // simulator, to rehearse smaller, larger and unknown parts).
     std::optional<FlashChipModel> prg_flash_chip;
     std::optional<FlashChipModel> chr_flash_chip;
+    // Takes an image larger than the board's reach (see BoardReach). Never
+    // set by the simulator: the board tests use it to show which address
+    // lines a board leaves undriven, where the excess of an image wraps.
+    bool beyond_reach = false;
 };
 
 std::unique_ptr<Board> make_board(const CartImage& image, const std::string& board_name,
@@ -159,5 +164,22 @@ std::unique_ptr<Board> make_board(const CartImage& image, const std::string& boa
 
 // Names accepted by make_board's `board_name`.
 std::vector<std::string> board_names();
+
+constexpr size_t kKiB = 1024;
+
+// How much PRG and CHR ROM a board's bank registers address, in bytes. A
+// real board cannot hold a larger image, and a simulated one would leave its
+// excess out of every bank, so that a dump "succeeded" with the wrong bytes:
+// make_board refuses such an image with the reason. A CHR reach of 0 is a
+// board with CHR RAM only, which refuses any CHR ROM. prg == 0: not stated.
+struct BoardReach {
+    size_t prg = 0;
+    size_t chr = 0;
+    bool stated() const { return prg != 0; }
+};
+
+// The reach of a board by name; not stated() for an unknown name, and for
+// the rewritable boards, whose limit is their flash chips.
+BoardReach board_reach(const std::string& board_name);
 
 }  // namespace sim

@@ -149,8 +149,8 @@ std::unique_ptr<Board> make_aa6023_6000(const CartImage& image, const BoardOptio
     return std::make_unique<Aa6023>(image, 0x6000);
 }
 
-const BoardRegistration kAa6023At5000{"aa6023-5000", &make_aa6023_5000, {224}};
-const BoardRegistration kAa6023At6000{"aa6023-6000", &make_aa6023_6000, {268}};
+const BoardRegistration kAa6023At5000{"aa6023-5000", &make_aa6023_5000, {224}, {32768 * kKiB, 1024 * kKiB}};
+const BoardRegistration kAa6023At6000{"aa6023-6000", &make_aa6023_6000, {268}, {32768 * kKiB, 1024 * kKiB}};
 
 }  // namespace
 

@@ -115,7 +115,7 @@ std::unique_ptr<Board> make_action53(const CartImage& image, const BoardOptions&
     return std::make_unique<Action53>(image);
 }
 
-const BoardRegistration kAction53{"action53", &make_action53, {28}};
+const BoardRegistration kAction53{"action53", &make_action53, {28}, {8192 * kKiB, 32 * kKiB}};
 
 }  // namespace
 

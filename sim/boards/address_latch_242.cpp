@@ -74,8 +74,9 @@ std::unique_ptr<Board> make_address_latch242_multicart(const CartImage& image, c
     return std::make_unique<AddressLatch242>(image, false);
 }
 
-const BoardRegistration kAddressLatch242{"bmc-242", &make_address_latch242, {242}};
-const BoardRegistration kAddressLatch242Multicart{"bmc-242-multicart", &make_address_latch242_multicart};
+const BoardRegistration kAddressLatch242{"bmc-242", &make_address_latch242, {242}, {512 * kKiB, 8 * kKiB}};
+const BoardRegistration kAddressLatch242Multicart{
+    "bmc-242-multicart", &make_address_latch242_multicart, {}, {512 * kKiB, 8 * kKiB}};
 
 }  // namespace
 

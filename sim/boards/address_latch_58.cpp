@@ -51,7 +51,7 @@ std::unique_ptr<Board> make_address_latch58(const CartImage& image, const BoardO
     return std::make_unique<AddressLatch58>(image);
 }
 
-const BoardRegistration kAddressLatch58{"bmc-58", &make_address_latch58, {58}};
+const BoardRegistration kAddressLatch58{"bmc-58", &make_address_latch58, {58}, {128 * kKiB, 64 * kKiB}};
 
 }  // namespace
 

@@ -62,7 +62,7 @@ std::unique_ptr<Board> make_address_latch59(const CartImage& image, const BoardO
     return std::make_unique<AddressLatch59>(image);
 }
 
-const BoardRegistration kAddressLatch59{"bmc-t3h53", &make_address_latch59, {59}};
+const BoardRegistration kAddressLatch59{"bmc-t3h53", &make_address_latch59, {59}, {128 * kKiB, 64 * kKiB}};
 
 }  // namespace
 

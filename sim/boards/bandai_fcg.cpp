@@ -118,10 +118,11 @@ std::unique_ptr<Board> make_datach(const CartImage& image, const BoardOptions&)
     return std::make_unique<BandaiFcg>(image, Chip::Datach);
 }
 
-const BoardRegistration kFcg{"bandai-fcg", &make_fcg};
-const BoardRegistration kDatach{"bandai-datach", &make_datach, {157}};
-const BoardRegistration kLz93d50{"bandai-lz93d50", &make_lz93d50, {16, 159}};
-const BoardRegistration kLz93d50Wram{"bandai-lz93d50-wram", &make_lz93d50_wram, {153}};
+const BoardRegistration kFcg{"bandai-fcg", &make_fcg, {}, {256 * kKiB, 256 * kKiB}};
+const BoardRegistration kDatach{"bandai-datach", &make_datach, {157}, {256 * kKiB, 8 * kKiB}};
+const BoardRegistration kLz93d50{"bandai-lz93d50", &make_lz93d50, {16, 159}, {256 * kKiB, 256 * kKiB}};
+const BoardRegistration kLz93d50Wram{
+    "bandai-lz93d50-wram", &make_lz93d50_wram, {153}, {512 * kKiB, 8 * kKiB}};
 
 }  // namespace
 

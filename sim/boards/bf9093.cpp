@@ -69,8 +69,8 @@ std::unique_ptr<Board> make_bf9097(const CartImage& image, const BoardOptions&)
     return std::make_unique<Bf909x>(image, true);
 }
 
-const BoardRegistration kBf9093{"bf9093", &make_bf9093, {71}};
-const BoardRegistration kBf9097{"bf9097", &make_bf9097};
+const BoardRegistration kBf9093{"bf9093", &make_bf9093, {71}, {256 * kKiB, 8 * kKiB}};
+const BoardRegistration kBf9097{"bf9097", &make_bf9097, {}, {128 * kKiB, 8 * kKiB}};
 
 }  // namespace
 

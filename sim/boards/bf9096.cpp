@@ -62,8 +62,8 @@ std::unique_ptr<Board> make_bf9096_aladdin(const CartImage& image, const BoardOp
     return std::make_unique<Bf9096>(image, true);
 }
 
-const BoardRegistration kBf9096{"bf9096", &make_bf9096, {232}};
-const BoardRegistration kBf9096Aladdin{"bf9096-aladdin", &make_bf9096_aladdin};
+const BoardRegistration kBf9096{"bf9096", &make_bf9096, {232}, {256 * kKiB, 8 * kKiB}};
+const BoardRegistration kBf9096Aladdin{"bf9096-aladdin", &make_bf9096_aladdin, {}, {256 * kKiB, 8 * kKiB}};
 
 }  // namespace
 

@@ -62,7 +62,7 @@ std::unique_ptr<Board> make_bmc_1200in1(const CartImage& image, const BoardOptio
     return std::make_unique<Bmc1200in1>(image);
 }
 
-const BoardRegistration kBmc1200in1{"bmc-1200in1", &make_bmc_1200in1, {227}};
+const BoardRegistration kBmc1200in1{"bmc-1200in1", &make_bmc_1200in1, {227}, {1024 * kKiB, 8 * kKiB}};
 
 }  // namespace
 

@@ -52,7 +52,7 @@ std::unique_ptr<Board> make_bmc_hik300(const CartImage& image, const BoardOption
     return std::make_unique<BmcHik300>(image);
 }
 
-const BoardRegistration kBmcHik300{"bmc-hik300", &make_bmc_hik300, {212}};
+const BoardRegistration kBmcHik300{"bmc-hik300", &make_bmc_hik300, {212}, {128 * kKiB, 64 * kKiB}};
 
 }  // namespace
 

@@ -5,7 +5,10 @@
 //   const BoardRegistration kVrc4{"vrc4", &make_vrc4, {21, 23, 25}};
 //
 // The mapper numbers are those whose images get this board when --board
-// names none; a board that is only ever chosen by name lists none.
+// names none; a board that is only ever chosen by name lists none. The
+// reach is how much PRG and CHR ROM the board's bank registers address:
+//
+//   const BoardRegistration kVrc2b{"vrc2b", &make_vrc2b, {23}, {256 * kKiB, 256 * kKiB}};
 #pragma once
 
 #include <initializer_list>
@@ -23,10 +26,12 @@ struct RegisteredBoard {
     std::string name;
     BoardMaker make;
     std::vector<int> default_for;
+    BoardReach reach;
 };
 
 struct BoardRegistration {
-    BoardRegistration(const char* name, BoardMaker make, std::initializer_list<int> default_for = {});
+    BoardRegistration(const char* name, BoardMaker make, std::initializer_list<int> default_for = {},
+                      BoardReach reach = {});
 };
 
 // In name order, so that listings do not depend on link order.

@@ -18,8 +18,10 @@ std::vector<RegisteredBoard>& registry()
 struct BoardEntry {
     const char* name;
     BoardMaker make;
+    // ROM boards take images up to what their bank registers reach.
+    BoardReach reach;
     // Rewritable boards take images up to their flash sizes, or none at all
-    // (erased flash); ROM boards take any image.
+    // (erased flash).
     bool rewritable = false;
     size_t prg_capacity = 0;
     size_t chr_capacity = 0;
@@ -28,22 +30,22 @@ struct BoardEntry {
 // The boards of the first releases, in the order board_names() reports them;
 // self-registered boards follow in name order.
 const std::array<BoardEntry, 16> kBoards{{
-    {"nrom", &make_nrom},
-    {"sxrom", &make_sxrom},
-    {"surom", &make_surom},
-    {"sxrom32k", &make_sxrom32k},
-    {"sxrom-mmc1a", &make_sxrom_mmc1a},
-    {"uxrom", &make_uxrom},
-    {"cnrom", &make_cnrom},
-    {"txrom", &make_txrom},
-    {"axrom", &make_axrom},
-    {"colordreams", &make_colordreams},
-    {"gxrom", &make_gxrom},
-    {"flash-nrom", &make_flash_nrom, true, 0x8000, 0x2000},
-    {"flash-txrom", &make_flash_txrom, true, 0x80000, 0x40000},
-    {"flash-unrom512", &make_flash_unrom512, true, 0x80000, 0},
-    {"flash-uxrom", &make_flash_uxrom, true, 0x80000, 0},
-    {"flash-sxrom", &make_flash_sxrom, true, 0x80000, 0},
+    {"nrom", &make_nrom, {32 * kKiB, 8 * kKiB}},
+    {"sxrom", &make_sxrom, {256 * kKiB, 128 * kKiB}},
+    {"surom", &make_surom, {512 * kKiB, 128 * kKiB}},
+    {"sxrom32k", &make_sxrom32k, {512 * kKiB, 128 * kKiB}},
+    {"sxrom-mmc1a", &make_sxrom_mmc1a, {256 * kKiB, 128 * kKiB}},
+    {"uxrom", &make_uxrom, {4096 * kKiB, 8 * kKiB}},
+    {"cnrom", &make_cnrom, {32 * kKiB, 2048 * kKiB}},
+    {"txrom", &make_txrom, {2048 * kKiB, 256 * kKiB}},
+    {"axrom", &make_axrom, {512 * kKiB, 8 * kKiB}},
+    {"colordreams", &make_colordreams, {128 * kKiB, 128 * kKiB}},
+    {"gxrom", &make_gxrom, {128 * kKiB, 32 * kKiB}},
+    {"flash-nrom", &make_flash_nrom, {}, true, 0x8000, 0x2000},
+    {"flash-txrom", &make_flash_txrom, {}, true, 0x80000, 0x40000},
+    {"flash-unrom512", &make_flash_unrom512, {}, true, 0x80000, 0},
+    {"flash-uxrom", &make_flash_uxrom, {}, true, 0x80000, 0},
+    {"flash-sxrom", &make_flash_sxrom, {}, true, 0x80000, 0},
 }};
 
 // The board an image gets when --board names none: the common board of its
@@ -93,7 +95,7 @@ bool find_board(const std::string& name, BoardEntry& out)
     }
     for (const RegisteredBoard& board : registry()) {
         if (name == board.name) {
-            out = BoardEntry{board.name.c_str(), board.make};
+            out = BoardEntry{board.name.c_str(), board.make, board.reach};
             return true;
         }
     }
@@ -145,7 +147,37 @@ bool image_is_usable(const BoardEntry& board, const CartImage& image, const Boar
     return true;
 }
 
+std::string size_text(size_t bytes)
+{
+    return bytes % kKiB == 0 ? std::to_string(bytes / kKiB) + " KiB" : std::to_string(bytes) + " bytes";
+}
+
+// Parts of a larger image would be in no bank at all: a real board cannot
+// hold it, and a dump of it must not pass for a right one.
+bool image_within_reach(const BoardEntry& board, const CartImage& image, const BoardOptions& options,
+                        std::string& error)
+{
+    const BoardReach& reach = board.reach;
+    if (board.rewritable || !reach.stated() || options.beyond_reach ||
+        (image.prg.size() <= reach.prg && image.chr.size() <= reach.chr))
+        return true;
+    const std::string chr =
+        reach.chr == 0 ? "CHR RAM only, no CHR ROM" : size_text(reach.chr) + " of CHR ROM";
+    error = std::string("board ") + board.name + " addresses at most " + size_text(reach.prg) +
+            " of PRG ROM and " + chr + "; the image has " + size_text(image.prg.size()) + " of PRG and " +
+            size_text(image.chr.size()) + " of CHR, part of which no bank would reach";
+    return false;
+}
+
 }  // namespace
+
+BoardReach board_reach(const std::string& board_name)
+{
+    BoardEntry entry{};
+    if (!find_board(board_name, entry) || entry.rewritable)
+        return {};
+    return entry.reach;
+}
 
 std::unique_ptr<Board> make_board(const CartImage& image, const std::string& board_name,
                                   const BoardOptions& options, std::string& error)
@@ -161,7 +193,7 @@ std::unique_ptr<Board> make_board(const CartImage& image, const std::string& boa
         error = "unknown board \"" + board_name + "\"; known boards: " + joined_board_names();
         return nullptr;
     }
-    if (!image_is_usable(entry, image, options, error))
+    if (!image_is_usable(entry, image, options, error) || !image_within_reach(entry, image, options, error))
         return nullptr;
     auto board = entry.make(image, options);
     board->power_on();
@@ -179,13 +211,13 @@ std::vector<std::string> board_names()
 }
 
 BoardRegistration::BoardRegistration(const char* name, BoardMaker make,
-                                     std::initializer_list<int> default_for)
+                                     std::initializer_list<int> default_for, BoardReach reach)
 {
     auto& boards = registry();
     const auto at =
         std::lower_bound(boards.begin(), boards.end(), std::string(name),
                          [](const RegisteredBoard& b, const std::string& n) { return b.name < n; });
-    boards.insert(at, RegisteredBoard{name, make, default_for});
+    boards.insert(at, RegisteredBoard{name, make, default_for, reach});
 }
 
 std::vector<RegisteredBoard> registered_boards()

@@ -61,8 +61,8 @@ std::unique_ptr<Board> make_hengge177(const CartImage& image, const BoardOptions
     return std::make_unique<BxromWram>(image, true);
 }
 
-const BoardRegistration kBxromWram{"bxrom-wram", &make_bxrom_wram, {241}};
-const BoardRegistration kHengge177{"hengge-177", &make_hengge177, {177}};
+const BoardRegistration kBxromWram{"bxrom-wram", &make_bxrom_wram, {241}, {8192 * kKiB, 8 * kKiB}};
+const BoardRegistration kHengge177{"hengge-177", &make_hengge177, {177}, {1024 * kKiB, 8 * kKiB}};
 
 }  // namespace
 

@@ -46,8 +46,8 @@ std::unique_ptr<Board> make_cne_240_4100(const CartImage& image, const BoardOpti
     return std::make_unique<Cne240>(image, 0xE100, 0x4100);
 }
 
-const BoardRegistration kCne240{"cne-240", &make_cne_240, {240}};
-const BoardRegistration kCne2404100{"cne-240-4100", &make_cne_240_4100};
+const BoardRegistration kCne240{"cne-240", &make_cne_240, {240}, {512 * kKiB, 128 * kKiB}};
+const BoardRegistration kCne2404100{"cne-240-4100", &make_cne_240_4100, {}, {512 * kKiB, 128 * kKiB}};
 
 }  // namespace
 

@@ -46,11 +46,11 @@ template <uint8_t value> std::unique_ptr<Board> make_cnrom185_cs(const CartImage
     return std::make_unique<Cnrom185>(image, value);
 }
 
-const BoardRegistration kCnrom185{"cnrom185", &make_cnrom185, {185}};
-const BoardRegistration kCnrom185Cs0{"cnrom185-cs0", &make_cnrom185_cs<0>};
-const BoardRegistration kCnrom185Cs1{"cnrom185-cs1", &make_cnrom185_cs<1>};
-const BoardRegistration kCnrom185Cs2{"cnrom185-cs2", &make_cnrom185_cs<2>};
-const BoardRegistration kCnrom185Cs3{"cnrom185-cs3", &make_cnrom185_cs<3>};
+const BoardRegistration kCnrom185{"cnrom185", &make_cnrom185, {185}, {32 * kKiB, 8 * kKiB}};
+const BoardRegistration kCnrom185Cs0{"cnrom185-cs0", &make_cnrom185_cs<0>, {}, {32 * kKiB, 8 * kKiB}};
+const BoardRegistration kCnrom185Cs1{"cnrom185-cs1", &make_cnrom185_cs<1>, {}, {32 * kKiB, 8 * kKiB}};
+const BoardRegistration kCnrom185Cs2{"cnrom185-cs2", &make_cnrom185_cs<2>, {}, {32 * kKiB, 8 * kKiB}};
+const BoardRegistration kCnrom185Cs3{"cnrom185-cs3", &make_cnrom185_cs<3>, {}, {32 * kKiB, 8 * kKiB}};
 
 }  // namespace
 

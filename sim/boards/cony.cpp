@@ -147,9 +147,9 @@ std::unique_ptr<Board> make_mapper83(const CartImage& image, const BoardOptions&
     return image.chr.size() > 0x40000 ? make_cony_2k(image, options) : make_cony(image, options);
 }
 
-const BoardRegistration kCony{"cony", &make_cony};
-const BoardRegistration kCony2k{"cony-2k", &make_cony_2k};
-const BoardRegistration kMapper83{"cony-83", &make_mapper83, {83}};
+const BoardRegistration kCony{"cony", &make_cony, {}, {4096 * kKiB, 256 * kKiB}};
+const BoardRegistration kCony2k{"cony-2k", &make_cony_2k, {}, {4096 * kKiB, 512 * kKiB}};
+const BoardRegistration kMapper83{"cony-83", &make_mapper83, {83}, {4096 * kKiB, 512 * kKiB}};
 
 }  // namespace
 

@@ -39,7 +39,7 @@ std::unique_ptr<Board> make_cprom(const CartImage& image, const BoardOptions&)
     return std::make_unique<Cprom>(image);
 }
 
-const BoardRegistration kCprom{"cprom", &make_cprom, {13}};
+const BoardRegistration kCprom{"cprom", &make_cprom, {13}, {32 * kKiB, 0 * kKiB}};
 
 }  // namespace
 

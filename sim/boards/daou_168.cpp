@@ -123,8 +123,8 @@ std::unique_ptr<Board> make_racermate(const CartImage& image, const BoardOptions
     return std::make_unique<RacerMate>(image);
 }
 
-const BoardRegistration kDaou{"daou-dis23c01", &make_daou, {156}};
-const BoardRegistration kRacerMate{"racermate", &make_racermate, {168}};
+const BoardRegistration kDaou{"daou-dis23c01", &make_daou, {156}, {4096 * kKiB, 8192 * kKiB}};
+const BoardRegistration kRacerMate{"racermate", &make_racermate, {168}, {64 * kKiB, 0 * kKiB}};
 
 }  // namespace
 

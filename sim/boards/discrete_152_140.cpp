@@ -123,10 +123,10 @@ std::unique_ptr<Board> make_jaleco_jf11(const CartImage& image, const BoardOptio
     return std::make_unique<JalecoJf11>(image);
 }
 
-const BoardRegistration kLatch152{"discrete-152", &make_latch152, {152}};
-const BoardRegistration kLatch70{"discrete-70", &make_latch70, {70}};
-const BoardRegistration kSunsoft2{"sunsoft2-3r", &make_sunsoft2_3r, {93}};
-const BoardRegistration kJalecoJf11{"jaleco-jf11", &make_jaleco_jf11, {140}};
+const BoardRegistration kLatch152{"discrete-152", &make_latch152, {152}, {128 * kKiB, 128 * kKiB}};
+const BoardRegistration kLatch70{"discrete-70", &make_latch70, {70}, {256 * kKiB, 128 * kKiB}};
+const BoardRegistration kSunsoft2{"sunsoft2-3r", &make_sunsoft2_3r, {93}, {128 * kKiB, 8 * kKiB}};
+const BoardRegistration kJalecoJf11{"jaleco-jf11", &make_jaleco_jf11, {140}, {128 * kKiB, 128 * kKiB}};
 
 }  // namespace
 

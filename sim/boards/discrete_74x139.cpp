@@ -35,7 +35,8 @@ std::unique_ptr<Board> make_discrete_74x139(const CartImage& image, const BoardO
     return std::make_unique<Discrete74x139>(image);
 }
 
-const BoardRegistration kDiscrete74x139{"discrete-74x139", &make_discrete_74x139, {87}};
+const BoardRegistration kDiscrete74x139{
+    "discrete-74x139", &make_discrete_74x139, {87}, {32 * kKiB, 32 * kKiB}};
 
 }  // namespace
 

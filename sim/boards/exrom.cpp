@@ -287,11 +287,11 @@ std::unique_ptr<Board> make_exrom(const CartImage& image, const BoardOptions&)
 }
 
 // EKROM's 8 KiB is the common battery configuration and the default.
-const BoardRegistration kExrom{"exrom", &make_exrom<0x2000, 1>, {5}};
-const BoardRegistration kElrom{"elrom", &make_exrom<0, 0>};
-const BoardRegistration kEtrom{"etrom", &make_exrom<0x2000, 2>};
-const BoardRegistration kEwrom{"ewrom", &make_exrom<0x8000, 1>};
-const BoardRegistration kExrom64k{"exrom64k", &make_exrom<0x8000, 2>};
+const BoardRegistration kExrom{"exrom", &make_exrom<0x2000, 1>, {5}, {1024 * kKiB, 8192 * kKiB}};
+const BoardRegistration kElrom{"elrom", &make_exrom<0, 0>, {}, {1024 * kKiB, 8192 * kKiB}};
+const BoardRegistration kEtrom{"etrom", &make_exrom<0x2000, 2>, {}, {1024 * kKiB, 8192 * kKiB}};
+const BoardRegistration kEwrom{"ewrom", &make_exrom<0x8000, 1>, {}, {1024 * kKiB, 8192 * kKiB}};
+const BoardRegistration kExrom64k{"exrom64k", &make_exrom<0x8000, 2>, {}, {1024 * kKiB, 8192 * kKiB}};
 
 }  // namespace
 

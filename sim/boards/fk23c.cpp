@@ -288,9 +288,9 @@ std::unique_ptr<Board> make_fs005(const CartImage& image, const BoardOptions&)
     return std::make_unique<Fk23c>(image, Fk23cWiring::Fs005);
 }
 
-const BoardRegistration kLp8002kb{"lp8002kb", &make_lp8002kb};
-const BoardRegistration kFk23c{"fk23c", &make_fk23c};
-const BoardRegistration kFs005{"waixing-fs005", &make_fs005, {176}};
+const BoardRegistration kLp8002kb{"lp8002kb", &make_lp8002kb, {}, {2048 * kKiB, 2048 * kKiB}};
+const BoardRegistration kFk23c{"fk23c", &make_fk23c, {}, {2048 * kKiB, 2048 * kKiB}};
+const BoardRegistration kFs005{"waixing-fs005", &make_fs005, {176}, {32768 * kKiB, 256 * kKiB}};
 
 }  // namespace
 

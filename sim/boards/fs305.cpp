@@ -78,7 +78,7 @@ std::unique_ptr<Board> make_fs305(const CartImage& image, const BoardOptions&)
     return std::make_unique<Fs305>(image);
 }
 
-const BoardRegistration kFs305{"fs305", &make_fs305, {178}};
+const BoardRegistration kFs305{"fs305", &make_fs305, {178}, {32768 * kKiB, 8 * kKiB}};
 
 }  // namespace
 

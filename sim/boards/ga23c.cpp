@@ -88,7 +88,7 @@ std::unique_ptr<Board> make_ga23c(const CartImage& image, const BoardOptions&)
     return std::make_unique<Ga23c>(image);
 }
 
-const BoardRegistration kGa23c{"ga23c", &make_ga23c, {45}};
+const BoardRegistration kGa23c{"ga23c", &make_ga23c, {45}, {8192 * kKiB, 4096 * kKiB}};
 
 }  // namespace
 

@@ -65,7 +65,7 @@ std::unique_ptr<Board> make_gtrom(const CartImage& image, const BoardOptions&)
     return std::make_unique<Gtrom>(image);
 }
 
-const BoardRegistration kGtrom{"gtrom", &make_gtrom, {111}};
+const BoardRegistration kGtrom{"gtrom", &make_gtrom, {111}, {512 * kKiB, 0 * kKiB}};
 
 }  // namespace
 

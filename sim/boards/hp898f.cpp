@@ -64,7 +64,7 @@ std::unique_ptr<Board> make_hp898f(const CartImage& image, const BoardOptions&)
     return std::make_unique<Hp898f>(image);
 }
 
-const BoardRegistration kHp898f{"hp898f", &make_hp898f, {319}};
+const BoardRegistration kHp898f{"hp898f", &make_hp898f, {319}, {128 * kKiB, 128 * kKiB}};
 
 }  // namespace
 

@@ -76,9 +76,9 @@ std::unique_ptr<Board> make_ines34(const CartImage& image, const BoardOptions& o
     return image.chr.size() > 0x2000 ? make_nina001(image, options) : make_bnrom(image, options);
 }
 
-const BoardRegistration kBnrom{"bnrom", &make_bnrom};
-const BoardRegistration kNina001{"nina001", &make_nina001};
-const BoardRegistration kInes34{"ines34", &make_ines34, {34}};
+const BoardRegistration kBnrom{"bnrom", &make_bnrom, {}, {8192 * kKiB, 8 * kKiB}};
+const BoardRegistration kNina001{"nina001", &make_nina001, {}, {8192 * kKiB, 1024 * kKiB}};
+const BoardRegistration kInes34{"ines34", &make_ines34, {34}, {8192 * kKiB, 1024 * kKiB}};
 
 }  // namespace
 

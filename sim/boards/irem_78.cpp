@@ -58,9 +58,9 @@ std::unique_ptr<Board> make_cosmo_carrier(const CartImage& image, const BoardOpt
     return std::make_unique<Mapper78>(image, false);
 }
 
-const BoardRegistration kMapper78{"irem-78", &make_mapper78, {78}};
-const BoardRegistration kHolyDiver{"holy-diver", &make_holy_diver};
-const BoardRegistration kCosmoCarrier{"cosmo-carrier", &make_cosmo_carrier};
+const BoardRegistration kMapper78{"irem-78", &make_mapper78, {78}, {128 * kKiB, 128 * kKiB}};
+const BoardRegistration kHolyDiver{"holy-diver", &make_holy_diver, {}, {128 * kKiB, 128 * kKiB}};
+const BoardRegistration kCosmoCarrier{"cosmo-carrier", &make_cosmo_carrier, {}, {128 * kKiB, 128 * kKiB}};
 
 }  // namespace
 

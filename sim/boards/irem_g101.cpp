@@ -96,8 +96,9 @@ std::unique_ptr<Board> make_g101_major_league(const CartImage& image, const Boar
     return std::make_unique<IremG101>(image, true);
 }
 
-const BoardRegistration kIremG101{"g101", &make_g101, {32}};
-const BoardRegistration kIremG101MajorLeague{"g101-major-league", &make_g101_major_league};
+const BoardRegistration kIremG101{"g101", &make_g101, {32}, {256 * kKiB, 256 * kKiB}};
+const BoardRegistration kIremG101MajorLeague{
+    "g101-major-league", &make_g101_major_league, {}, {256 * kKiB, 256 * kKiB}};
 
 }  // namespace
 

@@ -100,7 +100,7 @@ std::unique_ptr<Board> make_irem_h3001(const CartImage& image, const BoardOption
     return std::make_unique<IremH3001>(image);
 }
 
-const BoardRegistration kIremH3001{"irem-h3001", &make_irem_h3001, {65}};
+const BoardRegistration kIremH3001{"irem-h3001", &make_irem_h3001, {65}, {2048 * kKiB, 256 * kKiB}};
 
 }  // namespace
 

@@ -47,7 +47,7 @@ std::unique_ptr<Board> make_jaleco_jf13(const CartImage& image, const BoardOptio
     return std::make_unique<JalecoJf13>(image);
 }
 
-const BoardRegistration kJalecoJf13{"jaleco-jf13", &make_jaleco_jf13, {86}};
+const BoardRegistration kJalecoJf13{"jaleco-jf13", &make_jaleco_jf13, {86}, {128 * kKiB, 64 * kKiB}};
 
 }  // namespace
 

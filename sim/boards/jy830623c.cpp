@@ -100,8 +100,8 @@ std::unique_ptr<Board> make_ej006(const CartImage& image, const BoardOptions&)
     return std::make_unique<Mapper91>(image, true);
 }
 
-const BoardRegistration kJy830623c{"jy830623c", &make_jy830623c, {91}};
-const BoardRegistration kEj006{"ej-006-1", &make_ej006};
+const BoardRegistration kJy830623c{"jy830623c", &make_jy830623c, {91}, {512 * kKiB, 1024 * kKiB}};
+const BoardRegistration kEj006{"ej-006-1", &make_ej006, {}, {128 * kKiB, 512 * kKiB}};
 
 }  // namespace
 

@@ -195,8 +195,8 @@ std::unique_ptr<Board> make_jy_asic_wram(const CartImage& image, const BoardOpti
     return std::make_unique<JyAsic>(image, 0x2000);
 }
 
-const BoardRegistration kJyAsic{"jy-asic", &make_jy_asic, {90, 209, 211}};
-const BoardRegistration kJyAsicWram{"jy-asic-wram", &make_jy_asic_wram, {35}};
+const BoardRegistration kJyAsic{"jy-asic", &make_jy_asic, {90, 209, 211}, {2048 * kKiB, 2048 * kKiB}};
+const BoardRegistration kJyAsicWram{"jy-asic-wram", &make_jy_asic_wram, {35}, {2048 * kKiB, 2048 * kKiB}};
 
 }  // namespace
 

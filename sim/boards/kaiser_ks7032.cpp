@@ -64,7 +64,7 @@ std::unique_ptr<Board> make_kaiser_ks7032(const CartImage& image, const BoardOpt
     return std::make_unique<KaiserKs7032>(image);
 }
 
-const BoardRegistration kKaiserKs7032{"kaiser-ks7032", &make_kaiser_ks7032, {142}};
+const BoardRegistration kKaiserKs7032{"kaiser-ks7032", &make_kaiser_ks7032, {142}, {128 * kKiB, 8 * kKiB}};
 
 }  // namespace
 

@@ -36,7 +36,9 @@ namespace {
 // CHR A18 from PPU A12 on the 512 KiB boards.
 class KashengBoard : public Mmc3Board<CartBoard> {
 public:
-    explicit KashengBoard(const CartImage& image) : Mmc3Board(image, 0), chr_a18_(image.chr.size() > 0x40000) {}
+    explicit KashengBoard(const CartImage& image) : Mmc3Board(image, 0), chr_a18_(image.chr.size() > 0x40000)
+    {
+    }
 
 protected:
     size_t prg_bytes() const override { return prg_size(); }
@@ -210,8 +212,9 @@ std::unique_ptr<Board> make_kasheng_a98402(const CartImage& image, const BoardOp
     return std::make_unique<KashengA98402>(image);
 }
 
-const BoardRegistration kKashengA9711{"kasheng-a9711", &make_kasheng_a9711, {121}};
-const BoardRegistration kKashengA98402{"kasheng-a98402", &make_kasheng_a98402, {187}};
+const BoardRegistration kKashengA9711{"kasheng-a9711", &make_kasheng_a9711, {121}, {2048 * kKiB, 512 * kKiB}};
+const BoardRegistration kKashengA98402{
+    "kasheng-a98402", &make_kasheng_a98402, {187}, {2048 * kKiB, 512 * kKiB}};
 
 }  // namespace
 

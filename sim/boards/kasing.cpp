@@ -71,7 +71,7 @@ std::unique_ptr<Board> make_kasing(const CartImage& image, const BoardOptions&)
     return std::make_unique<Kasing>(image);
 }
 
-const BoardRegistration kKasing{"kasing", &make_kasing, {115}};
+const BoardRegistration kKasing{"kasing", &make_kasing, {115}, {512 * kKiB, 512 * kKiB}};
 
 }  // namespace
 

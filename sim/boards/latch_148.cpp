@@ -48,8 +48,8 @@ std::unique_ptr<Board> make_sachen_sa008a(const CartImage& image, const BoardOpt
     return std::make_unique<Latch148>(image, 0xE000);
 }
 
-const BoardRegistration kTengen800008{"tengen-800008", &make_tengen_800008, {148}};
-const BoardRegistration kSachenSa008a{"sachen-sa008a", &make_sachen_sa008a};
+const BoardRegistration kTengen800008{"tengen-800008", &make_tengen_800008, {148}, {64 * kKiB, 64 * kKiB}};
+const BoardRegistration kSachenSa008a{"sachen-sa008a", &make_sachen_sa008a, {}, {64 * kKiB, 64 * kKiB}};
 
 }  // namespace
 

@@ -113,8 +113,8 @@ std::unique_ptr<Board> make_mmc4(const CartImage& image, const BoardOptions&)
     return std::make_unique<Mmc2>(image, true);
 }
 
-const BoardRegistration kMmc2{"pxrom", &make_mmc2, {9}};
-const BoardRegistration kMmc4{"fxrom", &make_mmc4, {10}};
+const BoardRegistration kMmc2{"pxrom", &make_mmc2, {9}, {128 * kKiB, 128 * kKiB}};
+const BoardRegistration kMmc4{"fxrom", &make_mmc4, {10}, {256 * kKiB, 128 * kKiB}};
 
 }  // namespace
 

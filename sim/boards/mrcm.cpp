@@ -40,8 +40,8 @@ std::unique_ptr<Board> make_mrcm_a2(const CartImage& image, const BoardOptions&)
     return std::make_unique<Mrcm>(image, 2);
 }
 
-const BoardRegistration kMrcmA1{"mrcm-a1", &make_mrcm_a1, {196}};
-const BoardRegistration kMrcmA2{"mrcm-a2", &make_mrcm_a2};
+const BoardRegistration kMrcmA1{"mrcm-a1", &make_mrcm_a1, {196}, {2048 * kKiB, 256 * kKiB}};
+const BoardRegistration kMrcmA2{"mrcm-a2", &make_mrcm_a2, {}, {2048 * kKiB, 256 * kKiB}};
 
 }  // namespace
 

@@ -111,8 +111,8 @@ std::unique_ptr<Board> make_multicart226(const CartImage& image, const BoardOpti
     return std::make_unique<Multicart226>(image);
 }
 
-const BoardRegistration kMulticart225{"bmc-225", &make_multicart225, {225}};
-const BoardRegistration kMulticart226{"bmc-226", &make_multicart226, {226}};
+const BoardRegistration kMulticart225{"bmc-225", &make_multicart225, {225}, {2048 * kKiB, 1024 * kKiB}};
+const BoardRegistration kMulticart226{"bmc-226", &make_multicart226, {226}, {2048 * kKiB, 8 * kKiB}};
 
 }  // namespace
 

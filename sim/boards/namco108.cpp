@@ -134,12 +134,14 @@ std::unique_ptr<Board> make_namco108(const CartImage& image, const BoardOptions&
     return std::make_unique<Namco108>(image, image.submapper == 1 ? Wiring::UnbankedPrg : Wiring::Plain);
 }
 
-const BoardRegistration kNamco108{"namco108", &make_namco108, {206}};
-const BoardRegistration kNamco3407{"namco3407", &make<Wiring::UnbankedPrg>};
-const BoardRegistration kNamco3433{"namco3433", &make<Wiring::ChrA16FromPpuA12>, {88}};
-const BoardRegistration kNamco3453{"namco3453", &make<Wiring::SingleScreen>, {154}};
-const BoardRegistration kNamco3425{"namco3425", &make<Wiring::NametableFromChr>, {95}};
-const BoardRegistration kNamco3446{"namco3446", &make<Wiring::Chr2k>, {76}};
+const BoardRegistration kNamco108{"namco108", &make_namco108, {206}, {128 * kKiB, 64 * kKiB}};
+const BoardRegistration kNamco3407{"namco3407", &make<Wiring::UnbankedPrg>, {}, {32 * kKiB, 64 * kKiB}};
+const BoardRegistration kNamco3433{
+    "namco3433", &make<Wiring::ChrA16FromPpuA12>, {88}, {128 * kKiB, 128 * kKiB}};
+const BoardRegistration kNamco3453{"namco3453", &make<Wiring::SingleScreen>, {154}, {128 * kKiB, 128 * kKiB}};
+const BoardRegistration kNamco3425{
+    "namco3425", &make<Wiring::NametableFromChr>, {95}, {128 * kKiB, 32 * kKiB}};
+const BoardRegistration kNamco3446{"namco3446", &make<Wiring::Chr2k>, {76}, {128 * kKiB, 128 * kKiB}};
 
 }  // namespace
 

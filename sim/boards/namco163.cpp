@@ -182,7 +182,7 @@ std::unique_ptr<Board> make_namco163(const CartImage& image, const BoardOptions&
     return std::make_unique<Namco163>(image);
 }
 
-const BoardRegistration kNamco163{"namco163", &make_namco163, {19}};
+const BoardRegistration kNamco163{"namco163", &make_namco163, {19}, {512 * kKiB, 256 * kKiB}};
 
 }  // namespace
 

@@ -93,8 +93,8 @@ std::unique_ptr<Board> make_namco340(const CartImage& image, const BoardOptions&
     return std::make_unique<Namco175>(image, true);
 }
 
-const BoardRegistration kNamco175{"namco175", &make_namco175, {210}};
-const BoardRegistration kNamco340{"namco340", &make_namco340};
+const BoardRegistration kNamco175{"namco175", &make_namco175, {210}, {512 * kKiB, 256 * kKiB}};
+const BoardRegistration kNamco340{"namco340", &make_namco340, {}, {512 * kKiB, 256 * kKiB}};
 
 }  // namespace
 

@@ -84,7 +84,7 @@ std::unique_ptr<Board> make_nanjing(const CartImage& image, const BoardOptions&)
     return std::make_unique<Nanjing>(image);
 }
 
-const BoardRegistration kNanjing{"nanjing", &make_nanjing, {163}};
+const BoardRegistration kNanjing{"nanjing", &make_nanjing, {163}, {2048 * kKiB, 8 * kKiB}};
 
 }  // namespace
 

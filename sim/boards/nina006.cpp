@@ -68,8 +68,9 @@ std::unique_ptr<Board> make_nina006_multicart(const CartImage& image, const Boar
     return std::make_unique<Nina006>(image, true);
 }
 
-const BoardRegistration kNina006{"nina006", &make_nina006, {79}};
-const BoardRegistration kNina006Multicart{"nina006-multicart", &make_nina006_multicart, {113}};
+const BoardRegistration kNina006{"nina006", &make_nina006, {79}, {64 * kKiB, 64 * kKiB}};
+const BoardRegistration kNina006Multicart{
+    "nina006-multicart", &make_nina006_multicart, {113}, {256 * kKiB, 128 * kKiB}};
 
 }  // namespace
 

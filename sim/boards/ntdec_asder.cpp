@@ -74,7 +74,7 @@ std::unique_ptr<Board> make_ntdec_asder(const CartImage& image, const BoardOptio
     return std::make_unique<NtdecAsder>(image);
 }
 
-const BoardRegistration kNtdecAsder{"ntdec-asder", &make_ntdec_asder, {112}};
+const BoardRegistration kNtdecAsder{"ntdec-asder", &make_ntdec_asder, {112}, {2048 * kKiB, 256 * kKiB}};
 
 }  // namespace
 

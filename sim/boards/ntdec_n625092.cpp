@@ -67,7 +67,7 @@ std::unique_ptr<Board> make_n625092(const CartImage& image, const BoardOptions&)
     return std::make_unique<N625092>(image);
 }
 
-const BoardRegistration kN625092{"n625092", &make_n625092, {221}};
+const BoardRegistration kN625092{"n625092", &make_n625092, {221}, {2048 * kKiB, 8 * kKiB}};
 
 }  // namespace
 

@@ -74,7 +74,7 @@ std::unique_ptr<Board> make_ntdec_tc112(const CartImage& image, const BoardOptio
     return std::make_unique<NtdecTc112>(image);
 }
 
-const BoardRegistration kNtdecTc112{"ntdec-tc112", &make_ntdec_tc112, {193}};
+const BoardRegistration kNtdecTc112{"ntdec-tc112", &make_ntdec_tc112, {193}, {128 * kKiB, 256 * kKiB}};
 
 }  // namespace
 

@@ -137,8 +137,8 @@ std::unique_ptr<Board> make_rambo1_tlsrom(const CartImage& image, const BoardOpt
     return std::make_unique<Rambo1>(image, true);
 }
 
-const BoardRegistration kRambo1{"rambo1", &make_rambo1, {64}};
-const BoardRegistration kRambo1Tlsrom{"rambo1-tlsrom", &make_rambo1_tlsrom, {158}};
+const BoardRegistration kRambo1{"rambo1", &make_rambo1, {64}, {2048 * kKiB, 256 * kKiB}};
+const BoardRegistration kRambo1Tlsrom{"rambo1-tlsrom", &make_rambo1_tlsrom, {158}, {2048 * kKiB, 256 * kKiB}};
 
 }  // namespace
 

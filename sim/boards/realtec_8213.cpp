@@ -65,7 +65,7 @@ std::unique_ptr<Board> make_realtec_8213(const CartImage& image, const BoardOpti
     return std::make_unique<Realtec8213>(image);
 }
 
-const BoardRegistration kRealtec8213{"realtec-8213", &make_realtec_8213, {52}};
+const BoardRegistration kRealtec8213{"realtec-8213", &make_realtec_8213, {52}, {1024 * kKiB, 1024 * kKiB}};
 
 }  // namespace
 

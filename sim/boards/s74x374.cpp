@@ -112,9 +112,9 @@ std::unique_ptr<Board> make_sa020a(const CartImage& image, const BoardOptions&)
     return std::make_unique<Sachen74x374>(image, Wiring::Sa020a);
 }
 
-const BoardRegistration kSa015{"s74x374", &make_sa015, {150}};
-const BoardRegistration kSa015Pad{"s74x374-pad", &make_sa015_pad};
-const BoardRegistration kSa020a{"s74x374-sa020a", &make_sa020a, {243}};
+const BoardRegistration kSa015{"s74x374", &make_sa015, {150}, {128 * kKiB, 64 * kKiB}};
+const BoardRegistration kSa015Pad{"s74x374-pad", &make_sa015_pad, {}, {128 * kKiB, 64 * kKiB}};
+const BoardRegistration kSa020a{"s74x374-sa020a", &make_sa020a, {243}, {128 * kKiB, 128 * kKiB}};
 
 }  // namespace
 

@@ -97,9 +97,9 @@ std::unique_ptr<Board> make_s8259c(const CartImage& image, const BoardOptions&)
     return std::make_unique<Sachen8259>(image, 13);
 }
 
-const BoardRegistration kS8259a{"s8259a", &make_s8259a, {141}};
-const BoardRegistration kS8259b{"s8259b", &make_s8259b, {138}};
-const BoardRegistration kS8259c{"s8259c", &make_s8259c, {139}};
+const BoardRegistration kS8259a{"s8259a", &make_s8259a, {141}, {256 * kKiB, 256 * kKiB}};
+const BoardRegistration kS8259b{"s8259b", &make_s8259b, {138}, {256 * kKiB, 128 * kKiB}};
+const BoardRegistration kS8259c{"s8259c", &make_s8259c, {139}, {256 * kKiB, 512 * kKiB}};
 
 }  // namespace
 

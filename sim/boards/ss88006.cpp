@@ -81,7 +81,7 @@ std::unique_ptr<Board> make_ss88006(const CartImage& image, const BoardOptions&)
     return std::make_unique<Ss88006>(image);
 }
 
-const BoardRegistration kSs88006{"ss88006", &make_ss88006, {18}};
+const BoardRegistration kSs88006{"ss88006", &make_ss88006, {18}, {512 * kKiB, 256 * kKiB}};
 
 }  // namespace
 

@@ -125,7 +125,7 @@ std::unique_ptr<Board> make_sugar_8237(const CartImage& image, const BoardOption
     return std::make_unique<Sugar8237>(image);
 }
 
-const BoardRegistration kSugar8237{"sugar-8237", &make_sugar_8237, {215}};
+const BoardRegistration kSugar8237{"sugar-8237", &make_sugar_8237, {215}, {1024 * kKiB, 1024 * kKiB}};
 
 }  // namespace
 

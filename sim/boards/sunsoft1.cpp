@@ -44,7 +44,7 @@ std::unique_ptr<Board> make_sunsoft1(const CartImage& image, const BoardOptions&
     return std::make_unique<Sunsoft1>(image);
 }
 
-const BoardRegistration kSunsoft1{"sunsoft1", &make_sunsoft1, {184}};
+const BoardRegistration kSunsoft1{"sunsoft1", &make_sunsoft1, {184}, {32 * kKiB, 32 * kKiB}};
 
 }  // namespace
 

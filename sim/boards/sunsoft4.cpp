@@ -81,7 +81,7 @@ std::unique_ptr<Board> make_sunsoft4(const CartImage& image, const BoardOptions&
     return std::make_unique<Sunsoft4>(image);
 }
 
-const BoardRegistration kSunsoft4{"sunsoft4", &make_sunsoft4, {68}};
+const BoardRegistration kSunsoft4{"sunsoft4", &make_sunsoft4, {68}, {256 * kKiB, 512 * kKiB}};
 
 }  // namespace
 

@@ -96,7 +96,7 @@ std::unique_ptr<Board> make_sunsoft_fme7(const CartImage& image, const BoardOpti
     return std::make_unique<SunsoftFme7>(image);
 }
 
-const BoardRegistration kSunsoftFme7{"sunsoft-fme7", &make_sunsoft_fme7, {69}};
+const BoardRegistration kSunsoftFme7{"sunsoft-fme7", &make_sunsoft_fme7, {69}, {512 * kKiB, 256 * kKiB}};
 
 }  // namespace
 

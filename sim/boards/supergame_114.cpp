@@ -99,8 +99,9 @@ std::unique_ptr<Board> make_supergame114_boogerman(const CartImage& image, const
     return std::make_unique<SuperGame114>(image, kSubmapper1);
 }
 
-const BoardRegistration kSuperGame114{"supergame-114", &make_supergame114, {114}};
-const BoardRegistration kSuperGame114Boogerman{"supergame-114-boogerman", &make_supergame114_boogerman};
+const BoardRegistration kSuperGame114{"supergame-114", &make_supergame114, {114}, {2048 * kKiB, 512 * kKiB}};
+const BoardRegistration kSuperGame114Boogerman{
+    "supergame-114-boogerman", &make_supergame114_boogerman, {}, {2048 * kKiB, 512 * kKiB}};
 
 }  // namespace
 

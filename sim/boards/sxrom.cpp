@@ -31,7 +31,7 @@ std::unique_ptr<Board> make_serom(const CartImage& image, const BoardOptions&)
     return std::make_unique<Mmc1Board>(image, Mmc1Variant{0, false, false, true});
 }
 
-const BoardRegistration kSerom{"serom", &make_serom};
+const BoardRegistration kSerom{"serom", &make_serom, {}, {32 * kKiB, 128 * kKiB}};
 
 }  // namespace
 

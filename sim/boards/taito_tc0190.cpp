@@ -82,8 +82,8 @@ std::unique_ptr<Board> make_tc0190fmcp(const CartImage& image, const BoardOption
     return std::make_unique<TaitoTc0190>(image, true);
 }
 
-const BoardRegistration kTc0190fmc{"tc0190fmc", &make_tc0190fmc, {33}};
-const BoardRegistration kTc0190fmcp{"tc0190fmcp", &make_tc0190fmcp, {48}};
+const BoardRegistration kTc0190fmc{"tc0190fmc", &make_tc0190fmc, {33}, {512 * kKiB, 512 * kKiB}};
+const BoardRegistration kTc0190fmcp{"tc0190fmcp", &make_tc0190fmcp, {48}, {512 * kKiB, 512 * kKiB}};
 
 }  // namespace
 

@@ -90,7 +90,7 @@ std::unique_ptr<Board> make_taito_x1_005(const CartImage& image, const BoardOpti
     return std::make_unique<TaitoX1005>(image);
 }
 
-const BoardRegistration kTaitoX1005{"taito-x1-005", &make_taito_x1_005, {80}};
+const BoardRegistration kTaitoX1005{"taito-x1-005", &make_taito_x1_005, {80}, {512 * kKiB, 256 * kKiB}};
 
 }  // namespace
 

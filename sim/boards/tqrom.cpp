@@ -50,7 +50,7 @@ std::unique_ptr<Board> make_tqrom(const CartImage& image, const BoardOptions&)
     return std::make_unique<Tqrom>(image);
 }
 
-const BoardRegistration kTqrom{"tqrom", &make_tqrom, {119}};
+const BoardRegistration kTqrom{"tqrom", &make_tqrom, {119}, {2048 * kKiB, 64 * kKiB}};
 
 }  // namespace
 

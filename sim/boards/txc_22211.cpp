@@ -63,7 +63,7 @@ std::unique_ptr<Board> make_txc_22211(const CartImage& image, const BoardOptions
     return std::make_unique<Txc22211>(image);
 }
 
-const BoardRegistration kTxc22211{"txc-22211", &make_txc_22211, {132}};
+const BoardRegistration kTxc22211{"txc-22211", &make_txc_22211, {132}, {64 * kKiB, 32 * kKiB}};
 
 }  // namespace
 

@@ -65,7 +65,7 @@ std::unique_ptr<Board> make_txc_commandos(const CartImage& image, const BoardOpt
     return std::make_unique<TxcCommandos>(image);
 }
 
-const BoardRegistration kTxcCommandos{"txc-commandos", &make_txc_commandos, {36}};
+const BoardRegistration kTxcCommandos{"txc-commandos", &make_txc_commandos, {36}, {128 * kKiB, 128 * kKiB}};
 
 }  // namespace
 

@@ -58,8 +58,8 @@ std::unique_ptr<Board> make_txc_tw_hi(const CartImage& image, const BoardOptions
     return std::make_unique<TxcTw>(image, true);
 }
 
-const BoardRegistration kTxcTw{"txc-tw", &make_txc_tw, {189}};
-const BoardRegistration kTxcTwHi{"txc-tw-hi", &make_txc_tw_hi};
+const BoardRegistration kTxcTw{"txc-tw", &make_txc_tw, {189}, {512 * kKiB, 256 * kKiB}};
+const BoardRegistration kTxcTwHi{"txc-tw-hi", &make_txc_tw_hi, {}, {512 * kKiB, 256 * kKiB}};
 
 }  // namespace
 

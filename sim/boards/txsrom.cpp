@@ -58,7 +58,7 @@ std::unique_ptr<Board> make_txsrom(const CartImage& image, const BoardOptions&)
     return std::make_unique<Txsrom>(image);
 }
 
-const BoardRegistration kTxsrom{"txsrom", &make_txsrom, {118}};
+const BoardRegistration kTxsrom{"txsrom", &make_txsrom, {118}, {2048 * kKiB, 256 * kKiB}};
 
 }  // namespace
 

@@ -36,7 +36,7 @@ std::unique_ptr<Board> make_unrom512(const CartImage& image, const BoardOptions&
     return std::make_unique<Unrom512>(image);
 }
 
-const BoardRegistration kUnrom512{"unrom512", &make_unrom512, {30}};
+const BoardRegistration kUnrom512{"unrom512", &make_unrom512, {30}, {512 * kKiB, 32 * kKiB}};
 
 }  // namespace
 

@@ -88,7 +88,7 @@ std::unique_ptr<Board> make_vrc1(const CartImage& image, const BoardOptions&)
     return std::make_unique<Vrc1Board>(image);
 }
 
-const BoardRegistration kVrc1{"vrc1", &make_vrc1, {75}};
+const BoardRegistration kVrc1{"vrc1", &make_vrc1, {75}, {128 * kKiB, 128 * kKiB}};
 
 }  // namespace
 

@@ -181,15 +181,15 @@ std::unique_ptr<Board> make_vrc(const CartImage& image, const BoardOptions&)
 
 constexpr uint16_t A0 = 0x01, A1 = 0x02, A2 = 0x04, A3 = 0x08, A6 = 0x40, A7 = 0x80;
 
-const BoardRegistration kVrc2a{"vrc2a", &make_vrc<A1, A0, false, true>, {22}};
-const BoardRegistration kVrc2b{"vrc2b", &make_vrc<A0, A1, false, false>, {23}};
-const BoardRegistration kVrc2c{"vrc2c", &make_vrc<A1, A0, false, false>};
-const BoardRegistration kVrc4a{"vrc4a", &make_vrc<A1, A2, true, false>, {21}};
-const BoardRegistration kVrc4b{"vrc4b", &make_vrc<A1, A0, true, false>, {25}};
-const BoardRegistration kVrc4c{"vrc4c", &make_vrc<A6, A7, true, false>};
-const BoardRegistration kVrc4d{"vrc4d", &make_vrc<A3, A2, true, false>};
-const BoardRegistration kVrc4e{"vrc4e", &make_vrc<A2, A3, true, false>};
-const BoardRegistration kVrc4f{"vrc4f", &make_vrc<A0, A1, true, false>};
+const BoardRegistration kVrc2a{"vrc2a", &make_vrc<A1, A0, false, true>, {22}, {256 * kKiB, 128 * kKiB}};
+const BoardRegistration kVrc2b{"vrc2b", &make_vrc<A0, A1, false, false>, {23}, {256 * kKiB, 256 * kKiB}};
+const BoardRegistration kVrc2c{"vrc2c", &make_vrc<A1, A0, false, false>, {}, {256 * kKiB, 256 * kKiB}};
+const BoardRegistration kVrc4a{"vrc4a", &make_vrc<A1, A2, true, false>, {21}, {256 * kKiB, 512 * kKiB}};
+const BoardRegistration kVrc4b{"vrc4b", &make_vrc<A1, A0, true, false>, {25}, {256 * kKiB, 512 * kKiB}};
+const BoardRegistration kVrc4c{"vrc4c", &make_vrc<A6, A7, true, false>, {}, {256 * kKiB, 512 * kKiB}};
+const BoardRegistration kVrc4d{"vrc4d", &make_vrc<A3, A2, true, false>, {}, {256 * kKiB, 512 * kKiB}};
+const BoardRegistration kVrc4e{"vrc4e", &make_vrc<A2, A3, true, false>, {}, {256 * kKiB, 512 * kKiB}};
+const BoardRegistration kVrc4f{"vrc4f", &make_vrc<A0, A1, true, false>, {}, {256 * kKiB, 512 * kKiB}};
 
 }  // namespace
 

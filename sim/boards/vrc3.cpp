@@ -41,7 +41,7 @@ std::unique_ptr<Board> make_vrc3(const CartImage& image, const BoardOptions&)
     return std::make_unique<Vrc3>(image);
 }
 
-const BoardRegistration kVrc3{"vrc3", &make_vrc3, {73}};
+const BoardRegistration kVrc3{"vrc3", &make_vrc3, {73}, {128 * kKiB, 8 * kKiB}};
 
 }  // namespace
 

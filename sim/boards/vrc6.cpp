@@ -134,8 +134,8 @@ std::unique_ptr<Board> make_vrc6b(const CartImage& image, const BoardOptions&)
     return std::make_unique<Vrc6Board>(image, true);
 }
 
-const BoardRegistration kVrc6a{"vrc6a", &make_vrc6a, {24}};
-const BoardRegistration kVrc6b{"vrc6b", &make_vrc6b, {26}};
+const BoardRegistration kVrc6a{"vrc6a", &make_vrc6a, {24}, {256 * kKiB, 256 * kKiB}};
+const BoardRegistration kVrc6b{"vrc6b", &make_vrc6b, {26}, {256 * kKiB, 256 * kKiB}};
 
 }  // namespace
 

@@ -94,8 +94,8 @@ std::unique_ptr<Board> make_vrc7b(const CartImage& image, const BoardOptions&)
     return std::make_unique<Vrc7Board>(image, 0x08);
 }
 
-const BoardRegistration kVrc7a{"vrc7a", &make_vrc7a, {85}};
-const BoardRegistration kVrc7b{"vrc7b", &make_vrc7b};
+const BoardRegistration kVrc7a{"vrc7a", &make_vrc7a, {85}, {512 * kKiB, 256 * kKiB}};
+const BoardRegistration kVrc7b{"vrc7b", &make_vrc7b, {}, {512 * kKiB, 256 * kKiB}};
 
 }  // namespace
 

@@ -105,8 +105,8 @@ std::unique_ptr<Board> make_pec9588(const CartImage& image, const BoardOptions&)
     return std::make_unique<Pec9588>(image);
 }
 
-const BoardRegistration kWaixingFs304{"waixing-fs304", &make_waixing_fs304, {162}};
-const BoardRegistration kPec9588{"pec-9588", &make_pec9588, {164}};
+const BoardRegistration kWaixingFs304{"waixing-fs304", &make_waixing_fs304, {162}, {2048 * kKiB, 8 * kKiB}};
+const BoardRegistration kPec9588{"pec-9588", &make_pec9588, {164}, {2048 * kKiB, 8 * kKiB}};
 
 }  // namespace
 

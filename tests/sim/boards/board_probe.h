@@ -23,11 +23,16 @@ inline CartImage synthetic_image(const SyntheticCartSpec& spec)
     return image;
 }
 
+// Boards built here may be given more PRG or CHR than they reach: the
+// excess wraps where the board leaves address lines undriven, which is what
+// some of the tests look at (board_reach_test.cpp checks the reach itself).
 inline std::unique_ptr<Board> synthetic_board(const SyntheticCartSpec& spec, const std::string& name = "",
                                               const BoardOptions& options = {})
 {
     std::string error;
-    auto board = make_board(synthetic_image(spec), name, options, error);
+    BoardOptions wiring = options;
+    wiring.beyond_reach = true;
+    auto board = make_board(synthetic_image(spec), name, wiring, error);
     EXPECT_NE(board, nullptr) << error;
     return board;
 }

@@ -12,12 +12,14 @@ TEST(BoardTable, NamesAreLowerCaseAndEachBuildsABoard)
     for (const auto& name : names) {
         EXPECT_TRUE(std::none_of(name.begin(), name.end(),
                                  [](char c) { return std::isupper(static_cast<unsigned char>(c)); }));
-        // Rewritable boards with CHR RAM hold no CHR, so they take a CHR RAM
-        // image; every other board takes CHR ROM too.
+        // Rewritable boards with CHR RAM, and the boards with CHR RAM only,
+        // hold no CHR ROM, so they take a CHR RAM image; every other board
+        // takes CHR ROM too.
         std::string error;
         const bool image_fits = make_board(synthetic_image({0, 0x8000, 0x2000}), name, {}, error) != nullptr;
         const bool chr_ram_fits = make_board(synthetic_image({0, 0x8000, 0}), name, {}, error) != nullptr;
-        EXPECT_TRUE(image_fits || (chr_ram_fits && name.rfind("flash-", 0) == 0)) << name << ": " << error;
+        const bool holds_no_chr_rom = name.rfind("flash-", 0) == 0 || board_reach(name).chr == 0;
+        EXPECT_TRUE(image_fits || (chr_ram_fits && holds_no_chr_rom)) << name << ": " << error;
     }
 }
 
