@@ -77,7 +77,7 @@ std::unique_ptr<Board> make_txc_173(const CartImage& image, const BoardOptions&)
     return std::make_unique<Txc173>(image);
 }
 
-const BoardRegistration kTxc173{"idea-tek-173", &make_txc_173, {173}};
+const BoardRegistration kTxc173{"idea-tek-173", &make_txc_173, {173}, {32 * kKiB, 32 * kKiB}};
 
 }  // namespace
 

@@ -67,7 +67,7 @@ std::unique_ptr<Board> make_yancheng558(const CartImage& image, const BoardOptio
     return std::make_unique<Yancheng558>(image);
 }
 
-const BoardRegistration kYancheng558{"yancheng-558", &make_yancheng558, {558}};
+const BoardRegistration kYancheng558{"yancheng-558", &make_yancheng558, {558}, {2048 * kKiB, 8 * kKiB}};
 
 }  // namespace
 
