@@ -78,10 +78,10 @@ template <int submapper> std::unique_ptr<Board> make_mmc3_197_sub(const CartImag
     return std::make_unique<Mmc3Board197>(image, submapper);
 }
 
-const BoardRegistration kMmc3197{"mmc3-197", &make_mmc3_197, {197}};
-const BoardRegistration kMmc3197Sub1{"mmc3-197-sub1", &make_mmc3_197_sub<1>};
-const BoardRegistration kMmc3197Sub2{"mmc3-197-sub2", &make_mmc3_197_sub<2>};
-const BoardRegistration kMmc3197Sub3{"mmc3-197-sub3", &make_mmc3_197_sub<3>};
+const BoardRegistration kMmc3197{"mmc3-197", &make_mmc3_197, {197}, {2048 * kKiB, 512 * kKiB}};
+const BoardRegistration kMmc3197Sub1{"mmc3-197-sub1", &make_mmc3_197_sub<1>, {}, {2048 * kKiB, 512 * kKiB}};
+const BoardRegistration kMmc3197Sub2{"mmc3-197-sub2", &make_mmc3_197_sub<2>, {}, {2048 * kKiB, 512 * kKiB}};
+const BoardRegistration kMmc3197Sub3{"mmc3-197-sub3", &make_mmc3_197_sub<3>, {}, {2048 * kKiB, 512 * kKiB}};
 
 }  // namespace
 
