@@ -38,10 +38,16 @@ void TerminalReport::progress(int done, int total)
     }
     const double share = std::min(1.0, std::max(0.0, double(done) / total));
     const int filled = static_cast<int>(share * kBarWidth);
-    if (style_ == Progress::KibBarOnTerminal)
+    if (style_ == Progress::KibBarOnTerminal) {
         std::fprintf(stderr, "\r[%.*s%*s] %3d%% %d/%d KiB", filled, kBarFill, kBarWidth - filled, "",
                      static_cast<int>(share * 100), done / 1024, total / 1024);
-    else
+        // A large multicart takes minutes: say how fast it goes and how long
+        // the area has left.
+        clock_.report(done, total);
+        if (clock_.known())
+            std::fprintf(stderr, ", %.1f MiB/s, %lld s left  ", clock_.bytesPerSecond() / (1 << 20),
+                         static_cast<long long>(clock_.secondsLeft()));
+    } else
         std::fprintf(stderr, "\r[%.*s%*s] %d/%d", filled, kBarFill, kBarWidth - filled, "", done, total);
     std::fflush(stderr);
     barShown_ = true;
@@ -57,7 +63,7 @@ void TerminalReport::clearBar()
 {
     if (!barShown_)
         return;
-    std::fprintf(stderr, "\r%*s\r", 72, "");
+    std::fprintf(stderr, "\r%*s\r", 100, "");
     std::fflush(stderr);
     barShown_ = false;
 }

@@ -4,6 +4,8 @@
 // printed over it.
 #pragma once
 
+#include "transfer_clock.h"
+
 #include <QObject>
 #include <QString>
 
@@ -31,6 +33,7 @@ private:
     const Progress style_;
     const bool terminal_;
     bool barShown_ = false;
+    TransferClock clock_;
 };
 
 // Shows what a worker thread reports (its `log`, `set_progress` and `error`

@@ -865,6 +865,10 @@
         <source>Kestrel could not take the device&apos;s lock, so it cannot tell whether another program is using the device (%1). Nothing was sent to the device.</source>
         <translation>Kestrel 无法取得设备锁，因此无法判断是否有其他程序正在使用该设备（%1）。没有向设备发送任何内容。</translation>
     </message>
+    <message>
+        <source>%p% (%1 s left)</source>
+        <translation>%p%（剩余 %1 秒）</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

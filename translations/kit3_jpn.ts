@@ -865,6 +865,10 @@
         <source>Kestrel could not take the device&apos;s lock, so it cannot tell whether another program is using the device (%1). Nothing was sent to the device.</source>
         <translation>Kestrelはデバイスのロックを取得できなかったため、別のプログラムがデバイスを使用中かどうか判断できません（%1）。デバイスには何も送信していません。</translation>
     </message>
+    <message>
+        <source>%p% (%1 s left)</source>
+        <translation>%p%（残り%1秒）</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -163,6 +163,11 @@ void MainTab::info(QString text)
 void MainTab::setProgress(int ile, int max)
 {
     showProgress(*progressBar, ile, max);
+    transferClock.report(ile, max);
+    if (transferClock.known() && ile < max)
+        progressBar->setFormat(tr("%p% (%1 s left)").arg(transferClock.secondsLeft()));
+    else
+        progressBar->setFormat(QStringLiteral("%p%"));
 }
 
 void MainTab::setEnabledButtons(bool stan)
@@ -196,6 +201,7 @@ void MainTab::print_error(int err)
         printDumpChecks();
     dumpToCheck.clear();
     closeWork(*console, *progressBar, err, tr(">Operation failure."), tr(">Success!"));
+    progressBar->setFormat(QStringLiteral("%p%"));
     setEnabledButtons(true);
     if (err != 1)
         offerUnknownChipFlash();

@@ -9,6 +9,7 @@
 
 #include "board_probe.h"
 #include "jobs/famicom_thread.h"
+#include "transfer_clock.h"
 
 class Console;
 class QCheckBox;
@@ -38,6 +39,8 @@ public:
     Settings* settings;
     Console* console;
     QProgressBar* progressBar;
+    // Time left of the area the bar shows, beside its percentage.
+    TransferClock transferClock;
     QPushButton* cancelButton;
     QPushButton* infoButton;
     QPushButton* dumpButton;
