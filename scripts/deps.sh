@@ -31,6 +31,8 @@ packages=(
 # half), and clang for the sanitizer and fuzzing runs.
 test_packages=(
   g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64
+  # Screenshots of the Windows window under Wine, taken and checked.
+  netpbm
   clang libclang-rt-14-dev
   # Rebuilds in several work trees share compiled objects (CMakeLists.txt).
   ccache
