@@ -11,11 +11,14 @@
 # it ready. The one path it prints on stdout is that folder; progress goes to
 # stderr.
 #
-# The first build takes about 5 minutes on 15 cores and about 10 minutes on
-# two; afterwards this script returns at once.
+# The first build took 10 minutes on two cores (taskset -c 0,1, on a busy
+# machine), less with more; afterwards this script returns at once.
 #
 #   scripts/windows-kit.sh          build if missing, print the folder
 #   scripts/windows-kit.sh --path   print the folder only (may not exist yet)
+#
+# KESTREL_KEEP_KIT_BUILD=1 keeps the build folder and its logs (beside the
+# kit, windows-kit-build.*) instead of removing it.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -97,7 +100,7 @@ trap '[ -n "${KESTREL_KEEP_KIT_BUILD:-}" ] || rm -rf "$work"' EXIT
 jobs=$(nproc 2>/dev/null || echo 2)
 start=$SECONDS
 say "building Qt $qt_version and libzip $zip_version for Windows on $jobs cores into $kit"
-say "the first build takes about 5 minutes on 15 cores, about 10 on two; it is done once per machine"
+say "the first build takes about 10 minutes on two cores, less on more; it is done once per machine"
 
 # Qt's win32-g++ spec calls the compiler by its prefix alone, which Debian
 # points at the win32-threads flavour; the programs are built with the posix
