@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -254,6 +256,46 @@ TEST_F(JobRequestTest, RamRequestsWantARamSizeBeforeTheDialog)
         EXPECT_FALSE(tab.thread->isRunning());
         EXPECT_TRUE(idle());
     }
+}
+
+// What the job would read must be a regular file, and what it writes none of
+// its inputs: both are refused in the console before the job starts, so the
+// window never waits on a FIFO and never writes over the script it runs.
+TEST_F(JobRequestTest, UnreadableInputsAndAnOutputOverTheScriptAreRefusedBeforeTheJob)
+{
+    const std::string fifo = device.folder() + "/pipe.nes";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const QString script = scriptFor(1);
+    const Bytes scriptBefore = readBytes(script.toStdString());
+    ASSERT_FALSE(scriptBefore.empty());
+    struct Case {
+        const Request& request;
+        QString file;
+        QString says;
+    };
+    const Case cases[] = {
+        {kFlash, QString::fromStdString(fifo),
+         "Can not read " + QString::fromStdString(fifo) +
+             ": a FIFO (named pipe), not a regular file. Nothing was sent to the device."},
+        {kWriteRam, QString::fromStdString(fifo),
+         "Can not read " + QString::fromStdString(fifo) +
+             ": a FIFO (named pipe), not a regular file. Nothing was sent to the device."},
+        {kReadRam, script,
+         script + " is also read by this job (" + script +
+             "); writing to it would destroy it. Choose another file. Nothing was sent to the device."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request.name);
+        setPanel(1, 131072, 32768, 1);
+        tab.console->clear();
+        answer = c.file;
+        click(c.request);
+        EXPECT_TRUE(entries().contains(c.says)) << entries().join('\n').toStdString();
+        EXPECT_FALSE(tab.thread->isRunning());
+        EXPECT_TRUE(tab.thread->filePath.isEmpty()) << "the job was started";
+        EXPECT_TRUE(idle());
+    }
+    EXPECT_EQ(readBytes(script.toStdString()), scriptBefore);
 }
 
 TEST_F(JobRequestTest, CancelledDialogChangesNothing)
