@@ -444,6 +444,14 @@ const std::vector<BoardFloor>& board_floors()
         {95, "Namco 3425", kR6R7, kR0R1, Sizes{{128, 32}}, nullptr},
         // Select ($8000) and data ($A000): R0/R1 8 KiB PRG below the fixed
         // last 16 KiB, R2/R3 2 KiB CHR, as the MMC3's R6/R7 and R0/R1.
+        // One register: an 8 KiB PRG bank at $6000 below the fixed last
+        // 32 KiB, or an 8 KiB CHR bank, a write each.
+        {108,
+         "FDS conversion: one register, 8 KiB PRG or CHR",
+         {8 * K, 1, 1, 32 * K, 0, 0, 0, false},
+         latch(8 * K),
+         Sizes{{128, 0}, {128, 32}, {32, 8}},
+         nullptr},
         {111, "GTROM: a 32 KiB latch", latch(32 * K), {}, Sizes{{512, 0}, {64, 0}}, nullptr},
         {112, "NTDEC ASDER", kR6R7, kR0R1, Sizes{{256, 256}, {128, 128}}, nullptr},
         {113, "NINA-06 multicart: one latch", latch(32 * K), latch(8 * K), Sizes{{256, 64}, {64, 128}},
@@ -634,6 +642,7 @@ const std::vector<BoardFloor>& board_floors()
          {8 * K, 3, 1, 0, 0, 0, 0, false},
          Sizes{{128, 256}, {32, 8}},
          nullptr},
+        {199, "Waixing FS309 (MMC3, CHR RAM)", kR6R7, {}, Sizes{{1024, 0}, {256, 0}}, nullptr},
         // The MMC3's R6/R7 for PRG; CHR on submapper 0's wiring: one 4 KiB
         // and two 2 KiB registers, 8 KiB for six writes.
         {197,
