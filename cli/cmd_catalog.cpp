@@ -19,14 +19,17 @@
 #include "collection_walk.h"
 #include "crc_list_import.h"
 #include "dat_titles.h"
+#include "file_names.h"
 #include "qt_input_file.h"
 #include "rom_checks.h"
 #include "same_file.h"
 #include "user_catalogue.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -325,10 +328,43 @@ bool readMergeTarget(const std::string& path, ExistingCatalogue& existing)
     return true;
 }
 
+bool endsWithNoCase(std::string name, const std::string& suffix)
+{
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name.size() >= suffix.size() &&
+           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// An existing image or archive inside a folder given as a PATH is one that
+// the walk reads.
+bool walkReads(const std::string& output, const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path file = filePath(output);
+    if (!fs::is_regular_file(file, error) || !fs::is_directory(filePath(folder), error))
+        return false;
+    const std::string name = fileName(file.filename());
+    if (!endsWithNoCase(name, ".nes") && !endsWithNoCase(name, ".zip"))
+        return false;
+    const fs::path inner = fs::canonical(file, error);
+    const fs::path outer = error ? fs::path() : fs::canonical(filePath(folder), error);
+    if (error)
+        return false;
+    auto i = inner.begin();
+    for (auto o = outer.begin(); o != outer.end(); ++o, ++i) {
+        if (i == inner.end() || *o != *i)
+            return false;
+    }
+    return true;
+}
+
 // The catalogue written must not be one of the files read: "--output
 // x.nes x.nes" or "--merge my.dat --dat my.dat" would replace the input with
-// rows made from it. Checked before anything is read, by file identity, so
-// that another spelling or a link of the same file is caught too.
+// rows made from it, and so would an output that the walk of a folder reads.
+// Checked before anything is read, by file identity, so that another
+// spelling or a link of the same file is caught too.
 bool outputIsAnInput(const CatalogOptions& options)
 {
     std::vector<std::string> inputs = options.datFiles;
@@ -341,7 +377,7 @@ bool outputIsAnInput(const CatalogOptions& options)
         if (output.empty())
             continue;
         for (const std::string& input : inputs) {
-            if (same_file(output, input)) {
+            if (same_file(output, input) || walkReads(output, input)) {
                 report(output, "is also read by this command (" + input +
                                    "); writing the catalogue there would destroy it. Give another file; "
                                    "nothing was written");

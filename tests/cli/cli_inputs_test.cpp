@@ -92,6 +92,8 @@ TEST_F(CliInputs, AnOutputThatIsAlsoAnInputIsRefusedBeforeAnyWork)
         {fromStd({"catalog", "--output", image, image}), image, imageText},
         // Another spelling of the same file is the same file.
         {fromStd({"catalog", "--output", device.folder() + "/./x.nes", image}), image, imageText},
+        // An image the walk of a folder reads.
+        {fromStd({"catalog", "--output", image, device.folder()}), image, imageText},
         {fromStd({"catalog", "--dat", dat, "--output", dat, image}), dat, datText},
         {fromStd({"catalog", "--dat", dat, "--merge", path("link.dat"), image}), dat, datText},
         {fromStd({"catalog", "--import-crc-list", list, "--output", list}), list, listText},
