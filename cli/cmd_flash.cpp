@@ -6,7 +6,8 @@
 // guess erases the cartridge for an image that cannot boot.
 // --verify reads the cartridge back with the script's dump entry points and
 // compares it with the file. --force flashes a chip that does not identify
-// itself (the window asks instead).
+// itself, --slow-flash programs through plain CPU writes where the firmware
+// lacks the bank latch mode (the window asks instead).
 #include "cli_command.h"
 #include "job_options.h"
 
@@ -19,7 +20,7 @@
 namespace {
 
 const char kName[] = "flash";
-const char kUsage[] = "[--verify] [--force] [--old-adapter] [--verbose] [--scripts DIR] IN.nes";
+const char kUsage[] = "[--verify] [--force] [--slow-flash] [--old-adapter] [--verbose] [--scripts DIR] IN.nes";
 
 int run(const QStringList& args)
 {
@@ -27,6 +28,7 @@ int run(const QStringList& args)
     JobOptionSet accepted;
     accepted.verify = true;
     accepted.force = true;
+    accepted.slowFlash = true;
     if (!parseJobOptions(kName, kUsage, accepted, args, options))
         return kExitUsage;
     // The reason, not only "no such file": a FIFO or a folder named here is
@@ -57,6 +59,7 @@ int run(const QStringList& args)
     job.verify = options.verify;
     job.scriptTrace = options.verbose;
     job.flashUnknownChip = options.force;
+    job.slowFlash = options.slowFlash;
     return runJobInTerminal(job);
 }
 
@@ -67,6 +70,8 @@ const CliCommandRegistration registration{
                "options:\n"
                "  --verify           read the cartridge back and compare it with the file\n"
                "  --force            flash a cartridge whose flash chip does not identify itself\n"
+               "  --slow-flash       program through plain CPU writes, for firmware that cannot program\n"
+               "                     UNROM 512 or the rewritable UxROM itself (far slower)\n"
                "  --old-adapter      an NES cartridge in the old adapter\n"
                "  --verbose          show a failed mapper script's call stack below its line\n"
                "  --scripts DIR      take the mapper scripts from DIR\n"

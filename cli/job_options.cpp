@@ -201,6 +201,7 @@ const JobSwitch kSwitches[] = {
     {"verbose", nullptr, &JobOptions::verbose},
     {"verify", &JobOptionSet::verify, &JobOptions::verify},
     {"force", &JobOptionSet::force, &JobOptions::force},
+    {"slow-flash", &JobOptionSet::slowFlash, &JobOptions::slowFlash},
     {"nes2", &JobOptionSet::dumpExtras, &JobOptions::nes2},
     {"battery", &JobOptionSet::dumpExtras, &JobOptions::battery},
     {"probe", &JobOptionSet::probe, &JobOptions::probe},
@@ -420,6 +421,10 @@ int runJobInTerminal(const CartridgeJob& job, const QStringList& datFiles)
     if (thread.unknownChipRefused)
         std::fprintf(stderr, "kestrel-cli flash: nothing was erased; if you know that the cartridge is "
                              "rewritable, give --force to flash it all the same\n");
+    if (thread.bankLatchModeMissing)
+        std::fprintf(stderr, "kestrel-cli flash: nothing was erased; this firmware cannot program this "
+                             "board itself: give --slow-flash to program it through plain CPU writes, which "
+                             "takes far longer\n");
     if (thread.interrupted)
         return kExitInterrupted;
     return result == 1 ? kExitSuccess : kExitJobFailed;

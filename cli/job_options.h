@@ -50,6 +50,7 @@ struct JobOptionSet {
     bool dumpExtras = false;  // --nes2, --battery, --dat FILE
     bool force = false;
     bool probe = false;  // --probe, --allow-low-writes
+    bool slowFlash = false;
 };
 
 struct JobOptions {
@@ -67,6 +68,7 @@ struct JobOptions {
     bool allowLowWrites = false;  // the probe may write below $8000
     bool force = false;
     bool verbose = false;  // a failed script's call stack below its line
+    bool slowFlash = false;
     QStringList datFiles;
     QString scriptFolder;  // empty: the program's own
     QString file;

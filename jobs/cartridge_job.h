@@ -38,5 +38,10 @@ struct CartridgeJob {
     // chip of a known size: the user confirmed it (the window's question,
     // --force). Off: such a flash stops before the erase.
     bool flashUnknownChip = false;
+    // A flash of a board that needs the device's bank latch mode programs
+    // through plain CPU writes instead, byte by byte and far slower: the
+    // user chose it (--slow-flash, the window's question) for firmware
+    // without that mode.
+    bool slowFlash = false;
     Nes2Extras nes2Extras;
 };

@@ -75,6 +75,10 @@ void FamicomThread::beginJob()
     flashStage = FlashStage::NotStarted;
     flashRefused = false;
     unknownChipRefused = false;
+    bankLatchModeAsked = false;
+    bankLatchAddress = -1;
+    bankLatchValue = 0;
+    bankLatchModeMissing = false;
     flashDiffers = false;
     readBackRequired = false;
     keptSavePath.clear();
@@ -548,8 +552,13 @@ void FamicomThread::requireReadBack(const QString& why)
 
 void FamicomThread::noteBankLatchMode()
 {
-    requireReadBack(tr("This board is flashed through the device's bank latch mode, not yet confirmed on a "
-                       "real Cartlink: the cartridge is read back to check the flash."));
+    bankLatchModeAsked = true;
+    if (slowFlash)
+        requireReadBack(tr("This board is programmed through plain CPU writes: the cartridge is read back to "
+                           "check the flash."));
+    else
+        requireReadBack(tr("This board is flashed through the device's bank latch mode, not yet confirmed on "
+                           "a real Cartlink: the cartridge is read back to check the flash."));
 }
 
 // A flash that stopped half way leaves a cartridge that will not start; the

@@ -107,6 +107,21 @@ public:
     // take the program commands, leave the chip as it was and say nothing,
     // so such a flash is read back.
     void noteBankLatchMode();
+    bool bankLatchModeAsked = false;
+    // The latch's CPU address in that mode (-1: none), and the value the
+    // script last wrote there with cpu_write: the bank the device's data
+    // cycles go through.
+    int bankLatchAddress = -1;
+    int bankLatchValue = 0;
+    // The native prove_bank_latch_mode: programs one byte at `address`
+    // through the mode, one bit cleared, and reads it back. Refuses the
+    // flash (flashRefused, bankLatchModeMissing) when the byte kept its
+    // value. Does nothing for a slow flash, which does not use the mode.
+    // False with `error` set for a script's mistake or a device fault.
+    bool proveBankLatchMode(int address, const char*& error);
+    // ... because the firmware lacks that mode: a front end may offer the
+    // slow flash and run it again.
+    bool bankLatchModeMissing = false;
 
 signals:
     void log(QString text);

@@ -31,6 +31,7 @@ const SQChar kFlashConfigureRefused[] = "flash_configure: the device did not tak
 const SQChar kChipAfterFlash[] =
     "prg_chip and chr_chip come before the first prg_flash or chr_flash of their area";
 const SQChar kFlashRefused[] = "the flash was refused before any erase";
+const SQChar kPrgBytesLength[] = "prg_bytes takes 1 to 16384 bytes";
 const SQChar kMisplacedRead[] =
     "reads go in whole 512-byte sectors: the address and the length must be multiples of 512 (0x200), and "
     "the read must end by $FFFF";
@@ -201,7 +202,19 @@ SQInteger refusedWrite(HSQUIRRELVM v, const SQChar* reason)
     return sq_throwerror(v, reason);
 }
 
-SQInteger pairList(HSQUIRRELVM v, ListWriteFn write, const SQChar* refused)
+// The bank a script last wrote to the latch of the bank latch mode with a
+// plain cpu_write: the bank the device's data cycles go through.
+void noteLatchWrites(HSQUIRRELVM v, const int* addresses, const int* values, int count)
+{
+    FamicomThread* job = script_job(v);
+    if (job == nullptr || job->bankLatchAddress < 0)
+        return;
+    for (int i = 0; i < count; ++i)
+        if ((addresses[i] & 0xFFFF) == job->bankLatchAddress)
+            job->bankLatchValue = values[i] & 0xFF;
+}
+
+SQInteger pairList(HSQUIRRELVM v, ListWriteFn write, const SQChar* refused, bool plainCpuWrite = false)
 {
     const int arguments = argumentCount(v);
     if (arguments < 3)
@@ -221,12 +234,14 @@ SQInteger pairList(HSQUIRRELVM v, ListWriteFn write, const SQChar* refused)
         ++job->busWrites;
     if (write(addresses, values, count) == 0)
         return refusedWrite(v, refused);
+    if (plainCpuWrite)
+        noteLatchWrites(v, addresses, values, count);
     return 0;
 }
 
 SQInteger cpuWrite(HSQUIRRELVM v)
 {
-    return pairList(v, device_ops.write_cpu, kCpuWriteRefused);
+    return pairList(v, device_ops.write_cpu, kCpuWriteRefused, true);
 }
 SQInteger ppuWrite(HSQUIRRELVM v)
 {
@@ -252,8 +267,10 @@ SQInteger flashConfigure(HSQUIRRELVM v)
     // A third value in CPU ROM space, never a PPU address, asks for the bank
     // latch mode (docs/mapper-scripts.md).
     if ((value[2] & 0xFFFF) >= 0x8000) {
-        if (auto* job = static_cast<FamicomThread*>(script_job(v)))
+        if (auto* job = static_cast<FamicomThread*>(script_job(v))) {
+            job->bankLatchAddress = static_cast<int>(value[2] & 0xFFFF);
             job->noteBankLatchMode();
+        }
     }
     return 0;
 }
@@ -336,6 +353,69 @@ SQInteger chipCheck(HSQUIRRELVM v, FlashSide side)
     return 1;
 }
 
+// prove_bank_latch_mode(d, address): see FamicomThread::proveBankLatchMode.
+// A refusal raises, as the chip check's does, so that the script stops
+// before its erase.
+SQInteger proveLatchMode(HSQUIRRELVM v)
+{
+    if (argumentCount(v) < 2)
+        return sq_throwerror(v, kArgumentNumber);
+    SQInteger address = 0;
+    if (!integerAt(v, 2, address))
+        return sq_throwerror(v, kArgumentType);
+    FamicomThread* job = jobArgument(v);
+    if (job == nullptr)
+        return sq_throwerror(v, kNotTheJob);
+    const char* error = nullptr;
+    if (!job->proveBankLatchMode(static_cast<int>(address), error))
+        return sq_throwerror(v, error);
+    if (job->flashRefused)
+        return sq_throwerror(v, kFlashRefused);
+    return 0;
+}
+
+// slow_flash(d): true when the user chose to program through plain CPU
+// writes, for firmware without the bank latch mode.
+SQInteger slowFlash(HSQUIRRELVM v)
+{
+    FamicomThread* job = jobArgument(v);
+    if (job == nullptr)
+        return sq_throwerror(v, kNotTheJob);
+    sq_pushbool(v, job->slowFlash ? SQTrue : SQFalse);
+    return 1;
+}
+
+// prg_bytes(d, length): the next `length` bytes (1 to 16384) of the PRG
+// area as an array, consumed as prg_flash consumes them, for a script that
+// programs them itself with cpu_write_flash.
+SQInteger prgBytes(HSQUIRRELVM v)
+{
+    if (argumentCount(v) < 2)
+        return sq_throwerror(v, kArgumentNumber);
+    SQInteger length = 0;
+    if (!integerAt(v, 2, length))
+        return sq_throwerror(v, kArgumentType);
+    FamicomThread* job = jobArgument(v);
+    if (job == nullptr)
+        return sq_throwerror(v, kNotTheJob);
+    if (length < 1 || length > 0x4000)
+        return sq_throwerror(v, kPrgBytesLength);
+    const int64_t offset = int64_t{16} + job->prgDone;
+    if (offset + length > static_cast<int64_t>(job->buffer.size())) {
+        job->transferOutsideImage = true;
+        return sq_throwerror(v, kOutsideBuffer);
+    }
+    job->flashStage = FlashStage::Programming;
+    sq_newarray(v, 0);
+    for (SQInteger i = 0; i < length; ++i) {
+        sq_pushinteger(v, job->buffer[static_cast<size_t>(offset + i)]);
+        sq_arrayappend(v, -2);
+    }
+    job->prgDone += static_cast<int32_t>(length);
+    emit job->set_progress(job->prgDone, job->prgSize);
+    return 1;
+}
+
 SQInteger prgChip(HSQUIRRELVM v)
 {
     return chipCheck(v, FlashSide::Prg);
@@ -366,7 +446,10 @@ std::vector<ScriptNative> natives_for(JobKind kind)
                 {"cpu_peek", cpuPeek},
                 {"ppu_peek", ppuPeek},
                 {"prg_chip", prgChip},
-                {"chr_chip", chrChip}};
+                {"chr_chip", chrChip},
+                {"prove_bank_latch_mode", proveLatchMode},
+                {"slow_flash", slowFlash},
+                {"prg_bytes", prgBytes}};
     case JobKind::ReadRam:
         return {{"cpu_write", cpuWrite}, {"ram_read_write", block<BlockNative::RamRead>}};
     case JobKind::WriteRam:

@@ -150,15 +150,34 @@ function ppu_dump(d, chr_size, unused)
 // fourth the latch's value before the cycle at the first unlock address (low
 // byte) and at the second (high byte); before each data cycle the device
 // puts back the bank the script wrote last to the latch.
+//
+// The device's first unlock address is $9555, chip 5555 only with an odd
+// bank, and not $D555: firmware without the mode then meets chip 1555 there
+// whenever the script left an even bank in the latch, and programs nothing
+// at all, where with $D555 it would program every bank's bytes into bank 0.
 
 const LATCH = 0xC000;
 const UNLOCK_1 = 0xD555;            // chip 5555 in the fixed bank
 const UNLOCK_2 = 0xAAAA;            // chip 2AAA, with an even bank
-const LATCH_FOR_UNLOCKS = 0x0000;  // bank 0 before both
+const MODE_UNLOCK_1 = 0x9555;       // chip 5555, with an odd bank
+const LATCH_FOR_UNLOCKS = 0x0001;  // bank 1 before MODE_UNLOCK_1, 0 before UNLOCK_2
 
 function tell_device_unlock_cycles(d)
 {
-    flash_configure(d, UNLOCK_1, UNLOCK_2, LATCH, LATCH_FOR_UNLOCKS);
+    flash_configure(d, MODE_UNLOCK_1, UNLOCK_2, LATCH, LATCH_FOR_UNLOCKS);
+}
+
+// Before the erase, one byte programmed through the bank latch mode proves
+// that the device has it. Bank 2 is even, so firmware without the mode
+// programs nothing (above), and neither 0 nor 1, so only a device that puts
+// the script's bank back before the data cycle programs the byte. With the
+// mode the byte loses one bit, and the erase that follows clears it.
+const PROOF_BANK = 2;
+
+function prove_latch_mode(d)
+{
+    cpu_write(d, LATCH, PROOF_BANK);
+    prove_bank_latch_mode(d, 0x8000);
 }
 
 // A command's cycles in one batch. Each AA at $D555 also puts 0xAA in the
@@ -193,9 +212,31 @@ function cpu_erase(d, prg_size, unused)
     require_size("PRG", prg_size, sizes(0x4000, 0x80000));
     tell_device_unlock_cycles(d);
     check_chips(d);
+    if (!slow_flash(d))
+        prove_latch_mode(d);
     // F0 first: a chip left in product-id mode would ignore the erase.
     cpu_write_flash(d, 0xC000, 0xF0, UNLOCK_1, 0xAA, UNLOCK_2, 0x55, UNLOCK_1, 0x80,
                     UNLOCK_1, 0xAA, UNLOCK_2, 0x55, UNLOCK_1, 0x10);
+}
+
+// Without the device's bank latch mode (slow_flash): each byte through
+// plain CPU writes. The command's three cycles leave 0xA0's bank bits, bank
+// 0, in the latch; a write without the flash write enable puts the byte's
+// bank there, which the chip does not see; then the data cycle. Erased
+// cells hold 0xFF already and are left alone.
+function flash_by_cpu_writes(d, prg_size)
+{
+    for (local bank = 0; bank < prg_size / 0x4000; bank++) {
+        for (local offset = 0; offset < 0x4000; offset += PIECE) {
+            foreach (i, byte in prg_bytes(d, PIECE)) {
+                if (byte == 0xFF)
+                    continue;
+                send_command(d, 0xA0);
+                cpu_write(d, LATCH, bank);
+                cpu_write_flash(d, 0x8000 + offset + i, byte);
+            }
+        }
+    }
 }
 
 // Every 16 KiB bank through $8000, the last one too: the chip's last bank,
@@ -203,6 +244,8 @@ function cpu_erase(d, prg_size, unused)
 function cpu_flash(d, prg_size, unused)
 {
     require_size("PRG", prg_size, sizes(0x4000, 0x80000));
+    if (slow_flash(d))
+        return flash_by_cpu_writes(d, prg_size);
     tell_device_unlock_cycles(d);
     for (local bank = 0; bank < prg_size / 0x4000; bank++) {
         cpu_write(d, LATCH, bank);

@@ -196,11 +196,44 @@ function check_chips(d)
 }
 
 // A 16 KiB image too: the chip check repeats it to the chip's end.
+// Before the erase, one byte programmed through the bank latch mode proves
+// that the device has it. Bank 2 is even, so firmware without the mode
+// meets chip 1555 at $9555 and programs nothing, and neither 0 nor 1, so
+// only a device that puts the script's bank back before the data cycle
+// programs the byte. With the mode the byte loses one bit, and the erase
+// that follows clears it.
+const PROOF_BANK = 2;
+
+function prove_latch_mode(d)
+{
+    cpu_write(d, LATCH, PROOF_BANK);
+    prove_bank_latch_mode(d, 0x8000);
+}
+
+// Without the device's bank latch mode (slow_flash): each byte through
+// plain CPU writes, the board's own sequence with its latch writes and the
+// byte's bank before the data cycle, one batch a byte. Erased cells hold
+// 0xFF already and are left alone.
+function flash_by_cpu_writes(d, prg_size)
+{
+    for (local bank = 0; bank < prg_size / 0x4000; bank++) {
+        for (local offset = 0; offset < 0x4000; offset += PIECE) {
+            foreach (i, byte in prg_bytes(d, PIECE)) {
+                if (byte != 0xFF)
+                    cpu_write_flash(d, LATCH, 1, UNLOCK_1, 0xAA, LATCH, 0, UNLOCK_2, 0x55, LATCH, 1,
+                                    UNLOCK_1, 0xA0, LATCH, bank, 0x8000 + offset + i, byte);
+            }
+        }
+    }
+}
+
 function cpu_erase(d, prg_size, unused)
 {
     require_size("PRG", prg_size, sizes(0x4000, 0x80000));
     tell_device_unlock_cycles(d);
     check_chips(d);
+    if (!slow_flash(d))
+        prove_latch_mode(d);
     // F0 first: a chip left in product-id mode would ignore the erase.
     cpu_write_flash(d, 0x8000, 0xF0);
     send_flash(d, command_pairs(0x80));
@@ -212,6 +245,8 @@ function cpu_erase(d, prg_size, unused)
 function cpu_flash(d, prg_size, unused)
 {
     require_size("PRG", prg_size, sizes(0x4000, 0x80000));
+    if (slow_flash(d))
+        return flash_by_cpu_writes(d, prg_size);
     tell_device_unlock_cycles(d);
     for (local bank = 0; bank < prg_size / 0x4000; bank++) {
         cpu_write(d, LATCH, bank);

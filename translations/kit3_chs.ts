@@ -251,6 +251,26 @@
         <source>The write did not finish, but the cartridge held this same save before it: writing %1 again puts it back.</source>
         <translation>写入没有完成，但卡带在写入前保存的就是同一个存档：再次写入 %1 即可恢复。</translation>
     </message>
+    <message>
+        <source>The device&apos;s bank latch mode could not be tested: every byte from %1 to the end of its sector reads 0x00, and the test needs a bit to clear. Nothing was erased.</source>
+        <translation>无法测试设备的存储体锁存模式：从 %1 到该扇区末尾的每个字节都读出 0x00，而测试需要一个可以清除的位。没有擦除任何内容。</translation>
+    </message>
+    <message>
+        <source>The device carries out the bank latch mode: a test byte at %1 went from %2 to %3 through it.</source>
+        <translation>设备支持存储体锁存模式：%1 处的测试字节通过该模式从 %2 变为 %3。</translation>
+    </message>
+    <message>
+        <source>This firmware does not carry out the bank latch mode that this board&apos;s flash needs: a test byte programmed through it at %1 reads %2 where %3 was programmed. The firmware&apos;s own programming cannot write this board&apos;s chip, so the flash stops here, with nothing erased.</source>
+        <translation>此固件不支持该电路板烧录所需的存储体锁存模式：通过该模式在 %1 处烧录的测试字节读出为 %2，而烧录的是 %3。固件自身的烧录无法写入此电路板的芯片，因此烧录在此停止，没有擦除任何内容。</translation>
+    </message>
+    <message>
+        <source>The board can be programmed through plain CPU writes instead, byte by byte: that takes far longer, tens of minutes for 512 KiB.</source>
+        <translation>也可以改用普通的 CPU 写入逐字节烧录此电路板：这要花费长得多的时间，512 KiB 需要数十分钟。</translation>
+    </message>
+    <message>
+        <source>This board is programmed through plain CPU writes: the cartridge is read back to check the flash.</source>
+        <translation>此电路板通过普通的 CPU 写入进行烧录：将回读卡带以检查烧录结果。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -868,6 +888,10 @@
     <message>
         <source>%p% (%1 s left)</source>
         <translation>%p%（剩余 %1 秒）</translation>
+    </message>
+    <message>
+        <source>This device&apos;s firmware cannot program this board&apos;s flash chip itself, so nothing was erased. Kestrel can program it through plain CPU writes instead, byte by byte; that takes far longer, tens of minutes for 512 KiB, and the cartridge must stay connected all that time. Flash %1 that way?</source>
+        <translation>此设备的固件无法自行烧录该电路板的闪存芯片，因此没有擦除任何内容。Kestrel 可以改用普通的 CPU 写入逐字节烧录；这要花费长得多的时间（512 KiB 需要数十分钟），期间卡带必须一直保持连接。要以这种方式烧录 %1 吗？</translation>
     </message>
 </context>
 <context>

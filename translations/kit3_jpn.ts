@@ -251,6 +251,26 @@
         <source>The write did not finish, but the cartridge held this same save before it: writing %1 again puts it back.</source>
         <translation>書き込みは終わりませんでしたが、カートリッジには書き込み前から同じセーブが入っていました。%1 をもう一度書き込めば元に戻ります。</translation>
     </message>
+    <message>
+        <source>The device&apos;s bank latch mode could not be tested: every byte from %1 to the end of its sector reads 0x00, and the test needs a bit to clear. Nothing was erased.</source>
+        <translation>デバイスのバンクラッチモードを確かめられませんでした。%1 からそのセクターの終わりまでのバイトがすべて0x00で、確認にはクリアできるビットが必要です。何も消去していません。</translation>
+    </message>
+    <message>
+        <source>The device carries out the bank latch mode: a test byte at %1 went from %2 to %3 through it.</source>
+        <translation>デバイスはバンクラッチモードに対応しています。%1 のテスト用バイトがこのモードで%2から%3に変わりました。</translation>
+    </message>
+    <message>
+        <source>This firmware does not carry out the bank latch mode that this board&apos;s flash needs: a test byte programmed through it at %1 reads %2 where %3 was programmed. The firmware&apos;s own programming cannot write this board&apos;s chip, so the flash stops here, with nothing erased.</source>
+        <translation>このファームウェアは、このボードの書き込みに必要なバンクラッチモードに対応していません。このモードで %1 に%3を書き込んだテスト用バイトは%2と読めます。ファームウェア自身の書き込みではこのボードのチップに書けないため、何も消去せずにここで書き込みを止めます。</translation>
+    </message>
+    <message>
+        <source>The board can be programmed through plain CPU writes instead, byte by byte: that takes far longer, tens of minutes for 512 KiB.</source>
+        <translation>代わりに通常のCPU書き込みで1バイトずつ書き込むこともできます。ただし時間がずっとかかり、512KiBで数十分です。</translation>
+    </message>
+    <message>
+        <source>This board is programmed through plain CPU writes: the cartridge is read back to check the flash.</source>
+        <translation>このボードは通常のCPU書き込みで書き込みます。書き込みを確かめるためにカートリッジを読み戻します。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -868,6 +888,10 @@
     <message>
         <source>%p% (%1 s left)</source>
         <translation>%p%（残り%1秒）</translation>
+    </message>
+    <message>
+        <source>This device&apos;s firmware cannot program this board&apos;s flash chip itself, so nothing was erased. Kestrel can program it through plain CPU writes instead, byte by byte; that takes far longer, tens of minutes for 512 KiB, and the cartridge must stay connected all that time. Flash %1 that way?</source>
+        <translation>このデバイスのファームウェアはこのボードのフラッシュチップに自分では書き込めないため、何も消去していません。Kestrelは代わりに通常のCPU書き込みで1バイトずつ書き込めますが、時間がずっとかかり（512KiBで数十分）、その間カートリッジをつないだままにしておく必要があります。%1 をこの方法で書き込みますか？</translation>
     </message>
 </context>
 <context>

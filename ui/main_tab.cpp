@@ -203,6 +203,8 @@ void MainTab::print_error(int err)
     closeWork(*console, *progressBar, err, tr(">Operation failure."), tr(">Success!"));
     progressBar->setFormat(QStringLiteral("%p%"));
     setEnabledButtons(true);
-    if (err != 1)
+    if (err != 1) {
         offerUnknownChipFlash();
+        offerSlowFlash();
+    }
 }

@@ -105,6 +105,10 @@ private:
     // After a flash that stopped at a chip that did not identify itself:
     // asks whether to flash it all the same, and if so runs it again.
     void offerUnknownChipFlash();
+    // After a flash that stopped because the firmware lacks the bank latch
+    // mode its board needs: asks whether to program through plain CPU
+    // writes instead, and if so runs it again.
+    void offerSlowFlash();
     void printDumpChecks();
     // After "Info" found no row: asks whether to probe the board, and
     // whether it may write below $8000; sets the panel from the answer.

@@ -158,6 +158,24 @@ void MainTab::offerUnknownChipFlash()
     runJob(confirmed);
 }
 
+// The firmware's programming cannot reach this board's chip; nothing was
+// erased. Plain CPU writes can, at a fraction of the speed: the user
+// decides whether to wait that long.
+void MainTab::offerSlowFlash()
+{
+    if (lastJob.kind != JobKind::FlashRom || lastJob.slowFlash || !thread->bankLatchModeMissing)
+        return;
+    if (!confirm(this, tr("This device's firmware cannot program this board's flash chip itself, so nothing "
+                          "was erased. Kestrel can program it through plain CPU writes instead, byte by byte; "
+                          "that takes far longer, tens of minutes for 512 KiB, and the cartridge must stay "
+                          "connected all that time. Flash %1 that way?")
+                           .arg(QDir::toNativeSeparators(lastJob.filePath))))
+        return;
+    CartridgeJob slow = lastJob;
+    slow.slowFlash = true;
+    runJob(slow);
+}
+
 void MainTab::push_read_rom()
 {
     QString script;

@@ -207,35 +207,77 @@ TEST_F(CliVerify, FlashReadBackFindsTheByteThatDidNotTake)
     }
 }
 
-// UNROM 512 and the rewritable UxROM are programmed through a device mode
-// that no real Cartlink has been seen to carry out. Firmware without it takes
-// the program commands and keeps the chip as it was, and says nothing: the
-// flash must be read back even when Verify is off, or it would succeed.
-TEST_F(CliVerify, FlashThroughTheBankLatchModeIsAlwaysReadBack)
+// A 128 KiB image of mapper `mapper` and no CHR in which the first bytes of
+// every 256-byte block differ from those of every other block and the rest
+// reads as erased: the slow flash programs only what is not 0xFF, so the
+// test stays quick, and a byte in a wrong bank still shows.
+Bytes sparseImage(int mapper)
 {
-    const std::string cart =
-        device.make_cart({"--mapper", "30", "--prg", "64K", "--chr", "0", "--seed", "3"}, "old.nes");
-    const std::string image =
-        device.make_cart({"--mapper", "30", "--prg", "64K", "--chr", "0", "--seed", "9"}, "new.nes");
-    struct Case {
-        const char* name;
-        std::vector<std::string> firmware;
-        int exitCode;
-        const char* says;
-    } cases[] = {
-        {"firmware with the mode", {}, 0, "The cartridge holds the file.\n>Success!"},
-        {"firmware without it", {"--without-bank-latch-mode"}, 1, "PRG: the cartridge differs from the file"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<std::string> options{"--board", "flash-unrom512", "--erase-ms", "0"};
-        options.insert(options.end(), c.firmware.begin(), c.firmware.end());
-        ASSERT_TRUE(device.mount(cart, options)) << device.error();
-        const CliRun run = runCli({"flash", QString::fromStdString(image)});
-        EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
-        EXPECT_TRUE(contains(run.out, "not yet confirmed on a real Cartlink: the cartridge is read back"))
+    Bytes nes = {'N', 'E', 'S', 0x1A, 8, 0, static_cast<uint8_t>((mapper & 0x0F) << 4),
+                 static_cast<uint8_t>(mapper & 0xF0), 0, 0, 0, 0, 0, 0, 0, 0};
+    for (size_t i = 0; i < 0x20000; ++i)
+        nes.push_back((i & 0xFF) < 6 ? static_cast<uint8_t>((i >> 8) * 5 + (i & 0xFF) * 41) : 0xFF);
+    return nes;
+}
+
+// UNROM 512 and the rewritable UxROM are programmed through a device mode
+// that no real Cartlink has been seen to carry out. Before the erase, the
+// flash tests it on one byte (firmware with it flashes: tests/mapper/); on
+// firmware without it the flash erases nothing, and the cartridge keeps
+// what it held; the slow flash then programs it through plain CPU writes,
+// byte for byte.
+TEST_F(CliVerify, FirmwareWithoutTheBankLatchModeErasesNothingAndTheSlowFlashWritesTheBoard)
+{
+    const struct {
+        const char* board;
+        int mapper;
+    } boards[] = {{"flash-unrom512", 30}, {"flash-uxrom", 2}};
+    for (const auto& b : boards) {
+        SCOPED_TRACE(b.board);
+        const std::string mapper = std::to_string(b.mapper);
+        const std::string cart =
+            device.make_cart({"--mapper", mapper, "--prg", "128K", "--chr", "0", "--seed", "3"}, "old.nes");
+        const std::string image = path("new.nes");
+        writeFile(image, sparseImage(b.mapper));
+        const QStringList dumpBack = {"dump", "--mapper", QString::fromStdString(mapper), "--prg", "128K",
+                                      "--chr", "0", QString::fromStdString(path("back.nes"))};
+        const std::vector<std::string> chip{"--board", b.board, "--erase-ms", "0", "--prg-flash", "39SF010A"};
+
+        // Firmware with the mode: the flash goes on, and is read back
+        // without Verify.
+        if (b.mapper == 30) {
+            ASSERT_TRUE(device.mount(cart, chip)) << device.error();
+            const CliRun fast = runCli({"flash", QString::fromStdString(image)});
+            EXPECT_EQ(fast.exitCode, 0) << fast.out << fast.err;
+            EXPECT_TRUE(contains(fast.out, "The device carries out the bank latch mode: a test byte at $8000"))
+                << fast.out;
+            EXPECT_TRUE(contains(fast.out, "not yet confirmed on a real Cartlink: the cartridge is read back"))
+                << fast.out;
+            EXPECT_TRUE(contains(fast.out, "The cartridge holds the file.\n>Success!")) << fast.out;
+            ASSERT_TRUE(device.unmount()) << device.error();
+        }
+
+        std::vector<std::string> without = chip;
+        without.push_back("--without-bank-latch-mode");
+        ASSERT_TRUE(device.mount(cart, without)) << device.error();
+        CliRun run = runCli({"flash", QString::fromStdString(image)});
+        EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+        EXPECT_TRUE(contains(run.out, "This firmware does not carry out the bank latch mode")) << run.out;
+        EXPECT_TRUE(contains(run.out, "Nothing was erased or written: the cartridge holds what it held before."))
             << run.out;
-        EXPECT_TRUE(contains(run.out, c.says)) << run.out;
+        EXPECT_FALSE(contains(run.out, "Erase PRG finish.")) << run.out;
+        EXPECT_TRUE(contains(run.err, "give --slow-flash")) << run.err;
+        run = runCli(dumpBack);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_TRUE(romOf(readFile(path("back.nes"))) == romOf(readFile(cart))) << "the cartridge was touched";
+
+        run = runCli({"flash", "--slow-flash", QString::fromStdString(image)});
+        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_TRUE(contains(run.out, "programmed through plain CPU writes: the cartridge is read back")) << run.out;
+        EXPECT_TRUE(contains(run.out, "The cartridge holds the file.\n>Success!")) << run.out;
+        run = runCli(dumpBack);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_TRUE(romOf(readFile(path("back.nes"))) == romOf(readFile(image))) << "not the file, byte for byte";
         ASSERT_TRUE(device.unmount()) << device.error();
     }
 }

@@ -487,7 +487,8 @@ TEST(Natives, RegisteredPerKind)
               QStringList({"cpu_write", "cpu_read", "ppu_read", "cpu_peek", "ppu_peek"}));
     EXPECT_EQ(names(JobKind::FlashRom),
               QStringList({"cpu_write", "ppu_write", "flash_configure", "cpu_write_flash", "prg_flash",
-                           "chr_flash", "cpu_peek", "ppu_peek", "prg_chip", "chr_chip"}));
+                           "chr_flash", "cpu_peek", "ppu_peek", "prg_chip", "chr_chip",
+                           "prove_bank_latch_mode", "slow_flash", "prg_bytes"}));
     EXPECT_EQ(names(JobKind::ReadRam), QStringList({"cpu_write", "ram_read_write"}));
     EXPECT_EQ(names(JobKind::WriteRam), QStringList({"cpu_write", "ram_read_write"}));
     EXPECT_TRUE(names(static_cast<JobKind>(7)).isEmpty());

@@ -85,7 +85,11 @@ TEST_P(Flash, FillsTheChipsAsTheConsoleSeesThem)
     const JobResult flashed = run_job(flash);
     ASSERT_TRUE(flashed.ok) << flashed.log;
     EXPECT_NE(flashed.log.find("The cartridge holds the file."), std::string::npos) << flashed.log;
-    EXPECT_EQ(device.stat("flash_bytes_programmed/prg"), c.prg_fill) << "the PRG chip filled once";
+    // The boards flashed through the bank latch mode program one byte more
+    // before the erase, the test of that mode.
+    const bool latchMode = c.mapper == 2 || c.mapper == 30;
+    EXPECT_EQ(device.stat("flash_bytes_programmed/prg"), c.prg_fill + (latchMode ? 1 : 0))
+        << "the PRG chip filled once";
     EXPECT_EQ(device.stat("flash_bytes_programmed/chr"), chr_fill) << "the CHR chip filled once";
 
     // Dumped as the console sees the chips: every bank the board can select.
