@@ -74,6 +74,8 @@ public:
     bool eraseEntryRunning = false;
     std::chrono::steady_clock::time_point eraseEntryStarted;
     int32_t eraseWaitLimitMs = kEraseWaitLimitMs;
+    // How often a wait for a flash chip says that it still waits.
+    int32_t waitLineEveryMs = 5000;
 
     // Every write native the script called (pair lists and block writes):
     // an erase entry that made none cannot have started an erase.

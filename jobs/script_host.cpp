@@ -133,8 +133,6 @@ void sleepOneInterval(const FamicomThread& job)
 
 enum class EraseEnd { Complete, Cancelled, DeviceFailed, TimedOut };
 
-// How often a wait for the chip says on the console that it still waits.
-constexpr int kWaitLineEverySeconds = 5;
 
 // The byte at the chip's status address: CPU $E000, PPU $0000.
 bool readStatus(EraseSide side, uint8_t& status)
@@ -146,15 +144,15 @@ bool readStatus(EraseSide side, uint8_t& status)
 
 // A line every few seconds, so that a wait of a minute does not look like a
 // program that has stopped.
-void noteWaiting(FamicomThread& job, std::chrono::steady_clock::time_point started, int& lastLine)
+void noteWaiting(FamicomThread& job, std::chrono::steady_clock::time_point started, int& lines)
 {
-    const auto seconds = static_cast<int>(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count());
-    if (seconds / kWaitLineEverySeconds <= lastLine / kWaitLineEverySeconds)
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
+                        .count();
+    if (job.waitLineEveryMs <= 0 || ms / job.waitLineEveryMs <= lines)
         return;
-    lastLine = seconds;
+    lines = static_cast<int>(ms / job.waitLineEveryMs);
     emit job.log(hostText(QT_TRANSLATE_NOOP("QObject", "Still waiting for the flash chip: %1 seconds so far."))
-                     .arg(seconds));
+                     .arg(ms / 1000));
 }
 
 // An erasing flash chip answers reads with its status; it reads 0xFF once
@@ -170,7 +168,7 @@ EraseEnd waitForErase(FamicomThread& job, EraseSide side)
         return EraseEnd::DeviceFailed;
     const auto started = std::chrono::steady_clock::now();
     const auto deadline = started + std::chrono::milliseconds(job.eraseWaitLimitMs);
-    int lastLine = 0;
+    int waitLines = 0;
     for (;;) {
         sleepOneInterval(job);
         uint8_t status = 0;
@@ -180,7 +178,7 @@ EraseEnd waitForErase(FamicomThread& job, EraseSide side)
         }
         if (status == 0xFF)
             return EraseEnd::Complete;
-        noteWaiting(job, started, lastLine);
+        noteWaiting(job, started, waitLines);
         if (job.cancelRequested) {
             job.interrupted = true;
             return EraseEnd::Cancelled;
@@ -234,7 +232,7 @@ EraseEnd waitForIdleChip(FamicomThread& job, EraseSide side)
                                               "sent to it..."));
     const auto started = std::chrono::steady_clock::now();
     const auto deadline = started + std::chrono::milliseconds(job.eraseWaitLimitMs);
-    int lastLine = 0;
+    int waitLines = 0;
     for (;;) {
         sleepOneInterval(job);
         if (!chipToggles(side, toggles)) {
@@ -245,7 +243,7 @@ EraseEnd waitForIdleChip(FamicomThread& job, EraseSide side)
             logLine(job, QT_TRANSLATE_NOOP("QObject", "The earlier erase has ended."));
             return EraseEnd::Complete;
         }
-        noteWaiting(job, started, lastLine);
+        noteWaiting(job, started, waitLines);
         if (job.cancelRequested) {
             job.interrupted = true;
             return EraseEnd::Cancelled;

@@ -755,7 +755,8 @@ TEST_F(JobRun, FlashAfterAStoppedOneWaitsForTheChipBeforeReadingItsCodes)
 {
     const std::string image = device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K"}, "image.nes");
     ASSERT_FALSE(image.empty()) << device.error();
-    ASSERT_TRUE(device.mount(image, {"--board", "flash-nrom", "--erase-ms", "5500"})) << device.error();
+    ASSERT_TRUE(device.mount(image, {"--board", "flash-nrom", "--erase-ms", "4000"})) << device.error();
+    job.waitLineEveryMs = 1000;
     const char* cancelAt = "Start erase PRG...";
     QObject::connect(
         &job, &FamicomThread::log, &job,
@@ -777,7 +778,7 @@ TEST_F(JobRun, FlashAfterAStoppedOneWaitsForTheChipBeforeReadingItsCodes)
     const int waited = static_cast<int>(lines.indexOf("The earlier erase has ended."));
     ASSERT_GE(waited, 0) << lines.join("|").toStdString();
     EXPECT_TRUE(lines.mid(0, waited).join("|").contains("The flash chip is still erasing"));
-    EXPECT_TRUE(lines.mid(0, waited).contains("Still waiting for the flash chip: 5 seconds so far."))
+    EXPECT_FALSE(lines.mid(0, waited).filter("Still waiting for the flash chip: ").isEmpty())
         << lines.join("|").toStdString();
     EXPECT_TRUE(lines.mid(waited).contains("PRG flash chip: 39SF010A, 128 KiB (maker 0xBF, device 0xB5)."))
         << lines.join("|").toStdString();
