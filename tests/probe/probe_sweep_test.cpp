@@ -10,6 +10,8 @@
 
 #include "cartridge_probe_request.h"
 
+#include "board.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -111,10 +113,17 @@ TEST_P(ProbeSweep, EachBoardGivesTheAnswerTheTableShows)
 
 INSTANTIATE_TEST_SUITE_P(Shards, ProbeSweep, ::testing::Range(0, kShards));
 
-// The figures are those of the table, and every board is there at two sizes
-// or more.
-TEST(ProbeFigures, FiguresLineMatchesTheTable)
+// The figures are those of the table, and every simulated board is there at
+// two sizes or more. A board added to the simulator gets its rows: add two
+// with "?" in the answer columns, run the sweep with KESTREL_PROBE_ROWS=FILE
+// and copy the rows it writes.
+TEST(ProbeFigures, FiguresLineMatchesTheTableOfEveryBoard)
 {
+    std::set<std::string> named;
+    for (const BoardRow& r : doc().boards)
+        named.insert(r.board);
+    for (const std::string& board : sim::board_names())
+        EXPECT_EQ(named.count(board), 1u) << board << " has no row in docs/probe.md";
     EXPECT_EQ(doc().figures, figuresLine(doc().boards));
     std::map<std::pair<int, std::string>, std::set<std::pair<int, int>>> sizes;
     for (const BoardRow& r : doc().boards)
