@@ -3,6 +3,8 @@
 #include "mapper_boards.h"
 #include "text_encoding.h"
 
+#include "ines/ines_header.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -12,8 +14,6 @@
 namespace {
 
 constexpr std::size_t headerBytes = 16;
-constexpr std::int64_t prgUnit = 16384;
-constexpr std::int64_t chrUnit = 8192;
 constexpr std::int64_t keyBytes = 8192;
 constexpr std::size_t maxTitleBytes = 127;
 
@@ -75,27 +75,20 @@ std::string upperHex(const std::string& text)
     return upper;
 }
 
-// NES 2.0 may give a size as 2^E * (2M + 1) bytes (size nibble 0xF).
-std::int64_t romSize(std::uint8_t low, int high, bool nes2, std::int64_t unit)
-{
-    if (!nes2)
-        return low * unit;
-    if (high == 0x0F) {
-        const int exponent = low >> 2;
-        if (exponent > 40)
-            return -1;
-        return (std::int64_t(1) << exponent) * ((low & 3) * 2 + 1);
-    }
-    return (std::int64_t(high) << 8 | low) * unit;
-}
+// The list names images, not cartridges: sizes in NES 2.0's exponent form
+// are read (and then judged as sizes), and byte 7 is always the mapper's
+// high nibble.
+constexpr ines::ReadPolicy listHeaderPolicy{ines::ExponentSizes::Accept, ines::MapperHighNibble::Always};
 
-std::int32_t mirroringOf(std::uint8_t flags6, int mapper)
+// The catalogue's code: 0 where the board switches mirroring itself, since
+// the header's bit then says only how the game starts.
+std::int32_t mirroringOf(ines::Mirroring mirroring, int mapper)
 {
-    if (flags6 & 0x08)
+    if (mirroring == ines::Mirroring::FourScreen)
         return 4;
     if (mapperSwitchesMirroring(mapper))
         return 0;
-    return (flags6 & 0x01) ? 2 : 1;
+    return mirroring == ines::Mirroring::Vertical ? 2 : 1;
 }
 
 std::string titleOf(std::string name)
@@ -137,17 +130,17 @@ CrcEntryOutcome crcListRow(const std::string& name, const std::string& data, Car
     std::uint32_t keyCrc = 0;
     std::vector<std::uint8_t> header;
     if (fields.size() != 3 || !parseCrc(fields[0], romCrc) || !parseCrc(fields[1], keyCrc) ||
-        !parseHex(fields[2], 2 * headerBytes, header) || header[0] != 'N' || header[1] != 'E' ||
-        header[2] != 'S' || header[3] != 0x1A) {
+        !parseHex(fields[2], 2 * headerBytes, header) ||
+        !ines::has_signature(header.data(), static_cast<std::int64_t>(header.size()))) {
         reason = "expected WHOLECRC,KEYCRC,HEADER: two CRC-32s and a 16-byte iNES header in hex";
         return CrcEntryOutcome::Malformed;
     }
-    const bool nes2 = (header[7] & 0x0C) == 0x08;
-    int mapper = (header[6] >> 4) | (header[7] & 0xF0);
-    if (nes2)
-        mapper |= (header[8] & 0x0F) << 8;
-    const std::int64_t prgSize = romSize(header[4], header[9] & 0x0F, nes2, prgUnit);
-    const std::int64_t chrSize = romSize(header[5], header[9] >> 4, nes2, chrUnit);
+    // Every fault but a missing signature is a size the test below refuses.
+    ines::Header read;
+    ines::read_header(header.data(), static_cast<std::int64_t>(header.size()), listHeaderPolicy, read);
+    const int mapper = read.mapper;
+    const std::int64_t prgSize = read.prg.bytes;
+    const std::int64_t chrSize = read.chr.bytes;
     if (prgSize < keyBytes || chrSize < 0 || prgSize > INT32_MAX || chrSize > INT32_MAX ||
         prgSize % 1024 != 0 || chrSize % 1024 != 0) {
         reason = "PRG " + std::to_string(prgSize) + " bytes, CHR " + std::to_string(chrSize) +
@@ -161,7 +154,7 @@ CrcEntryOutcome crcListRow(const std::string& name, const std::string& data, Car
     made.year = "19??";
     made.publisher = ">";
     made.board = boardForMapper(mapper);
-    made.mirroring = mirroringOf(header[6], mapper);
+    made.mirroring = mirroringOf(read.mirroring, mapper);
     made.prgSize = static_cast<std::int32_t>(prgSize);
     made.chrSize = static_cast<std::int32_t>(chrSize);
     // Without CHR ROM the whole checksum is the PRG's; otherwise the list
@@ -169,7 +162,7 @@ CrcEntryOutcome crcListRow(const std::string& name, const std::string& data, Car
     made.prgCrc = chrSize == 0 ? romCrc : 0;
     made.keyCrc = keyCrc;
     made.mapper = mapper;
-    made.battery = (header[6] & 0x02) ? 1 : 0;
+    made.battery = read.battery ? 1 : 0;
     made.romCrc = romCrc;
     made.inesHeader = upperHex(fields[2]);
     // What is kept must be what the program reads back at start.

@@ -4,60 +4,30 @@
 #include "file_names.h"
 #include "text_encoding.h"
 
+#include "ines/ines_header.h"
+
 #include <cstring>
 
 namespace {
 
-constexpr std::int64_t prgUnit = 16384;
-constexpr std::int64_t chrUnit = 8192;
-constexpr std::int64_t trainerBytes = 512;
 constexpr std::size_t maxTitleBytes = 81;
 
-bool isNes2(const std::uint8_t* header)
-{
-    return (header[7] & 0x0C) == 0x08;
-}
+// A catalogue row stands for a cartridge: a size in NES 2.0's exponent form
+// is no chip's size. Byte 7 is always taken as the mapper's high nibble.
+constexpr ines::ReadPolicy rowHeaderPolicy{ines::ExponentSizes::Refuse, ines::MapperHighNibble::Always};
 
-// NES 2.0 keeps the high bits of the ROM sizes in byte 9; the nibble 0xF
-// selects an exponent form that no cartridge of the catalogue uses.
-bool readSizes(const std::uint8_t* header, InesLayout& layout, std::string& error)
+// The catalogue's mirroring codes.
+std::int32_t mirroringCode(ines::Mirroring mirroring)
 {
-    std::int64_t prgUnits = header[4];
-    std::int64_t chrUnits = header[5];
-    if (isNes2(header)) {
-        const int prgHigh = header[9] & 0x0F;
-        const int chrHigh = header[9] >> 4;
-        if (prgHigh == 0x0F || chrHigh == 0x0F) {
-            error = "ROM sizes in NES 2.0 exponent form are not supported";
-            return false;
-        }
-        prgUnits |= std::int64_t(prgHigh) << 8;
-        chrUnits |= std::int64_t(chrHigh) << 8;
-    }
-    layout.prgSize = prgUnits * prgUnit;
-    layout.chrSize = chrUnits * chrUnit;
-    layout.trainerSize = (header[6] & 0x04) ? trainerBytes : 0;
-    if (layout.prgSize == 0) {
-        error = "the header declares no PRG ROM";
-        return false;
-    }
-    return true;
-}
-
-// Bits 8-11 come from byte 8 of an NES 2.0 header: numbers up to 4095.
-bool readMapper(const std::uint8_t* header, InesLayout& layout, std::string& /*error*/)
-{
-    layout.mapper = (header[6] >> 4) | (header[7] & 0xF0);
-    if (isNes2(header))
-        layout.mapper |= (header[8] & 0x0F) << 8;
-    return true;
-}
-
-std::int32_t mirroringFromFlags(std::uint8_t flags6)
-{
-    if (flags6 & 0x08)
+    switch (mirroring) {
+    case ines::Mirroring::FourScreen:
         return 4;
-    return (flags6 & 0x01) ? 2 : 1;
+    case ines::Mirroring::Vertical:
+        return 2;
+    case ines::Mirroring::Horizontal:
+        break;
+    }
+    return 1;
 }
 
 bool isContinuationByte(char c)
@@ -91,14 +61,27 @@ std::string fitCatalogueText(std::string text, std::size_t maxBytes)
 bool parseInesHeader(const std::uint8_t* header, std::int64_t fileSize, InesLayout& layout,
                      std::string& error)
 {
-    if (fileSize < std::int64_t(inesHeaderSize) || std::memcmp(header, "NES\x1A", 4) != 0) {
+    ines::Header read;
+    switch (ines::read_header(header, fileSize, rowHeaderPolicy, read)) {
+    case ines::HeaderFault::NotInes:
         error = "not an iNES image (it does not start with \"NES\" and 0x1A)";
         return false;
+    case ines::HeaderFault::ExponentSize:
+    case ines::HeaderFault::PastLargestSize:
+        error = "ROM sizes in NES 2.0 exponent form are not supported";
+        return false;
+    case ines::HeaderFault::NoPrg:
+        error = "the header declares no PRG ROM";
+        return false;
+    case ines::HeaderFault::None:
+        break;
     }
     InesLayout parsed;
-    if (!readSizes(header, parsed, error) || !readMapper(header, parsed, error))
-        return false;
-    parsed.mirroring = mirroringFromFlags(header[6]);
+    parsed.trainerSize = read.trainerSize;
+    parsed.prgSize = read.prg.bytes;
+    parsed.chrSize = read.chr.bytes;
+    parsed.mapper = read.mapper;
+    parsed.mirroring = mirroringCode(read.mirroring);
     if (parsed.imageSize() != fileSize) {
         error = "the header implies " + std::to_string(parsed.imageSize()) + " bytes, but the file has " +
                 std::to_string(fileSize);

@@ -1,5 +1,7 @@
 #include "record_submapper.h"
 
+#include "ines/ines_header.h"
+
 #include <cstring>
 
 namespace {
@@ -31,7 +33,12 @@ int recordSubmapper(const CartridgeRecord& record)
         return 0;
     const int flags7 = headerByte(record.inesHeader, 7);
     const int byte8 = headerByte(record.inesHeader, 8);
-    if (flags7 < 0 || byte8 < 0 || (flags7 & 0x0C) != 0x08)
+    if (flags7 < 0 || byte8 < 0)
         return 0;
-    return byte8 >> 4;
+    // Only the two bytes that say the layout and hold the submapper are read:
+    // the others may be anything.
+    std::uint8_t header[ines::kHeaderSize] = {};
+    header[7] = static_cast<std::uint8_t>(flags7);
+    header[8] = static_cast<std::uint8_t>(byte8);
+    return ines::submapper_of(header);
 }

@@ -5,6 +5,9 @@
 #include "dat_file.h"
 #include "record_text.h"
 
+#include "ines/ines_header.h"
+#include "ines/repeat_period.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -19,7 +22,6 @@
 namespace {
 
 constexpr int inesHeaderBytes = 16;
-constexpr qint64 trainerBytes = 512;
 constexpr qint64 prgUnit = 16384;
 constexpr qint64 chrUnit = 8192;
 
@@ -60,44 +62,16 @@ struct DumpDigests {
     bool hasKey = false;
 };
 
-// NES 2.0 can give a size as 2^E * (2M + 1) bytes; anything past the cap is
-// refused without computing a size that would overflow.
-bool exponentSize(std::uint8_t sizeByte, qint64& size)
-{
-    const int exponent = sizeByte >> 2;
-    const int multiplier = (sizeByte & 3) * 2 + 1;
-    if (exponent > 30)
-        return false;
-    size = (qint64(1) << exponent) * multiplier;
-    return true;
-}
-
-bool romSize(const std::uint8_t* header, bool nes2, int sizeIndex, int highNibble, qint64 unit, qint64& size)
-{
-    if (!nes2) {
-        size = header[sizeIndex] * unit;
-        return true;
-    }
-    if (highNibble == 0x0F)
-        return exponentSize(header[sizeIndex], size);
-    size = ((qint64(highNibble) << 8) | header[sizeIndex]) * unit;
-    return true;
-}
+// The checks report on any image, so sizes in NES 2.0's exponent form are
+// read; byte 7 is always the mapper's high nibble.
+constexpr ines::ReadPolicy checkedHeaderPolicy{ines::ExponentSizes::Accept, ines::MapperHighNibble::Always};
 
 // The smallest power-of-two period of data, down to `floor` bytes: a bank
 // register that ignores its high bits repeats the ROM in a dump that asked
 // for more than the board has.
 qint64 repeatPeriod(const char* data, qint64 size, qint64 floor)
 {
-    qint64 period = size;
-    while (period / 2 >= floor && period % 2 == 0) {
-        const qint64 half = period / 2;
-        if (!std::equal(data, data + half, data + half))
-            break;
-        // The whole of data repeats data[0, half) once data[0, period) does.
-        period = half;
-    }
-    return period;
+    return ines::repeat_period(reinterpret_cast<const std::uint8_t*>(data), size, floor);
 }
 
 QVector<SmallerRom> smallerRoms(const QByteArray& prg, const QByteArray& chr)
@@ -438,27 +412,28 @@ QString datLine(const QVector<DatGame>& games, const DumpDigests& dump, const QS
 
 bool readRomLayout(const QByteArray& header, RomLayout& layout, QString& error)
 {
-    if (header.size() < inesHeaderBytes || !header.startsWith(QByteArrayLiteral("NES\x1A"))) {
+    ines::Header read;
+    const ines::HeaderFault fault = ines::read_header(
+        reinterpret_cast<const std::uint8_t*>(header.constData()), header.size(), checkedHeaderPolicy, read);
+    if (fault == ines::HeaderFault::NotInes) {
         error = QCoreApplication::translate("MainTab",
                                             "not an iNES image (it does not start with \"NES\" and 0x1A)");
         return false;
     }
-    const auto* h = reinterpret_cast<const std::uint8_t*>(header.constData());
-    const bool nes2 = (h[7] & 0x0C) == 0x08;
-    RomLayout read;
-    read.prgOffset = inesHeaderBytes + ((h[6] & 0x04) ? trainerBytes : 0);
-    const bool sized = romSize(h, nes2, 4, h[9] & 0x0F, prgUnit, read.prgSize) &&
-                       romSize(h, nes2, 5, h[9] >> 4, chrUnit, read.chrSize);
-    if (!sized || read.imageSize() > maxRomImageSize) {
+    RomLayout found;
+    found.prgOffset = read.romOffset();
+    found.prgSize = read.prg.bytes;
+    found.chrSize = read.chr.bytes;
+    if (fault == ines::HeaderFault::PastLargestSize || found.imageSize() > maxRomImageSize) {
         error = QCoreApplication::translate("MainTab", "the header declares more than %1 MiB of ROM")
                     .arg(maxRomImageSize / (1024 * 1024));
         return false;
     }
-    if (read.prgSize == 0) {
+    if (fault == ines::HeaderFault::NoPrg) {
         error = QCoreApplication::translate("MainTab", "the header declares no PRG ROM");
         return false;
     }
-    layout = read;
+    layout = found;
     return true;
 }
 

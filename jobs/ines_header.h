@@ -2,9 +2,17 @@
 // few header fields a flash reads back.
 #pragma once
 
+#include "ines/ines_header.h"
+
 #include <cstdint>
 
-constexpr int kInesHeaderSize = 16;
+// The jobs work on cartridges: a header that a flash reads must give sizes
+// a chip can have (no exponent form), and "DiskDude!" in bytes 7-15 is text,
+// not the mapper's high nibble.
+constexpr ines::ReadPolicy kJobHeaderPolicy{ines::ExponentSizes::Refuse,
+                                            ines::MapperHighNibble::UnlessDumperText};
+
+constexpr int kInesHeaderSize = ines::kHeaderSize;
 
 // Signature, PRG size in 16 KiB units, CHR size in 8 KiB units, the mapper's
 // two nibbles and the mirroring bits; everything else zero. No battery bit
@@ -41,17 +49,12 @@ struct InesImageLayout {
 // header without PRG.
 bool read_ines_layout(const uint8_t* header, int64_t length, InesImageLayout& layout);
 
-// What an NES 2.0 header says beyond the iNES one. Zero sizes are left out.
-struct Nes2Extras {
-    int32_t prgRamSize = 0;    // volatile work RAM, bytes
-    int32_t prgNvramSize = 0;  // battery-backed RAM, bytes
-    bool battery = false;
-    int32_t submapper = 0;  // 0-15, header byte 8 bits 4-7
-};
+// What an NES 2.0 header says beyond the iNES one.
+using Nes2Extras = ines::Nes2Extras;
 
 // Mapper numbers past 255 exist only in the NES 2.0 layout (byte 8 holds
 // bits 8-11).
-constexpr int kLargestInesMapper = 255;
+constexpr int kLargestInesMapper = ines::kLargestInesMapper;
 
 // The NES 2.0 layout of the same header: the identifier bits in byte 7, the
 // mapper's bits 8-11 in byte 8, the battery bit, the RAM sizes as shift counts (rounded up to a power of two)
@@ -60,6 +63,4 @@ constexpr int kLargestInesMapper = 255;
 void fill_nes2_header(uint8_t* header, int32_t prgSize, int32_t chrSize, int32_t mapper, int32_t mirroring,
                       const Nes2Extras& extras);
 
-// The NES 2.0 shift count of a RAM size: 0 for none, else the smallest n
-// with 64 << n at least the size (at most 15).
-uint8_t nes2_size_shift(int32_t bytes);
+using ines::nes2_size_shift;

@@ -2,13 +2,12 @@
 
 #include "cartridge_probe_request.h"
 #include "jobs/image_repeats.h"
+#include "jobs/ines_header.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
 namespace {
-
-constexpr int kHeader = 16;
 
 struct Image {
     QByteArray prg;
@@ -21,14 +20,12 @@ bool readImage(const QString& path, Image& out)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray all = file.readAll();
-    if (all.size() < kHeader || !all.startsWith("NES\x1A"))
+    InesImageLayout layout;
+    if (!read_ines_layout(reinterpret_cast<const uint8_t*>(all.constData()), all.size(), layout) ||
+        all.size() < layout.fileSize())
         return false;
-    const int prg = static_cast<uint8_t>(all[4]) * 16384;
-    const int chr = static_cast<uint8_t>(all[5]) * 8192;
-    if (prg == 0 || all.size() < kHeader + prg + chr)
-        return false;
-    out.prg = all.mid(kHeader, prg);
-    out.chr = all.mid(kHeader + prg, chr);
+    out.prg = all.mid(layout.romOffset(), layout.prgSize);
+    out.chr = all.mid(layout.romOffset() + layout.prgSize, layout.chrSize);
     return true;
 }
 

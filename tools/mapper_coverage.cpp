@@ -21,6 +21,7 @@
 // Exit status: 0, or 1 for unreadable input, 2 when a measure is below what
 // is required, 77 when the list is missing (the census figure is still
 // printed).
+#include "ines/ines_header.h"
 #include "jobs/script_sizes.h"
 
 #include <QString>
@@ -147,37 +148,28 @@ struct HeaderFacts {
     int64_t chr = 0;
 };
 
-// A NES 2.0 ROM size: the low byte and the nibble of byte 9 in units, or,
-// with the nibble 0xF, 2^E * (2M + 1) bytes from the low byte EEEEEEMM.
-int64_t nes2_rom_size(int low, int nibble, int64_t unit)
-{
-    if (nibble != 0xF)
-        return (int64_t{nibble} << 8 | low) * unit;
-    const int exponent = low >> 2;
-    if (exponent > 40)
-        return -1;
-    return (int64_t{1} << exponent) * ((low & 3) * 2 + 1);
-}
+// The list names images: exponent-form sizes are read, and byte 7 is the
+// mapper's high nibble.
+constexpr ines::ReadPolicy kListHeaderPolicy{ines::ExponentSizes::Accept, ines::MapperHighNibble::Always};
 
+// Bytes 8 and 9 are looked at only in the NES 2.0 layout, where they mean
+// something; an iNES 1.0 entry may hold anything there.
 HeaderFacts header_facts(const std::string& hex)
 {
-    HeaderFacts facts;
-    const int flags6 = hex_byte(hex, 12);
-    const int flags7 = hex_byte(hex, 14);
-    facts.mapper = (flags6 >> 4) | (flags7 & 0xF0);
-    const int prgLow = hex_byte(hex, 8);
-    const int chrLow = hex_byte(hex, 10);
-    if ((flags7 & 0x0C) == 0x08) {
-        const int byte8 = hex_byte(hex, 16);
-        const int byte9 = hex_byte(hex, 18);
-        facts.mapper |= (byte8 & 0x0F) << 8;
-        facts.submapper = byte8 >> 4;
-        facts.prg = nes2_rom_size(prgLow, byte9 & 0x0F, 16384);
-        facts.chr = nes2_rom_size(chrLow, byte9 >> 4, 8192);
-    } else {
-        facts.prg = int64_t{prgLow} * 16384;
-        facts.chr = int64_t{chrLow} * 8192;
+    uint8_t header[ines::kHeaderSize] = {'N', 'E', 'S', 0x1A};
+    for (size_t byte = 4; byte < 8; ++byte)
+        header[byte] = static_cast<uint8_t>(hex_byte(hex, 2 * byte));
+    if (ines::is_nes2(header)) {
+        header[8] = static_cast<uint8_t>(hex_byte(hex, 16));
+        header[9] = static_cast<uint8_t>(hex_byte(hex, 18));
     }
+    ines::Header read;
+    ines::read_header(header, ines::kHeaderSize, kListHeaderPolicy, read);
+    HeaderFacts facts;
+    facts.mapper = read.mapper;
+    facts.submapper = read.submapper;
+    facts.prg = read.prg.bytes;
+    facts.chr = read.chr.bytes;
     return facts;
 }
 

@@ -10,15 +10,13 @@
 #include "board.h"
 #include "cart_file.h"
 #include "fd_io.h"
+#include "ines/ines_header.h"
 
 namespace sim {
 
 namespace {
 
 constexpr size_t kHeaderBytes = 16;
-constexpr size_t kTrainerBytes = 512;
-constexpr size_t kPrgUnit = 16 * 1024;
-constexpr size_t kChrUnit = 8 * 1024;
 // The largest multicarts hold 32 MiB of PRG; a header that declares more is
 // broken, and would only make the simulator allocate it. CHR is held to the
 // same bound.
@@ -27,28 +25,23 @@ constexpr uint64_t kLargestRom = 32u << 20;
 constexpr uint64_t kPrgGranule = 8 * 1024;
 constexpr uint64_t kChrGranule = 1024;
 
-// Old dump tools wrote their name into header bytes 7-15, so byte 7 only
-// holds the mapper's high nibble when the header says which layout it has:
-// bits 2-3 = 10 mark the extended (NES 2.0) layout, whose bytes 12-15 carry
-// timing and expansion-device fields and whose byte 8 holds mapper bits
-// 8-11; bits 2-3 = 00 with bytes 12-15 clear is a plain header. Anything else
-// is text, not a mapper nibble.
-int mapper_number(const std::vector<uint8_t>& header)
-{
-    const bool tail_clean = header[12] == 0 && header[13] == 0 && header[14] == 0 && header[15] == 0;
-    const uint8_t layout = header[7] & 0x0C;
-    const bool high_valid = layout == 0x08 || (layout == 0x00 && tail_clean);
-    const int high = high_valid ? (header[7] & 0xF0) : 0;
-    const int nes2_high = layout == 0x08 ? (header[8] & 0x0F) << 8 : 0;
-    return nes2_high | high | (header[6] >> 4);
-}
+// The simulator loads any image a test or a user hands it, exponent-form
+// sizes included. Old dump tools wrote their name into header bytes 7-15,
+// so byte 7 is the mapper's high nibble only in a header whose layout is
+// known: NES 2.0, or iNES 1.0 with bytes 12-15 clear.
+constexpr ines::ReadPolicy kSimHeaderPolicy{ines::ExponentSizes::Accept,
+                                            ines::MapperHighNibble::OnlyInKnownLayout};
 
-CartImage::Mirroring mirroring_of(uint8_t flags6)
+CartImage::Mirroring mirroring_of(ines::Mirroring mirroring)
 {
-    if (flags6 & 0x08)
+    switch (mirroring) {
+    case ines::Mirroring::FourScreen:
         return CartImage::Mirroring::FourScreen;
-    if (flags6 & 0x01)
+    case ines::Mirroring::Vertical:
         return CartImage::Mirroring::Vertical;
+    case ines::Mirroring::Horizontal:
+        break;
+    }
     return CartImage::Mirroring::Horizontal;
 }
 
@@ -61,17 +54,11 @@ std::string size_text(uint64_t bytes)
     return std::to_string(bytes) + " bytes";
 }
 
-// An NES 2.0 ROM size: with the high nibble 0xF the low byte is EEEEEEMM and
-// the size 2^E * (2M + 1) bytes; otherwise the nibble and the byte count
-// units. A size in exponent form past 2^40 is no size at all.
-uint64_t nes2_size(uint8_t low, uint8_t nibble, uint64_t unit)
+// A size in exponent form past 2^40 bytes is no size at all; the header
+// module gives it as -1.
+uint64_t area_bytes(const ines::RomArea& area)
 {
-    if (nibble != 0x0F)
-        return (uint64_t{nibble} << 8 | low) * unit;
-    const unsigned exponent = low >> 2;
-    if (exponent > 40)
-        return UINT64_MAX;
-    return (uint64_t{1} << exponent) * ((low & 3u) * 2 + 1);
+    return area.pastLargestExponent() ? UINT64_MAX : static_cast<uint64_t>(area.bytes);
 }
 
 struct RomSizes {
@@ -79,17 +66,14 @@ struct RomSizes {
     uint64_t chr = 0;
 };
 
-// iNES counts PRG in 16 KiB and CHR in 8 KiB units in bytes 4 and 5; NES
-// 2.0 (byte 7 bits 2-3 = 10) adds their high nibbles in byte 9, or gives
-// either size in exponent form.
-bool rom_sizes(const uint8_t* header, const std::string& path, RomSizes& out, std::string& error)
+bool rom_sizes(const ines::Header& header, const std::string& path, RomSizes& out, std::string& error)
 {
-    const bool nes2 = (header[7] & 0x0C) == 0x08;
-    out.prg = nes2 ? nes2_size(header[4], header[9] & 0x0F, kPrgUnit) : header[4] * kPrgUnit;
-    out.chr = nes2 ? nes2_size(header[5], header[9] >> 4, kChrUnit) : header[5] * kChrUnit;
+    out.prg = area_bytes(header.prg);
+    out.chr = area_bytes(header.chr);
     if (out.prg == 0) {
-        error = path + (nes2 ? " declares no PRG ROM (header byte 4 and the low nibble of byte 9 are 0)"
-                             : " declares no PRG ROM (header byte 4 is 0)");
+        error =
+            path + (header.nes2 ? " declares no PRG ROM (header byte 4 and the low nibble of byte 9 are 0)"
+                                : " declares no PRG ROM (header byte 4 is 0)");
         return false;
     }
     const struct {
@@ -117,6 +101,7 @@ bool rom_sizes(const uint8_t* header, const std::string& path, RomSizes& out, st
 }
 
 struct Layout {
+    ines::Header header;
     size_t prg = 0;
     size_t chr = 0;
     bool trainer = false;
@@ -132,17 +117,20 @@ bool check_layout(const uint8_t* header, size_t size, const std::string& path, L
         error = path + " is too short to be a .nes file (" + std::to_string(size) + " bytes)";
         return false;
     }
-    if (std::memcmp(header, "NES\x1A", 4) != 0) {
+    // The sizes are judged here, in the simulator's own order and words.
+    ines::Header read;
+    if (ines::read_header(header, kHeaderBytes, kSimHeaderPolicy, read) == ines::HeaderFault::NotInes) {
         error = path + " is not a .nes file (bad magic: the file must start with \"NES\" and 0x1A)";
         return false;
     }
     RomSizes sizes;
-    if (!rom_sizes(header, path, sizes, error))
+    if (!rom_sizes(read, path, sizes, error))
         return false;
+    out.header = read;
     out.prg = static_cast<size_t>(sizes.prg);
     out.chr = static_cast<size_t>(sizes.chr);
-    out.trainer = header[6] & 0x04;
-    const size_t expected = kHeaderBytes + (out.trainer ? kTrainerBytes : 0) + out.prg + out.chr;
+    out.trainer = read.trainerSize != 0;
+    const size_t expected = kHeaderBytes + static_cast<size_t>(read.trainerSize) + out.prg + out.chr;
     out.declared = expected;
     // Bytes after the declared image are left out; a file that ends before
     // it is broken.
@@ -206,16 +194,16 @@ bool parse_cart(const std::vector<uint8_t>& data, const std::string& path, CartI
     if (!check_layout(data.data(), data.size(), path, layout, error))
         return false;
     const auto prg_begin =
-        data.begin() + static_cast<long>(kHeaderBytes + (layout.trainer ? kTrainerBytes : 0));
+        data.begin() + static_cast<long>(kHeaderBytes + static_cast<size_t>(layout.header.trainerSize));
     const auto chr_begin = prg_begin + static_cast<long>(layout.prg);
     out = CartImage{};
-    out.mapper = mapper_number(data);
+    out.mapper = layout.header.mapper;
     out.prg.assign(prg_begin, chr_begin);
     out.chr.assign(chr_begin, chr_begin + static_cast<long>(layout.chr));
-    out.battery = data[6] & 0x02;
-    out.mirroring = mirroring_of(data[6]);
-    out.flags6 = data[6];
-    out.submapper = (data[7] & 0x0C) == 0x08 ? data[8] >> 4 : 0;
+    out.battery = layout.header.battery;
+    out.mirroring = mirroring_of(layout.header.mirroring);
+    out.flags6 = layout.header.flags6;
+    out.submapper = layout.header.submapper;
     out.ignored_bytes = data.size() - layout.declared;
     return true;
 }

@@ -115,5 +115,34 @@ TEST(ProbedDumpCheck, RepeatsAndAStrayResetVectorNameTheNextCandidate)
     EXPECT_TRUE(all.contains("Try the next candidate: --mapper 2 --prg 16K --chr 0")) << all.toStdString();
 }
 
+// The checks read the file as its header lays it out: PRG after a trainer,
+// and the NES 2.0 high size bits, so that they look at the cartridge's bytes.
+TEST(ProbedDumpCheck, ReadsPrgWhereTheHeaderPutsIt)
+{
+    const struct {
+        const char* what;
+        std::vector<char> header;
+        size_t before;  // bytes between the header and PRG
+        size_t prgSize;
+    } cases[] = {
+        {"trainer", {'N', 'E', 'S', 0x1A, 1, 0, 0x04}, 512, 16384},
+        {"NES 2.0 high PRG bits", {'N', 'E', 'S', 0x1A, 0, 0, 0, 0x08, 0, 0x01}, 0, 256 * 16384},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = ::testing::TempDir() + "probed-layout.nes";
+        std::vector<char> image(16 + c.before + c.prgSize, 0);
+        std::copy(c.header.begin(), c.header.end(), image.begin());
+        // Distinct 256-byte blocks: no repeat, and a reset vector of $C0xx at
+        // the end of PRG only. The trainer is zeros, a vector of $0000.
+        for (size_t i = 0; i < c.prgSize; ++i)
+            image[16 + c.before + i] = static_cast<char>(i * 7 + i / 256 + i / 65536);
+        image[16 + c.before + c.prgSize - 3] = static_cast<char>(0xC0);
+        std::ofstream(path, std::ios::binary).write(image.data(), static_cast<std::streamsize>(image.size()));
+        const ProbedDumpCheck check = checkProbedDump(QString::fromStdString(path), {});
+        EXPECT_TRUE(check.looksRight) << check.lines.join('\n').toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace probe_test
