@@ -528,6 +528,53 @@ TEST_F(JobRequestTest, UnknownChipIsFlashedOnlyAfterTheQuestion)
     EXPECT_EQ(device.stat("flash_bytes_programmed/prg"), 32768);
 }
 
+// Firmware without the bank latch mode that UNROM 512 needs stops the flash
+// before its erase, and the window asks: no leaves the cartridge as it was,
+// yes programs it through plain CPU writes, and the cartridge holds the file.
+TEST_F(JobRequestTest, SlowFlashRunsOnlyAfterTheQuestion)
+{
+    const std::string before =
+        device.make_cart({"--mapper", "30", "--prg", "128K", "--chr", "0", "--seed", "1"}, "before.nes");
+    ASSERT_FALSE(before.empty()) << device.error();
+    // Mostly erased bytes, so that the slow flash is quick.
+    Bytes image = {'N', 'E', 'S', 0x1A, 8, 0, 0xE0, 0x10, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (size_t i = 0; i < 0x20000; ++i)
+        image.push_back((i & 0xFF) < 2 ? static_cast<uint8_t>((i >> 8) + i * 3) : 0xFF);
+    const std::string path = device.folder() + "/sparse.nes";
+    writeBytes(path, image);
+    ASSERT_TRUE(device.mount(before, {"--board", "flash-unrom512", "--erase-ms", "0", "--prg-flash", "39SF010A",
+                                      "--without-bank-latch-mode"}))
+        << device.error();
+    QStringList questions;
+    bool yes = false;
+    tab.confirm = [&](QWidget*, const QString& question) {
+        questions << question;
+        return yes;
+    };
+    const QString file = QString::fromStdString(path);
+
+    tab.console->clear();
+    answer = file;
+    click(kFlash);
+    ASSERT_TRUE(waitForJobEnd()) << entries().join('\n').toStdString();
+    ASSERT_EQ(questions.size(), 1) << entries().join('\n').toStdString();
+    EXPECT_TRUE(questions[0].startsWith("This device's firmware cannot program this board's flash chip itself, "
+                                        "so nothing was erased."))
+        << questions[0].toStdString();
+    EXPECT_TRUE(
+        entries().contains("Nothing was erased or written: the cartridge holds what it held before."));
+    EXPECT_TRUE(idle());
+
+    yes = true;
+    tab.console->clear();
+    click(kFlash);
+    ASSERT_TRUE(waitForJobEnd()) << entries().join('\n').toStdString();
+    EXPECT_EQ(questions.size(), 2);
+    const QStringList lines = entries();
+    EXPECT_TRUE(lines.contains("The cartridge holds the file.")) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList{">Success!", kRule})) << lines.join('\n').toStdString();
+}
+
 // A Cancel pressed between two jobs, and one pressed while the chip erases
 // an erase that is over at once, never fail a flash: the first is cleared
 // when the job starts, the second is withdrawn once the chip says that the
