@@ -384,7 +384,8 @@ bool hasFlashEntries(HSQUIRRELVM v, FamicomThread& job)
             reportMissingEntry(job, entry);
             all = false;
         }
-    if (job.chrSize == 0)
+    // A script that cannot flash PRG says nothing about CHR.
+    if (!all || job.chrSize == 0)
         return all;
     // A script for a board whose CHR is RAM flashes no CHR.
     if (!hasEntry(v, "ppu_erase") && !hasEntry(v, "ppu_flash")) {
