@@ -23,5 +23,5 @@ cmake -S "$top" -B "$build" \
   -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
   -DKESTREL_WINDOWS_KIT="$kit" -DKESTREL_LINUX_BUILD_DIR="$linux_build" \
-  -DKESTREL_HOST_TABLE_GENERATOR="$linux_build/catalog/make_cartridge_table" >/dev/null
+  -DKESTREL_HOST_TABLE_GENERATOR="$linux_build/tools/make_cartridge_table" >/dev/null
 cmake --build "$build" -j "$(($(nproc 2>/dev/null || echo 2) + 1))"

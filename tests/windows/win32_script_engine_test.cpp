@@ -1,6 +1,6 @@
 // The script engine as the mapper scripts get it, built for 64-bit Windows:
 // there `long` has 32 bits and pointers 64, the one host where the build's
-// edits to the engine (cmake/Squirrel.cmake) meet both at once. The script
+// edits to the engine (cmake/squirrel-patches/) meet both at once. The script
 // host above it needs Qt and is not built here.
 #include <squirrel.h>
 
