@@ -692,14 +692,22 @@ RegisterFit fitRegisterMap(Prober& p, const Findings& f, const RegisterMap& m)
     return fit;
 }
 
-std::optional<std::vector<ProbeCandidate>> probeRegisterMaps(Prober& p, const Findings& f)
+// `first` is the map of the first candidate, whose registers the board is
+// put back with.
+std::optional<std::vector<ProbeCandidate>> probeRegisterMaps(Prober& p, const Findings& f,
+                                                             const RegisterMap*& first)
 {
     std::vector<ProbeCandidate> fullFits;
     std::vector<ProbeCandidate> prgFits;
+    const RegisterMap* firstFull = nullptr;
+    const RegisterMap* firstPrg = nullptr;
     for (const RegisterMap& m : kRegisterMaps) {
         const RegisterFit fit = fitRegisterMap(p, f, m);
         if (!fit.prg)
             continue;
+        const RegisterMap*& seen = fit.chr ? firstFull : firstPrg;
+        if (!seen)
+            seen = &m;
         (fit.chr ? fullFits : prgFits)
             .push_back(
                 candidate(m.mapper, m.board, fit.prgSize, fit.chrSize, f.chrRam, ProbeConfidence::Low));
@@ -710,10 +718,43 @@ std::optional<std::vector<ProbeCandidate>> probeRegisterMaps(Prober& p, const Fi
     out.insert(out.end(), prgFits.begin(), prgFits.end());
     if (out.empty())
         return std::nullopt;
+    first = firstFull ? firstFull : firstPrg;
     // One board alone answering both registers is a fair guess; several
     // share these registers and only the first is named with more weight.
     out.front().confidence = fullFits.empty() ? ProbeConfidence::Low : ProbeConfidence::Medium;
     return out;
+}
+
+// Writes each bank number into the register until its slots show what they
+// showed before the probe.
+bool restoreRegister(Prober& p, View& v, const std::vector<RegisterWrite>& setup, uint16_t reg, int bits,
+                     uint8_t always, bool chr, unsigned slots, const View& start)
+{
+    auto shown = [&](const View& view) {
+        for (unsigned i = 0; i < (chr ? 8u : 4u); ++i)
+            if ((slots >> i & 1) && (chr ? view.chr[i] != start.chr[i] : view.prg[i] != start.prg[i]))
+                return false;
+        return true;
+    };
+    for (int bank = 0; bank < (1 << bits) && !shown(v); ++bank) {
+        const uint8_t value = static_cast<uint8_t>(always | bank);
+        if (!ProbeBus::valueAllowed(value))
+            continue;
+        if (!writeAll(p.bus_, setup) || !p.bus_.writeCpu(reg, value) || !p.read(v))
+            return false;
+    }
+    return shown(v);
+}
+
+bool restoreRegisterMap(Prober& p, const RegisterMap& m, const View& start, bool chrRam)
+{
+    View v;
+    if (!p.read(v))
+        return false;
+    restoreRegister(p, v, m.prgSetup, m.prgRegister, m.prgBits, m.prgValueBits, false, m.prgSlots, start);
+    if (!chrRam)
+        restoreRegister(p, v, m.chrSetup, m.chrRegister, m.chrBits, 0, true, m.chrSlots, start);
+    return v == start;
 }
 
 bool restoreLatch(Prober& p, const LatchMap& map, const View& start)
@@ -769,12 +810,9 @@ BoardProbeResult probeBoard(ProbeBus& bus)
     } else if (auto mmc3 = probeMmc3(p, f)) {
         result.candidates = *mmc3;
         result.restored = restoreMmc3(p, f.start);
-    } else if (auto maps = probeRegisterMaps(p, f)) {
+    } else if (const RegisterMap* registers = nullptr; auto maps = probeRegisterMaps(p, f, registers)) {
         result.candidates = *maps;
-        result.restored = false;
-        View now;
-        if (p.read(now))
-            result.restored = now == f.start;
+        result.restored = restoreRegisterMap(p, *registers, f.start, f.chrRam);
     } else {
         // Nothing the probe knows answered: NROM, or a board whose registers
         // it does not reach.
