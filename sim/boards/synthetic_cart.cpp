@@ -1,5 +1,7 @@
 #include "synthetic_cart.h"
 
+#include "ines/ines_header.h"
+
 #include <algorithm>
 
 namespace sim {
@@ -64,16 +66,17 @@ void make_bank_bootable(uint8_t* bank)
     put_word(bank + kLastBank - 2, 0xE020);  // IRQ
 }
 
-uint8_t flags6(const SyntheticCartSpec& spec)
+ines::Mirroring header_mirroring(CartImage::Mirroring mirroring)
 {
-    uint8_t flags = static_cast<uint8_t>((spec.mapper & 0x0F) << 4);
-    if (spec.battery)
-        flags |= 0x02;
-    if (spec.mirroring == CartImage::Mirroring::Vertical)
-        flags |= 0x01;
-    if (spec.mirroring == CartImage::Mirroring::FourScreen)
-        flags |= 0x08;
-    return flags;
+    switch (mirroring) {
+    case CartImage::Mirroring::Vertical:
+        return ines::Mirroring::Vertical;
+    case CartImage::Mirroring::FourScreen:
+        return ines::Mirroring::FourScreen;
+    case CartImage::Mirroring::Horizontal:
+        break;
+    }
+    return ines::Mirroring::Horizontal;
 }
 
 }  // namespace
@@ -108,15 +111,10 @@ std::vector<uint8_t> make_synthetic_cart(const SyntheticCartSpec& spec)
     if (!check_synthetic_cart_spec(spec, error))
         return {};
     std::vector<uint8_t> file(16 + spec.prg_bytes + spec.chr_bytes, 0);
-    const uint8_t header[8] = {'N',
-                               'E',
-                               'S',
-                               0x1A,
-                               static_cast<uint8_t>(spec.prg_bytes / kPrgUnit),
-                               static_cast<uint8_t>(spec.chr_bytes / kChrUnit),
-                               flags6(spec),
-                               static_cast<uint8_t>(spec.mapper & 0xF0)};
-    std::copy(header, header + 8, file.begin());
+    ines::write_ines_header(file.data(), int64_t(spec.prg_bytes), int64_t(spec.chr_bytes), spec.mapper,
+                            header_mirroring(spec.mirroring));
+    if (spec.battery)
+        file[6] |= 0x02;
     // Mappers past 255 and sizes past 255 units exist only in the NES 2.0
     // layout: mapper bits 8-11 in byte 8, the sizes' high nibbles in byte 9.
     const size_t prg_units = spec.prg_bytes / kPrgUnit;
