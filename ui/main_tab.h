@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "board_probe.h"
+#include "requests/board_probe.h"
 #include "jobs/famicom_thread.h"
 #include "transfer_clock.h"
 
