@@ -1,6 +1,6 @@
 // AxROM (mapper 7): latch bits 0-3 select the 32 KiB PRG bank, bit 4 the
 // nametable page shown on all four screens. CHR is 8 KiB RAM.
-#include "board_makers.h"
+#include "board_registry.h"
 #include "discrete_latch.h"
 
 namespace sim {
@@ -20,11 +20,13 @@ protected:
     }
 };
 
-}  // namespace
-
 std::unique_ptr<Board> make_axrom(const CartImage& image, const BoardOptions&)
 {
     return std::make_unique<Axrom>(image);
 }
+
+const BoardRegistration kAxrom{"axrom", &make_axrom, {7}, {512 * kKiB, 8 * kKiB}};
+
+}  // namespace
 
 }  // namespace sim

@@ -1,6 +1,6 @@
 // Color Dreams (mapper 11): latch bits 0-1 select the 32 KiB PRG bank, bits
 // 4-7 the 8 KiB CHR bank. Mirroring is fixed by the board.
-#include "board_makers.h"
+#include "board_registry.h"
 #include "discrete_latch.h"
 
 namespace sim {
@@ -16,11 +16,13 @@ protected:
     uint32_t chr_offset(uint16_t addr) const override { return (latch() >> 4) * 0x2000u + (addr & 0x1FFF); }
 };
 
-}  // namespace
-
 std::unique_ptr<Board> make_colordreams(const CartImage& image, const BoardOptions&)
 {
     return std::make_unique<ColorDreams>(image);
 }
+
+const BoardRegistration kColorDreams{"colordreams", &make_colordreams, {11}, {128 * kKiB, 128 * kKiB}};
+
+}  // namespace
 
 }  // namespace sim

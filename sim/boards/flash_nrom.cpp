@@ -11,7 +11,7 @@
 // matching.
 #include <algorithm>
 
-#include "board_makers.h"
+#include "board_registry.h"
 #include "flash_cart_board.h"
 
 namespace sim {
@@ -42,11 +42,13 @@ protected:
     uint32_t chr_offset(uint16_t addr) const override { return addr & 0x1FFF; }
 };
 
-}  // namespace
-
 std::unique_ptr<Board> make_flash_nrom(const CartImage& image, const BoardOptions& options)
 {
     return std::make_unique<FlashNrom>(image, options);
 }
+
+const BoardRegistration kFlashNrom{"flash-nrom", &make_flash_nrom, BoardFlash{0x8000, 0x2000}};
+
+}  // namespace
 
 }  // namespace sim

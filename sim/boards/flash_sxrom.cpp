@@ -12,7 +12,7 @@
 // data goes anywhere in $8000-$FFFF.
 #include <array>
 
-#include "board_makers.h"
+#include "board_registry.h"
 #include "flash_cart_board.h"
 #include "mmc1_board.h"
 
@@ -44,11 +44,13 @@ private:
     std::array<uint8_t, 0x2000> chr_ram_{};
 };
 
-}  // namespace
-
 std::unique_ptr<Board> make_flash_sxrom(const CartImage& image, const BoardOptions& options)
 {
     return std::make_unique<FlashSxrom>(image, options);
 }
+
+const BoardRegistration kFlashSxrom{"flash-sxrom", &make_flash_sxrom, BoardFlash{0x80000, 0}};
+
+}  // namespace
 
 }  // namespace sim

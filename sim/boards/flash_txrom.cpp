@@ -15,7 +15,7 @@
 // IRQ latch and mirroring registers. Data is best written through
 // $A000-$FFFF, as $8000-$9FFF would also load the bank select and bank data
 // registers.
-#include "board_makers.h"
+#include "board_registry.h"
 #include "flash_cart_board.h"
 #include "mmc3_board.h"
 
@@ -39,11 +39,13 @@ protected:
     size_t prg_bytes() const override { return prg_flash_bytes(); }
 };
 
-}  // namespace
-
 std::unique_ptr<Board> make_flash_txrom(const CartImage& image, const BoardOptions& options)
 {
     return std::make_unique<FlashTxrom>(image, options);
 }
+
+const BoardRegistration kFlashTxrom{"flash-txrom", &make_flash_txrom, BoardFlash{0x80000, 0x40000}};
+
+}  // namespace
 
 }  // namespace sim

@@ -10,7 +10,7 @@
 // sequence writes the latch before each unlock cycle ($C000 = 1, $9555 = AA;
 // $C000 = 0, $AAAA = 55; ...), and the device programs it in its bank latch
 // mode (board.h).
-#include "board_makers.h"
+#include "board_registry.h"
 #include "flash_cart_board.h"
 #include "unrom512_board.h"
 
@@ -37,11 +37,13 @@ protected:
     }
 };
 
-}  // namespace
-
 std::unique_ptr<Board> make_flash_unrom512(const CartImage& image, const BoardOptions& options)
 {
     return std::make_unique<FlashUnrom512>(image, options);
 }
+
+const BoardRegistration kFlashUnrom512{"flash-unrom512", &make_flash_unrom512, BoardFlash{0x80000, 0}};
+
+}  // namespace
 
 }  // namespace sim

@@ -12,7 +12,7 @@
 // its bank latch mode (board.h), which writes the latch before every cycle.
 #include <array>
 
-#include "board_makers.h"
+#include "board_registry.h"
 #include "flash_cart_board.h"
 
 namespace sim {
@@ -45,11 +45,13 @@ private:
     std::array<uint8_t, 0x2000> chr_ram_{};
 };
 
-}  // namespace
-
 std::unique_ptr<Board> make_flash_uxrom(const CartImage& image, const BoardOptions& options)
 {
     return std::make_unique<FlashUxrom>(image, options);
 }
+
+const BoardRegistration kFlashUxrom{"flash-uxrom", &make_flash_uxrom, BoardFlash{0x80000, 0}};
+
+}  // namespace
 
 }  // namespace sim

@@ -1,6 +1,6 @@
 // GxROM (mapper 66): latch bits 4-5 select the 32 KiB PRG bank, bits 0-1 the
 // 8 KiB CHR bank. Mirroring is fixed by the board.
-#include "board_makers.h"
+#include "board_registry.h"
 #include "discrete_latch.h"
 
 namespace sim {
@@ -19,11 +19,13 @@ protected:
     uint32_t chr_offset(uint16_t addr) const override { return (latch() & 0x03) * 0x2000u + (addr & 0x1FFF); }
 };
 
-}  // namespace
-
 std::unique_ptr<Board> make_gxrom(const CartImage& image, const BoardOptions&)
 {
     return std::make_unique<Gxrom>(image);
 }
+
+const BoardRegistration kGxrom{"gxrom", &make_gxrom, {66}, {128 * kKiB, 32 * kKiB}};
+
+}  // namespace
 
 }  // namespace sim

@@ -1,6 +1,6 @@
 // NROM (mapper 0): 16 or 32 KiB PRG at $8000 (16 KiB appears twice), 8 KiB
 // CHR, mirroring fixed by a solder pad, no registers, no save RAM.
-#include "board_makers.h"
+#include "board_registry.h"
 #include "cart_board.h"
 
 namespace sim {
@@ -17,11 +17,13 @@ protected:
     uint32_t chr_offset(uint16_t addr) const override { return addr & 0x1FFF; }
 };
 
-}  // namespace
-
 std::unique_ptr<Board> make_nrom(const CartImage& image, const BoardOptions&)
 {
     return std::make_unique<Nrom>(image);
 }
+
+const BoardRegistration kNrom{"nrom", &make_nrom, {0}, {32 * kKiB, 8 * kKiB}};
+
+}  // namespace
 
 }  // namespace sim

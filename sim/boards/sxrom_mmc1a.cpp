@@ -6,7 +6,7 @@
 // RAM). Instead, while bit 4 is set, bit 3 drives PRG A17 directly, past the
 // fixed-bank logic: in PRG mode 3 $C000 then shows bank 7 or 15 by bit 3,
 // in mode 2 $8000 shows bank 0 or 8. Everything else is the MMC1B's.
-#include "board_makers.h"
+#include "board_registry.h"
 #include "mmc1_board.h"
 
 namespace sim {
@@ -29,11 +29,13 @@ protected:
     }
 };
 
-}  // namespace
-
 std::unique_ptr<Board> make_sxrom_mmc1a(const CartImage& image, const BoardOptions&)
 {
     return std::make_unique<Mmc1aBoard>(image);
 }
+
+const BoardRegistration kSxromMmc1a{"sxrom-mmc1a", &make_sxrom_mmc1a, {155}, {256 * kKiB, 128 * kKiB}};
+
+}  // namespace
 
 }  // namespace sim

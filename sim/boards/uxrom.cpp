@@ -1,6 +1,6 @@
 // UxROM (mapper 2): the latch selects the 16 KiB bank at $8000; the last
 // 16 KiB is fixed at $C000. CHR is 8 KiB, unbanked (usually RAM).
-#include "board_makers.h"
+#include "board_registry.h"
 #include "discrete_latch.h"
 
 namespace sim {
@@ -20,11 +20,13 @@ protected:
     uint32_t chr_offset(uint16_t addr) const override { return addr & 0x1FFF; }
 };
 
-}  // namespace
-
 std::unique_ptr<Board> make_uxrom(const CartImage& image, const BoardOptions&)
 {
     return std::make_unique<Uxrom>(image);
 }
+
+const BoardRegistration kUxrom{"uxrom", &make_uxrom, {2}, {4096 * kKiB, 8 * kKiB}};
+
+}  // namespace
 
 }  // namespace sim
