@@ -1,6 +1,7 @@
 #include "dat_file.h"
 
 #include "clrmamepro_dat.h"
+#include "ines/ines_header.h"
 
 #include <QCoreApplication>
 #include "qt_input_file.h"
@@ -66,7 +67,9 @@ bool readRom(const QXmlStreamAttributes& attributes, DatRom& rom, bool& skip, QS
     const QString header = attributes.value(QLatin1String("header")).toString().remove(QLatin1Char(' '));
     if (!header.isEmpty()) {
         rom.header = QByteArray::fromHex(header.toLatin1());
-        if (header.size() != 32 || !isHex(header) || !rom.header.startsWith("NES\x1A")) {
+        if (header.size() != 32 || !isHex(header) ||
+            !ines::has_signature(reinterpret_cast<const std::uint8_t*>(rom.header.constData()),
+                                 rom.header.size())) {
             reason = QCoreApplication::translate("MainTab",
                                                  "the header of <rom> \"%1\" is not an iNES header in hex")
                          .arg(rom.name);
