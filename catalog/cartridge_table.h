@@ -7,3 +7,7 @@
 
 extern const CartridgeRecord cartridgeTable[];
 extern const int cartridgeTableSize;
+// The first rows, kept by hand: every text of theirs is sourced. The others
+// were converted from a list that gives no year or publisher, and hold the
+// table's words for "not known" there.
+extern const int cartridgeTableKeptRows;

@@ -1,5 +1,5 @@
 // kestrel-cli dump [--mapper N --prg SIZE --chr SIZE] [--submapper N] [--mirroring h|v|4|none]
-//                  [--verify] [--battery] [--nes2 [--ram SIZE]] [--dat FILE]...
+//                  [--verify] [--battery] [--nes2 [--ram SIZE]] [--plain-header] [--dat FILE]...
 //                  [--old-adapter] [--verbose] [--scripts DIR] OUT.nes
 //
 // Backs the cartridge up into an iNES image. Without --mapper the cartridge
@@ -8,11 +8,11 @@
 // several rows share the cartridge's key and differ in what the options leave
 // open, nothing is dumped: the rows are listed with the options of each.
 // --verify reads the cartridge twice and writes nothing unless both agree.
-// After a dump its checksums are looked up in the row, the --dat files and
-// the user's own DAT files. --nes2 writes an NES 2.0 header; the catalogue
-// rows say nothing about save RAM, so its size and battery come from --ram
-// and --battery. Only an NES 2.0 header can carry the size; both headers
-// carry the battery.
+// When the whole image's checksum names a catalogue row, the file gets that
+// row's reference header; else the header is made from the job, with the
+// battery bit where the row or --battery says there is battery RAM
+// (--plain-header: from the options alone). After a dump its checksums are
+// looked up in the row, the --dat files and the user's own DAT files.
 #include "cli_command.h"
 #include "job_options.h"
 
@@ -22,12 +22,14 @@
 #include "job_files_check.h"
 #include "catalogue.h"
 #include "record_submapper.h"
+#include "catalogue_header.h"
 #include "record_text.h"
 #include "user_catalogue.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,8 +38,8 @@ namespace {
 const char kName[] = "dump";
 const char kUsage[] =
     "[--mapper N --prg SIZE --chr SIZE] [--submapper N] [--mirroring h|v|4|none] [--verify] "
-    "[--battery] [--nes2 [--ram SIZE]] [--dat FILE]... [--probe [--allow-low-writes]] [--old-adapter] "
-    "[--verbose] [--scripts DIR] OUT.nes";
+    "[--battery] [--nes2 [--ram SIZE]] [--plain-header] [--dat FILE]... [--probe [--allow-low-writes]] "
+    "[--old-adapter] [--verbose] [--scripts DIR] OUT.nes";
 
 // The largest multicarts hold 32 MiB; past 255 units (4080K of PRG, 2040K
 // of CHR) the dump gets an NES 2.0 header, the only one that can state it.
@@ -106,8 +108,9 @@ void printCandidates(const std::vector<CartridgeRecord>& rows)
 }
 
 // Fills what the options left open from the catalogue row of the inserted
-// cartridge. Otherwise returns the exit status, with the reason printed.
-int takeFromCatalogue(JobOptions& options)
+// cartridge, and keeps the row. Otherwise returns the exit status, with the
+// reason printed.
+int takeFromCatalogue(JobOptions& options, std::optional<CartridgeRecord>& taken)
 {
     const CartridgeInfo info = identifyCartridge(options.oldAdapter);
     const int status = printCartridgeInfo(kName, info);
@@ -122,6 +125,7 @@ int takeFromCatalogue(JobOptions& options)
         printCandidates(rows);
         return kExitNotInCatalogue;
     }
+    taken = info.record;
     options.mapper = info.record.mapper;
     if (options.prgSize < 0)
         options.prgSize = info.record.prgSize;
@@ -188,18 +192,26 @@ QString headerOptionsMistake(const JobOptions& options)
     return {};
 }
 
-Nes2Extras nes2Extras(const JobOptions& options)
+// A row with battery RAM gives the header its battery and, for NES 2.0,
+// the size of that RAM, unless the options say otherwise.
+Nes2Extras nes2Extras(const JobOptions& options, const CartridgeRecord* row)
 {
     Nes2Extras extras;
-    const int32_t ram = options.ramSize > 0 ? static_cast<int32_t>(options.ramSize) : 0;
-    extras.battery = options.battery;
-    (options.battery ? extras.prgNvramSize : extras.prgRamSize) = ram;
+    int32_t ram = options.ramSize > 0 ? static_cast<int32_t>(options.ramSize) : 0;
+    bool battery = options.battery;
+    if (row != nullptr && !options.plainHeader && row->battery != 0) {
+        battery = true;
+        if (ram == 0)
+            ram = saveRamSize(*row);
+    }
+    extras.battery = battery;
+    (battery ? extras.prgNvramSize : extras.prgRamSize) = ram;
     return extras;
 }
 
-void printCheckLines(const JobOptions& options)
+void printCheckLines(const JobOptions& options, const CartridgeRecord* row)
 {
-    for (QString line : dumpCheckLines(options.file, options.datFiles)) {
+    for (QString line : dumpCheckLines(options.file, options.datFiles, row)) {
         line.remove(QLatin1Char('\r'));
         std::printf("%s\n", line.toLocal8Bit().constData());
     }
@@ -248,15 +260,17 @@ int run(const QStringList& args)
         return kExitUsage;
     }
     std::vector<ProbeCandidate> candidates;
+    std::optional<CartridgeRecord> row;
     if (options.probe) {
         const int status = takeFromProbe(options, candidates);
         if (status != kExitSuccess)
             return status;
     } else if (options.mapper < 0) {
-        const int status = takeFromCatalogue(options);
+        const int status = takeFromCatalogue(options, row);
         if (status != kExitSuccess)
             return status;
     }
+    const CartridgeRecord* taken = row ? &*row : nullptr;
 
     CartridgeJob job;
     job.kind = JobKind::DumpRom;
@@ -271,10 +285,12 @@ int run(const QStringList& args)
     job.verify = options.verify;
     job.scriptTrace = options.verbose;
     job.nes2Header = options.nes2;
-    job.nes2Extras = nes2Extras(options);
-    const int status = runJobInTerminal(job, options.datFiles);
+    job.nes2Extras = nes2Extras(options, taken);
+    chooseDumpHeader(job, taken, options.plainHeader);
+    const int status =
+        runJobInTerminal(job, options.datFiles, taken ? dumpSettingsLines(job) : QStringList());
     if (status == kExitSuccess)
-        printCheckLines(options);
+        printCheckLines(options, taken);
     if (status == kExitSuccess && options.probe)
         printProbedDumpCheck(options, candidates);
     return status;
@@ -287,7 +303,8 @@ const CliCommandRegistration registration{
                "options given beside it override the row. Where several cartridges of the\n"
                "catalogue share its last PRG bank and differ in these, they are listed with\n"
                "their options, and nothing is dumped. After the dump its checksum names the\n"
-               "exact cartridge (\"Identified: TITLE\").\n\n"
+               "exact cartridge (\"Identified: TITLE\"), and the file gets that cartridge's\n"
+               "reference header from the catalogue (NES 2.0, submapper and RAM sizes).\n\n"
                "options:\n"
                "  --mapper N         mapper number, 0-4095 (past 255: NES 2.0) (needs --prg and --chr)\n"
                "  --submapper N      the NES 2.0 submapper, 0-15: which board of the mapper\n"
@@ -303,7 +320,9 @@ const CliCommandRegistration registration{
                "  --ram SIZE         save RAM size for the NES 2.0 header (needs --nes2): a\n"
                "                     power of two from 128 to 2M, as the header holds no other\n"
                "  --battery          the cartridge has battery-backed save RAM (with --nes2:\n"
-               "                     needs --ram)\n"
+               "                     needs --ram); a catalogue row with battery RAM sets it\n"
+               "  --plain-header     the header from the mapper, sizes and mirroring alone,\n"
+               "                     never the catalogue's reference header or battery bit\n"
                "  --dat FILE         also look the dump up in this DAT file, Logiqx XML or\n"
                "                     clrmamepro (repeatable)\n"
                "  --probe            take the mapper and sizes from the board probe\n"

@@ -1,4 +1,4 @@
-// kestrel-cli read-ram --mapper N --ram SIZE [--verify] [--old-adapter] [--verbose] [--scripts DIR] OUT.sav
+// kestrel-cli read-ram [--mapper N] [--ram SIZE] [--verify] [--old-adapter] [--verbose] [--scripts DIR] OUT.sav
 //
 // Reads the cartridge's battery-backed save RAM into a .sav file: the RAM's
 // bytes in address order, nothing else. --verify reads it twice and writes
@@ -11,7 +11,7 @@ namespace {
 
 const char kName[] = "read-ram";
 const char kUsage[] =
-    "--mapper N [--submapper N] --ram SIZE [--verify] [--old-adapter] [--verbose] [--scripts DIR] OUT.sav";
+    "[--mapper N] [--submapper N] [--ram SIZE] [--verify] [--old-adapter] [--verbose] [--scripts DIR] OUT.sav";
 
 int run(const QStringList& args)
 {

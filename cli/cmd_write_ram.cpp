@@ -1,4 +1,4 @@
-// kestrel-cli write-ram --mapper N --ram SIZE [--force] [--old-adapter] [--verbose] [--scripts DIR] IN.sav
+// kestrel-cli write-ram [--mapper N] [--ram SIZE] [--force] [--old-adapter] [--verbose] [--scripts DIR] IN.sav
 //
 // Writes a .sav file into the cartridge's battery-backed save RAM; RAM byte 0
 // is the file's first byte. A file of another size than SIZE is refused
@@ -11,7 +11,7 @@ namespace {
 
 const char kName[] = "write-ram";
 const char kUsage[] =
-    "--mapper N [--submapper N] --ram SIZE [--force] [--old-adapter] [--verbose] [--scripts DIR] IN.sav";
+    "[--mapper N] [--submapper N] [--ram SIZE] [--force] [--old-adapter] [--verbose] [--scripts DIR] IN.sav";
 
 int run(const QStringList& args)
 {

@@ -206,6 +206,7 @@ const JobSwitch kSwitches[] = {
     {"battery", &JobOptionSet::dumpExtras, &JobOptions::battery},
     {"probe", &JobOptionSet::probe, &JobOptions::probe},
     {"allow-low-writes", &JobOptionSet::probe, &JobOptions::allowLowWrites},
+    {"plain-header", &JobOptionSet::dumpExtras, &JobOptions::plainHeader},
 };
 
 bool accepts(const JobOptionSet& accepted, bool JobOptionSet::*flag)
@@ -380,7 +381,7 @@ int refusedSizes(const CartridgeJob& job)
 
 }  // namespace
 
-int runJobInTerminal(const CartridgeJob& job, const QStringList& datFiles)
+int runJobInTerminal(const CartridgeJob& job, const QStringList& datFiles, const QStringList& afterStart)
 {
     const QString clash = jobOutputClash(job, datFiles);
     if (!clash.isEmpty()) {
@@ -406,9 +407,26 @@ int runJobInTerminal(const CartridgeJob& job, const QStringList& datFiles)
     thread.cancelIsCtrlC = true;
     TerminalReport report(TerminalReport::Progress::KibBarOnTerminal);
     int result = 0;
-    showWorkerIn(report, thread, result);
+    // As showWorkerIn, but the job's reasons for failing go where errors go;
+    // its progress lines and results stay on stdout.
+    QObject::connect(
+        &thread, &FamicomThread::set_progress, &thread,
+        [&report](int done, int total) { report.progress(done, total); }, Qt::DirectConnection);
+    QObject::connect(
+        &thread, &FamicomThread::error, &thread, [&result](int r) { result = r; }, Qt::DirectConnection);
+    QObject::connect(
+        &thread, &FamicomThread::log, &thread,
+        [&report, &thread](const QString& text) {
+            if (thread.failureLine())
+                report.errorLine(text);
+            else
+                report.line(text);
+        },
+        Qt::DirectConnection);
 
     report.line(jobStartLine(job.kind, job.filePath));
+    for (const QString& line : afterStart)
+        report.line(line);
     interruptible = &thread;
     auto previous = std::signal(SIGINT, onInterrupt);
     startJob(thread, job);
@@ -416,8 +434,10 @@ int runJobInTerminal(const CartridgeJob& job, const QStringList& datFiles)
     std::signal(SIGINT, previous);
     interruptible = nullptr;
     report.finish();
-    report.line(result == 1 ? QCoreApplication::translate("MainTab", ">Success!")
-                            : QCoreApplication::translate("MainTab", ">Operation failure."));
+    if (result == 1)
+        report.line(QCoreApplication::translate("MainTab", ">Success!"));
+    else
+        report.errorLine(QCoreApplication::translate("MainTab", ">Operation failure."));
     if (thread.unknownChipRefused)
         std::fprintf(stderr, "kestrel-cli flash: nothing was erased; if you know that the cartridge is "
                              "rewritable, give --force to flash it all the same\n");

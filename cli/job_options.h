@@ -66,6 +66,7 @@ struct JobOptions {
     bool battery = false;
     bool probe = false;           // the mapper and sizes from the board probe
     bool allowLowWrites = false;  // the probe may write below $8000
+    bool plainHeader = false;
     bool force = false;
     bool verbose = false;  // a failed script's call stack below its line
     bool slowFlash = false;
@@ -99,4 +100,6 @@ QString scriptPathFor(const JobOptions& options, int mapper);
 // Ctrl-C stops the job at its next device operation or script instruction
 // (kExitInterrupted, no output file); a second Ctrl-C ends the program at
 // once. Returns the exit status.
-int runJobInTerminal(const CartridgeJob& job, const QStringList& datFiles = {});
+// `afterStart`: lines printed after the start line, before the job's own.
+int runJobInTerminal(const CartridgeJob& job, const QStringList& datFiles = {},
+                     const QStringList& afterStart = {});

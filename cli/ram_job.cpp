@@ -2,7 +2,14 @@
 
 #include "job_options.h"
 
+#include "catalogue.h"
+#include "catalogue_header.h"
+#include "record_submapper.h"
+#include "record_text.h"
+
 #include <QFileInfo>
+
+#include <vector>
 
 #include <cstdio>
 
@@ -31,6 +38,54 @@ bool saveFileFits(const char* command, const JobOptions& options)
     return false;
 }
 
+// What the options leave open, from the catalogue row of the inserted
+// cartridge: its mapper, and the size of its battery RAM. A row without a
+// battery has no save to read or write. Returns the exit status.
+int takeFromCatalogue(const char* command, JobOptions& options)
+{
+    const CartridgeInfo info = identifyCartridge(options.oldAdapter);
+    const int status = printCartridgeInfo(command, info);
+    if (info.status == CartridgeInfo::Status::Unknown)
+        std::fprintf(stderr,
+                     "kestrel-cli %s: this cartridge is not in the catalogue; say what it is with "
+                     "--mapper N --ram SIZE\n",
+                     command);
+    if (status != kExitSuccess)
+        return status;
+    const std::vector<CartridgeRecord> rows = processCatalogue().rowsWithKey(info.record.keyCrc);
+    for (const CartridgeRecord& row : rows) {
+        const bool mapperDiffers = options.mapper < 0 && row.mapper != info.record.mapper;
+        const bool ramDiffers = options.ramSize < 0 && saveRamSize(row) != saveRamSize(info.record);
+        if (!mapperDiffers && !ramDiffers)
+            continue;
+        std::fprintf(stderr,
+                     "kestrel-cli %s: %d cartridges of the catalogue end with this PRG bank, and they differ "
+                     "in mapper or save RAM:\n",
+                     command, int(rows.size()));
+        for (const CartridgeRecord& candidate : rows)
+            std::fprintf(stderr, "  %s: --mapper %d --ram %dK\n",
+                         catalogueText(candidate.englishTitle).toLocal8Bit().constData(),
+                         int(candidate.mapper), int(saveRamSize(candidate) / 1024));
+        std::fprintf(stderr, "Choose the one in the device and run the command again with its options "
+                             "(--ram 0K: no battery RAM).\n");
+        return kExitNotInCatalogue;
+    }
+    const int32_t ram = saveRamSize(info.record);
+    if (options.ramSize < 0 && ram == 0) {
+        std::fprintf(stderr, "kestrel-cli %s: %s has no battery RAM, so it keeps no save to %s\n", command,
+                     catalogueText(info.record.englishTitle).toLocal8Bit().constData(),
+                     command[0] == 'r' ? "read" : "write");
+        return kExitJobFailed;
+    }
+    if (options.mapper < 0)
+        options.mapper = info.record.mapper;
+    if (options.submapper < 0)
+        options.submapper = recordSubmapper(info.record);
+    if (options.ramSize < 0)
+        options.ramSize = ram;
+    return kExitSuccess;
+}
+
 }  // namespace
 
 int runRamJob(const char* command, const char* usage, JobKind kind, const QStringList& args)
@@ -42,11 +97,11 @@ int runRamJob(const char* command, const char* usage, JobKind kind, const QStrin
     accepted.force = kind == JobKind::WriteRam;
     if (!parseJobOptions(command, usage, accepted, args, options))
         return kExitUsage;
-    if (options.mapper < 0)
-        return usageError(command, usage, QStringLiteral("--mapper is required"));
-    if (options.ramSize < 0)
-        return usageError(command, usage,
-                          QStringLiteral("--ram is required (8K, 16K or 32K on most boards)"));
+    if (options.mapper < 0 || options.ramSize < 0) {
+        const int status = takeFromCatalogue(command, options);
+        if (status != kExitSuccess)
+            return status;
+    }
     if (options.ramSize < kSmallestRam || options.ramSize > kLargestRam || options.ramSize % 512 != 0)
         return usageError(command, usage, QStringLiteral("--ram must be a multiple of 512 from 8K to 1M"));
 
@@ -60,11 +115,8 @@ int runRamJob(const char* command, const char* usage, JobKind kind, const QStrin
     job.mapper = options.mapper;
     job.submapper = options.submapper < 0 ? 0 : options.submapper;
     job.ramSize = static_cast<int32_t>(options.ramSize);
-    // The RAM read's progress is measured against the job's PRG size; the
-    // command line has no PRG size of its own to show, so it uses the RAM's.
-    job.prgSize = job.ramSize;
     job.oldAdapter = options.oldAdapter;
     job.verify = options.verify;
     job.scriptTrace = options.verbose;
-    return runJobInTerminal(job);
+    return runJobInTerminal(job, {}, {saveSettingsLine(job)});
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -18,19 +19,40 @@ TerminalReport::TerminalReport(Progress style) : style_(style), terminal_(standa
 
 void TerminalReport::line(const QString& text)
 {
+    print(stdout, text);
+}
+
+void TerminalReport::errorLine(const QString& text)
+{
+    print(stderr, text);
+}
+
+void TerminalReport::print(FILE* stream, const QString& text)
+{
     std::lock_guard<std::mutex> lock(mutex_);
     clearBar();
+    // A line begins the next stage of the work ("Start erase CHR...").
+    stageTotal_ = -1;
     QString plain = text;
     plain.remove(QLatin1Char('\r'));
-    std::printf("%s\n", plain.toLocal8Bit().constData());
-    std::fflush(stdout);
+    std::fprintf(stream, "%s\n", plain.toLocal8Bit().constData());
+    std::fflush(stream);
 }
 
 void TerminalReport::progress(int done, int total)
 {
-    if (total <= 0 || (!terminal_ && style_ == Progress::KibBarOnTerminal))
+    if (total < 0 || (!terminal_ && style_ == Progress::KibBarOnTerminal))
         return;
     std::lock_guard<std::mutex> lock(mutex_);
+    const auto now = std::chrono::steady_clock::now();
+    if (total != stageTotal_ || done < stageDone_)
+        stageStart_ = now;
+    stageTotal_ = total;
+    stageDone_ = done;
+    if (total == 0) {
+        showBusy(now);
+        return;
+    }
     if (!terminal_) {
         // A log of the run shows how far it came.
         std::fprintf(stderr, "progress %d/%d\n", done, total);
@@ -49,6 +71,20 @@ void TerminalReport::progress(int done, int total)
                          static_cast<long long>(clock_.secondsLeft()));
     } else
         std::fprintf(stderr, "\r[%.*s%*s] %d/%d", filled, kBarFill, kBarWidth - filled, "", done, total);
+    std::fflush(stderr);
+    barShown_ = true;
+}
+
+void TerminalReport::showBusy(std::chrono::steady_clock::time_point now)
+{
+    if (!terminal_) {
+        std::fprintf(stderr, "progress busy\n");
+        return;
+    }
+    static const char kSpinner[] = "|/-\\";
+    const double seconds = std::chrono::duration<double>(now - stageStart_).count();
+    std::fprintf(stderr, "\r[%c] busy, %d s%*s", kSpinner[busyTurns_++ % 4], static_cast<int>(seconds), 40,
+                 "");
     std::fflush(stderr);
     barShown_ = true;
 }

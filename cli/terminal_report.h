@@ -9,7 +9,10 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
+#include <cstdio>
 #include <mutex>
+#include <string>
 
 class TerminalReport {
 public:
@@ -22,18 +25,29 @@ public:
 
     // One console line, without the Windows line breaks meant for the window.
     void line(const QString& text);
+    // The same on stderr: a line that says why something failed.
+    void errorLine(const QString& text);
+    // A total of 0: the worker is busy with something it cannot count (a
+    // chip erase); the bar then shows how long that has taken.
     void progress(int done, int total);
     // Wipes the bar, before the command's last line.
     void finish();
 
 private:
     void clearBar();
+    void print(FILE* stream, const QString& text);
+    void showBusy(std::chrono::steady_clock::time_point now);
 
     std::mutex mutex_;
     const Progress style_;
     const bool terminal_;
     bool barShown_ = false;
     TransferClock clock_;
+    // Where the current stage began: a busy stage shows how long it has run.
+    std::chrono::steady_clock::time_point stageStart_;
+    int stageTotal_ = -1;
+    int stageDone_ = 0;
+    unsigned busyTurns_ = 0;
 };
 
 // Shows what a worker thread reports (its `log`, `set_progress` and `error`

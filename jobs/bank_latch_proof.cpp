@@ -55,7 +55,7 @@ bool FamicomThread::proveBankLatchMode(int address, const char*& error)
     while (at < kSpan && before[at] == 0)
         ++at;
     if (at == kSpan) {
-        emit log(tr("The device's bank latch mode could not be tested: every byte from %1 to the end of its "
+        logFailure(tr("The device's bank latch mode could not be tested: every byte from %1 to the end of its "
                     "sector reads 0x00, and the test needs a bit to clear. Nothing was erased.")
                      .arg(hexAddress(address)));
         flashRefused = true;
@@ -84,11 +84,11 @@ bool FamicomThread::proveBankLatchMode(int address, const char*& error)
     }
     bankLatchModeMissing = true;
     flashRefused = true;
-    emit log(tr("This firmware does not carry out the bank latch mode that this board's flash needs: a test byte "
+    logFailure(tr("This firmware does not carry out the bank latch mode that this board's flash needs: a test byte "
                 "programmed through it at %1 reads %2 where %3 was programmed. The firmware's own programming "
                 "cannot write this board's chip, so the flash stops here, with nothing erased.")
                  .arg(hexAddress(start + at), hexByte(after[at]), hexByte(test)));
-    emit log(tr("The board can be programmed through plain CPU writes instead, byte by byte: that takes far "
+    logFailure(tr("The board can be programmed through plain CPU writes instead, byte by byte: that takes far "
                 "longer, tens of minutes for 512 KiB."));
     return true;
 }

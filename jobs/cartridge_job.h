@@ -9,6 +9,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+
+// The header a dump gets when what is known of its whole image has one: asked
+// once PRG and CHR are read, it fills the 16 bytes and a line that says whose
+// header it is, and returns true; false keeps the job's own header.
+using ReferenceHeaderLookup =
+    std::function<bool(const uint8_t* rom, int32_t prgSize, int32_t chrSize, uint8_t* header, QString& note)>;
 
 struct CartridgeJob {
     JobKind kind = JobKind::DumpRom;
@@ -44,4 +51,6 @@ struct CartridgeJob {
     // without that mode.
     bool slowFlash = false;
     Nes2Extras nes2Extras;
+    // Empty: the dump's header is made from the fields above.
+    ReferenceHeaderLookup referenceHeader;
 };

@@ -56,6 +56,34 @@ FamicomThread::FamicomThread(QObject* parent) : QThread(parent)
 
 FamicomThread::~FamicomThread() = default;
 
+void FamicomThread::logFailure(const QString& text)
+{
+    failureLine_ = true;
+    emit log(text);
+    failureLine_ = false;
+}
+
+void FamicomThread::beginProgressStage()
+{
+    stageDone_ = 0;
+    stageTotal_ = -1;
+}
+
+void FamicomThread::reportProgress(int32_t done, int32_t total)
+{
+    if (total == stageTotal_ && done < stageDone_)
+        done = stageDone_;
+    stageDone_ = done;
+    stageTotal_ = total;
+    emit set_progress(done, total);
+}
+
+void FamicomThread::reportBusy()
+{
+    beginProgressStage();
+    emit set_progress(0, 0);
+}
+
 void FamicomThread::canceled()
 {
     cancelRequested = true;
@@ -63,6 +91,7 @@ void FamicomThread::canceled()
 
 void FamicomThread::beginJob()
 {
+    beginProgressStage();
     cancelRequested = false;
     prgDone = 0;
     chrDone = 0;
@@ -104,13 +133,13 @@ bool FamicomThread::openDevice(DeviceLockGuard& lock)
 {
     switch (lock.claimDevice("NES")) {
     case DeviceClaim::NotFound:
-        emit log(tr("Can not found Cartlink."));
+        logFailure(tr("Can not found Cartlink."));
         return false;
     case DeviceClaim::Busy:
-        emit log(tr("The device is busy with another operation."));
+        logFailure(tr("The device is busy with another operation."));
         return false;
     case DeviceClaim::LockFailed:
-        emit log(tr("Kestrel could not take the device's lock, so it cannot tell whether another program is "
+        logFailure(tr("Kestrel could not take the device's lock, so it cannot tell whether another program is "
                     "using the device (%1). Nothing was sent to the device.")
                      .arg(QString::fromStdString(lock.lockProblem())));
         return false;
@@ -118,23 +147,23 @@ bool FamicomThread::openDevice(DeviceLockGuard& lock)
         break;
     }
     if (device_init(oldAdapter ? 1 : 0) == 0) {
-        emit log(tr("Initialize device error."));
+        logFailure(tr("Initialize device error."));
         return false;
     }
     uint8_t version[kVersionLength] = {};
     if (!read_version(version, sizeof version)) {
-        emit log(tr("Read device error,Please check device."));
+        logFailure(tr("Read device error,Please check device."));
         return false;
     }
     emit log(tr("Current version is: ") + versionText(version));
     if (firmwareTooOld(version)) {
-        emit log(tr("Some function not support this version of the firmware."));
+        logFailure(tr("Some function not support this version of the firmware."));
         return false;
     }
     if (runsBootLoader(version)) {
-        emit log(tr("The device runs its boot loader, not its firmware, so it cannot read or write "
-                    "cartridges: a firmware update was stopped half way. Run the firmware update to "
-                    "finish it, then start the job again."));
+        logFailure(tr("The device runs its boot loader, not its firmware, so it cannot read or write "
+                      "cartridges: a firmware update was stopped half way. Run the firmware update to "
+                      "finish it, then start the job again."));
         return false;
     }
     return true;
@@ -179,15 +208,15 @@ bool FamicomThread::loadInputFile()
     QFile file;
     QString reason;
     if (!openRegularInput(file, filePath, reason)) {
-        emit log(tr("Opem File error."));
-        emit log(QDir::toNativeSeparators(filePath) + QStringLiteral(": ") + reason);
+        logFailure(tr("Opem File error."));
+        logFailure(QDir::toNativeSeparators(filePath) + QStringLiteral(": ") + reason);
         return false;
     }
     const qint64 got = file.read(reinterpret_cast<char*>(buffer.data()), imageSize);
     file.close();
     const qint64 required = kind == JobKind::FlashRom ? imageSize : ramSize;
     if (got < required) {
-        emit log(tr("Load File error."));
+        logFailure(tr("Load File error."));
         return false;
     }
     return kind != JobKind::FlashRom || takeFlashImage();
@@ -202,21 +231,22 @@ bool FamicomThread::takeFlashImage()
     const QString file = QDir::toNativeSeparators(filePath);
     InesImageLayout layout;
     if (!has_ines_signature(buffer.data(), imageSize)) {
-        emit log(tr("%1 has no iNES header, so its PRG and CHR sizes are unknown: only a .nes image with an "
-                    "iNES or NES 2.0 header can be flashed.")
-                     .arg(file));
+        logFailure(
+            tr("%1 has no iNES header, so its PRG and CHR sizes are unknown: only a .nes image with an "
+               "iNES or NES 2.0 header can be flashed.")
+                .arg(file));
         return false;
     }
     if (!read_ines_layout(buffer.data(), imageSize, layout)) {
-        emit log(tr("The header of %1 gives no PRG size that a cartridge can hold.").arg(file));
+        logFailure(tr("The header of %1 gives no PRG size that a cartridge can hold.").arg(file));
         return false;
     }
     if (layout.fileSize() > imageSize) {
-        emit log(tr("Load File error."));
-        emit log(tr("%1 is %2 bytes, but its header announces %3.")
-                     .arg(file)
-                     .arg(imageSize)
-                     .arg(layout.fileSize()));
+        logFailure(tr("Load File error."));
+        logFailure(tr("%1 is %2 bytes, but its header announces %3.")
+                       .arg(file)
+                       .arg(imageSize)
+                       .arg(layout.fileSize()));
         return false;
     }
     prgSize = layout.prgSize;
@@ -237,8 +267,8 @@ bool FamicomThread::takeFlashKey()
 {
     uint8_t key[16] = {};
     if (!read_key(key, sizeof key)) {
-        emit log(tr("Read device error,Please check device."));
-        emit log(
+        logFailure(tr("Read device error,Please check device."));
+        logFailure(
             tr("The device did not give its flash key, so the cartridge was neither erased nor written."));
         return false;
     }
@@ -246,12 +276,24 @@ bool FamicomThread::takeFlashKey()
     return true;
 }
 
+// A header that the whole image is known by (the reference dump's, with its
+// submapper and RAM sizes) makes the file the same as that dump's, which a
+// DAT of headered images then matches whole.
 void FamicomThread::fillInesHeader()
 {
+    QString note;
+    if (referenceHeader &&
+        referenceHeader(buffer.data() + kInesHeaderSize, prgSize, chrSize, buffer.data(), note)) {
+        emit log(note);
+        return;
+    }
+    if (!note.isEmpty())
+        emit log(note);
     // iNES 1.0 counts at most 255 units of PRG (16 KiB) and CHR (8 KiB): a
     // larger multicart can only be described by NES 2.0.
     const bool largerThanInes = prgSize / 16384 > 255 || chrSize / 8192 > 255;
-    if (nes2Header || mapper > kLargestInesMapper || largerThanInes) {
+    const bool nes2 = nes2Header || mapper > kLargestInesMapper || largerThanInes;
+    if (nes2) {
         Nes2Extras extras = nes2Extras;
         extras.submapper = submapper;
         fill_nes2_header(buffer.data(), prgSize, chrSize, mapper, mirroring, extras);
@@ -261,6 +303,14 @@ void FamicomThread::fillInesHeader()
     // RAM, which iNES 1.0 can do too.
     if (nes2Extras.battery)
         buffer[6] |= 0x02;
+    // A front end that let the catalogue choose the header hears which one
+    // it got; one that set the header itself knows.
+    if (!referenceHeader)
+        return;
+    emit log(nes2 ? tr("Header: NES 2.0, made from the mapper, sizes and mirroring of the job.")
+                  : tr("Header: iNES 1.0, made from the mapper, sizes and mirroring of the job."));
+    if (nes2Extras.battery)
+        emit log(tr("The header marks the save RAM as battery-backed, so that emulators keep the save."));
 }
 
 // Runs the script once more in a fresh machine with the natives of
@@ -302,7 +352,7 @@ bool FamicomThread::readAgain(JobKind readKind, size_t bytes, std::vector<uint8_
     if (stopRequested())
         return false;
     if (deviceFault) {
-        emit log(tr("Read device error,Please check device."));
+        logFailure(tr("Read device error,Please check device."));
         return false;
     }
     return scriptDone;
@@ -314,11 +364,11 @@ bool FamicomThread::reportDifference(const char* area, const uint8_t* a, const u
     const AreaDifference difference = compare_reads(a, b, c, length);
     if (!difference.any())
         return false;
-    emit log(tr(text)
-                 .arg(QLatin1String(area))
-                 .arg(difference.bytes)
-                 .arg(difference.first, 6, 16, QLatin1Char('0'))
-                 .arg(difference.last, 6, 16, QLatin1Char('0')));
+    logFailure(tr(text)
+                   .arg(QLatin1String(area))
+                   .arg(difference.bytes)
+                   .arg(difference.first, 6, 16, QLatin1Char('0'))
+                   .arg(difference.last, 6, 16, QLatin1Char('0')));
     return true;
 }
 
@@ -336,8 +386,8 @@ bool FamicomThread::compareReads(const std::vector<uint8_t>& second, const std::
         differ |= reportDifference("CHR", a + prgSize, b + prgSize, c + prgSize, chrSize, text);
     }
     if (differ) {
-        emit log(tr("The cartridge did not read the same twice: clean its contacts, reseat it and try "
-                    "again. No file was written."));
+        logFailure(tr("The cartridge did not read the same twice: clean its contacts, reseat it and try "
+                      "again. No file was written."));
         return false;
     }
     emit log(tr("Both reads agree."));
@@ -354,8 +404,8 @@ bool FamicomThread::compareFlash(const std::vector<uint8_t>& readBack)
     differ |= reportDifference("CHR", file + prgSize, cart + prgSize, cart + prgSize, chrSize, text);
     if (differ) {
         flashDiffers = true;
-        emit log(tr("The flash did not take everywhere: flash the file again; if the same place fails "
-                    "again, the chip may be worn out."));
+        logFailure(tr("The flash did not take everywhere: flash the file again; if the same place fails "
+                      "again, the chip may be worn out."));
         return false;
     }
     emit log(tr("The cartridge holds the file."));
@@ -397,10 +447,10 @@ bool FamicomThread::writeOutputFile()
     if (write_file_replacing(path.constData(), buffer.data(), static_cast<uint32_t>(imageSize)) !=
         imageSize) {
         const int reason = errno;
-        emit log(tr("Save file error."));
+        logFailure(tr("Save file error."));
         // A full disk or a lost connection is the user's to mend, once named.
         if (reason != 0)
-            emit log(
+            logFailure(
                 tr("%1 could not be written: %2")
                     .arg(QDir::toNativeSeparators(filePath), QString::fromLocal8Bit(std::strerror(reason))));
         return false;
@@ -423,7 +473,7 @@ bool FamicomThread::sizesDeclaredFit()
         // always has, with the machine's own report, once it is run.
         if (sizes.problem != SizesProblem::BadDeclaration)
             return true;
-        emit log(reason);
+        logFailure(reason);
         return false;
     }
     const QString refusal = kind == JobKind::DumpRom
@@ -431,7 +481,7 @@ bool FamicomThread::sizesDeclaredFit()
                                 : ram_size_refusal(sizes, mapper, ramSize, submapper);
     if (refusal.isEmpty())
         return true;
-    emit log(refusal);
+    logFailure(refusal);
     return false;
 }
 
@@ -442,7 +492,7 @@ void FamicomThread::run()
     beginJob();
     bool ok = runWithDevice();
     if (interrupted) {
-        emit log(tr("The job was interrupted."));
+        logFailure(tr("The job was interrupted."));
         ok = false;
     }
     if (!ok && kind == JobKind::FlashRom)
@@ -458,7 +508,7 @@ bool FamicomThread::runWithDevice()
     // refused while this lock is held, and this job while they hold it.
     DeviceLockGuard lock;
     if (!lock.owns()) {
-        emit log(tr("The device is busy with another operation."));
+        logFailure(tr("The device is busy with another operation."));
         return false;
     }
     if (!sizesDeclaredFit())
@@ -488,8 +538,8 @@ bool FamicomThread::runWithDevice()
     if (stopRequested())
         return false;
     if (deviceFault) {
-        emit log(sends ? tr("Write device error,Please check device.")
-                       : tr("Read device error,Please check device."));
+        logFailure(sends ? tr("Write device error,Please check device.")
+                         : tr("Read device error,Please check device."));
         return false;
     }
     if (!scriptDone || !scriptMovedWholeImage())
@@ -521,25 +571,26 @@ bool FamicomThread::scriptMovedWholeImage()
                                 ram ? AreaCount{"RAM", 0, 0} : AreaCount{"CHR", chrDone, chrSize}};
     bool whole = !transferOutsideImage;
     if (transferOutsideImage)
-        emit log(tr("The mapper script tried to move bytes outside the image and went on, so the job cannot "
-                    "have moved what it should have."));
+        logFailure(
+            tr("The mapper script tried to move bytes outside the image and went on, so the job cannot "
+               "have moved what it should have."));
     for (const AreaCount& area : areas) {
         if (area.moved < area.size)
-            emit log(tr("The mapper script moved %1 of the %2 bytes of %3: %4 bytes are missing.")
-                         .arg(area.moved)
-                         .arg(area.size)
-                         .arg(QLatin1String(area.name))
-                         .arg(area.size - area.moved));
+            logFailure(tr("The mapper script moved %1 of the %2 bytes of %3: %4 bytes are missing.")
+                           .arg(area.moved)
+                           .arg(area.size)
+                           .arg(QLatin1String(area.name))
+                           .arg(area.size - area.moved));
         else if (area.moved > area.size)
-            emit log(tr("The mapper script moved %1 bytes of %3, %2 more than the image's %4.")
-                         .arg(area.moved)
-                         .arg(area.moved - area.size)
-                         .arg(QLatin1String(area.name))
-                         .arg(area.size));
+            logFailure(tr("The mapper script moved %1 bytes of %3, %2 more than the image's %4.")
+                           .arg(area.moved)
+                           .arg(area.moved - area.size)
+                           .arg(QLatin1String(area.name))
+                           .arg(area.size));
         whole &= area.moved == area.size;
     }
     if (!whole && (kind == JobKind::DumpRom || kind == JobKind::ReadRam))
-        emit log(tr("No file was written."));
+        logFailure(tr("No file was written."));
     return whole;
 }
 
@@ -573,27 +624,28 @@ void FamicomThread::explainFlashState()
         break;
     case FlashStage::Untouched:
         if (chipWasErasing)
-            emit log(tr("Nothing was written, but the chip was erasing when this job began, as a stopped flash "
-                        "leaves it: the cartridge may be erased, and it may not start as it is. Flashing the "
-                        "file again will fix it."));
+            logFailure(tr("Nothing was written, but the chip was erasing when this job began, as a stopped flash "
+                          "leaves it: the cartridge may be erased, and it may not start as it is. Flashing the "
+                          "file again will fix it."));
         else
-            emit log(tr("Nothing was erased or written: the cartridge holds what it held before."));
+            logFailure(tr("Nothing was erased or written: the cartridge holds what it held before."));
         break;
     case FlashStage::EraseSent:
-        emit log(tr("The erase did not finish: the cartridge may be partly erased, and it will not start as "
-                    "it is. Flashing the file again will fix it."));
+        logFailure(
+            tr("The erase did not finish: the cartridge may be partly erased, and it will not start as "
+               "it is. Flashing the file again will fix it."));
         break;
     case FlashStage::Erased:
-        emit log(tr("The cartridge is erased and holds nothing of the file: it will not start as it is. "
-                    "Flashing the file again will fix it."));
+        logFailure(tr("The cartridge is erased and holds nothing of the file: it will not start as it is. "
+                      "Flashing the file again will fix it."));
         break;
     case FlashStage::Programming:
-        emit log(tr("The cartridge is partly written: it will not start as it is. Flashing the file again "
-                    "will fix it."));
+        logFailure(tr("The cartridge is partly written: it will not start as it is. Flashing the file again "
+                      "will fix it."));
         break;
     case FlashStage::Programmed:
-        emit log(tr("The whole file was sent, but the cartridge could not be read back to check it: it may "
-                    "not start. Flashing the file again will fix it."));
+        logFailure(tr("The whole file was sent, but the cartridge could not be read back to check it: it may "
+                      "not start. Flashing the file again will fix it."));
         break;
     }
 }
@@ -606,11 +658,11 @@ void FamicomThread::explainNoBuffer()
         return;
     const QFileInfo file(filePath);
     if (!file.exists())
-        emit log(tr("Opem File error."));
+        logFailure(tr("Opem File error."));
     else if (file.size() < kSmallestImage)
-        emit log(tr("%1 is %2 bytes: a cartridge image is at least 8 KiB.")
-                     .arg(QDir::toNativeSeparators(filePath))
-                     .arg(file.size()));
+        logFailure(tr("%1 is %2 bytes: a cartridge image is at least 8 KiB.")
+                       .arg(QDir::toNativeSeparators(filePath))
+                       .arg(file.size()));
 }
 
 bool FamicomThread::outputTargetUsable()
@@ -618,8 +670,8 @@ bool FamicomThread::outputTargetUsable()
     const QString problem = outputTargetProblem(filePath);
     if (problem.isEmpty())
         return true;
-    emit log(tr("Save file error."));
-    emit log(problem);
+    logFailure(tr("Save file error."));
+    logFailure(problem);
     return false;
 }
 

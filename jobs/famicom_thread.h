@@ -125,6 +125,22 @@ public:
     // slow flash and run it again.
     bool bankLatchModeMissing = false;
 
+    // A line that says why the job fails: sent as `log` like every other
+    // line, but while it is delivered failureLine() is true, so that a front
+    // end that takes the signal on the worker thread (the command line) can
+    // put it where errors go.
+    void logFailure(const QString& text);
+
+    // Progress within one stage (an entry point of the script, an erase):
+    // the bar never goes back within it, whatever order a script reads its
+    // banks in. beginProgressStage starts the next one.
+    void beginProgressStage();
+    void reportProgress(int32_t done, int32_t total);
+    // While a chip erases there is nothing to count: the bar shows that the
+    // job is busy (a total of 0).
+    void reportBusy();
+    bool failureLine() const { return failureLine_; }
+
 signals:
     void log(QString text);
     void set_progress(int ile, int max);
@@ -185,6 +201,10 @@ private:
 
     // The verify found the cartridge different from the file.
     bool flashDiffers = false;
+    // Set only on the worker thread, while logFailure delivers its line.
+    bool failureLine_ = false;
+    int32_t stageDone_ = 0;
+    int32_t stageTotal_ = -1;
 
     // The checks a job asks for with `verify`; each logs what it found.
     bool verifyJob();

@@ -35,11 +35,11 @@ int32_t FamicomThread::acceptFlashChip(FlashSide side, int maker, int device, in
     if (chr && boardBytes == 0) {
         if (size == 0)
             return 0;
-        emit log(tr("The file's %1 is %2 KiB, more than the %3 KiB of the chip: this cartridge cannot hold "
-                    "it.")
-                     .arg(area)
-                     .arg(size / 1024)
-                     .arg(0));
+        logFailure(tr("The file's %1 is %2 KiB, more than the %3 KiB of the chip: this cartridge cannot hold "
+                      "it.")
+                       .arg(area)
+                       .arg(size / 1024)
+                       .arg(0));
         return refuseFlash();
     }
     const FlashPart* part = find_flash_part(maker, device);
@@ -58,8 +58,8 @@ int32_t FamicomThread::acceptFlashChip(FlashSide side, int maker, int device, in
                     "answers at all.")
                      .arg(area, hexByte(maker), hexByte(device)));
         if (!flashUnknownChip) {
-            emit log(tr("Flash this cartridge only if you know that it is rewritable, and confirm that you "
-                        "want to."));
+            logFailure(tr("Flash this cartridge only if you know that it is rewritable, and confirm that you "
+                          "want to."));
             unknownChipRefused = true;
             return refuseFlash();
         }
@@ -73,21 +73,22 @@ int32_t FamicomThread::acceptFlashChip(FlashSide side, int maker, int device, in
     if (chr && size == 0)
         return 0;
     if (size <= 0 || size > fill) {
-        emit log(tr("The file's %1 is %2 KiB, more than the %3 KiB of the chip: this cartridge cannot hold "
-                    "it.")
-                     .arg(area)
-                     .arg(size / 1024)
-                     .arg(fill / 1024));
+        logFailure(tr("The file's %1 is %2 KiB, more than the %3 KiB of the chip: this cartridge cannot hold "
+                      "it.")
+                       .arg(area)
+                       .arg(size / 1024)
+                       .arg(fill / 1024));
         return refuseFlash();
     }
     const size_t start = static_cast<size_t>(kInesHeaderSize) + (chr ? static_cast<size_t>(prgSize) : 0);
     if (fill % size != 0 ||
         !repeat_area(buffer, start, static_cast<size_t>(size), static_cast<size_t>(fill))) {
-        emit log(tr("The file's %1 (%2 KiB) does not go a whole number of times into the %3 KiB of the chip, "
-                    "so the chip's last banks would not be the game's.")
-                     .arg(area)
-                     .arg(size / 1024)
-                     .arg(fill / 1024));
+        logFailure(
+            tr("The file's %1 (%2 KiB) does not go a whole number of times into the %3 KiB of the chip, "
+               "so the chip's last banks would not be the game's.")
+                .arg(area)
+                .arg(size / 1024)
+                .arg(fill / 1024));
         return refuseFlash();
     }
     if (fill > size && !chr)

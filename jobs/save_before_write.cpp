@@ -49,9 +49,9 @@ bool FamicomThread::keepCartridgeSave()
     std::vector<uint8_t> held;
     if (!readAgain(JobKind::ReadRam, buffer.size(), held)) {
         if (interrupted)
-            emit log(tr("Nothing was written: the cartridge holds its save as before."));
+            logFailure(tr("Nothing was written: the cartridge holds its save as before."));
         else
-            emit log(tr("The save that the cartridge holds could not be read, so it could not be kept: "
+            logFailure(tr("The save that the cartridge holds could not be read, so it could not be kept: "
                         "nothing was written. The cartridge holds its save as before."));
         return false;
     }
@@ -80,7 +80,7 @@ bool FamicomThread::keepCartridgeSave()
         }
         tried << QDir::toNativeSeparators(path);
     }
-    emit log(tr("The save that the cartridge holds could not be kept (tried %1), so nothing was written. "
+    logFailure(tr("The save that the cartridge holds could not be kept (tried %1), so nothing was written. "
                 "The cartridge holds its save as before.")
                  .arg(tried.join(QStringLiteral(", "))));
     return false;
@@ -94,12 +94,12 @@ void FamicomThread::explainSaveState()
     // The cartridge held the file's bytes already: a cut write mixed
     // nothing that the file cannot put back.
     if (keptSavePath == filePath) {
-        emit log(tr("The write did not finish, but the cartridge held this same save before it: writing %1 "
+        logFailure(tr("The write did not finish, but the cartridge held this same save before it: writing %1 "
                     "again puts it back.")
                      .arg(QDir::toNativeSeparators(filePath)));
         return;
     }
-    emit log(tr("The cartridge's save may now be part old, part new. To put the old save back, write %1 to "
+    logFailure(tr("The cartridge's save may now be part old, part new. To put the old save back, write %1 to "
                 "the cartridge: \"Write RAM\" in the window, or kestrel-cli write-ram on the command line.")
                  .arg(QDir::toNativeSeparators(keptSavePath)));
 }

@@ -61,10 +61,15 @@ void logLine(FamicomThread& job, const char* text)
     emit job.log(hostText(text));
 }
 
+void logFailureLine(FamicomThread& job, const char* text)
+{
+    job.logFailure(hostText(text));
+}
+
 // The machine's print and error function: the script's print() and error(),
 // and the library's compile and run-time error reports, reach the console as
 // one log line per call, cut at 1023 characters.
-void print_to_log(HSQUIRRELVM v, const SQChar* format, ...)
+void logFormatted(HSQUIRRELVM v, bool failure, const SQChar* format, va_list values)
 {
     FamicomThread* job = script_job(v);
     // The error that an interrupt raises is no fault of the script's: its
@@ -72,11 +77,28 @@ void print_to_log(HSQUIRRELVM v, const SQChar* format, ...)
     if (job == nullptr || job->interrupted)
         return;
     char text[kPrintArea] = {};
+    std::vsnprintf(text, sizeof text, format, values);
+    if (failure)
+        job->logFailure(QString::fromUtf8(text));
+    else
+        emit job->log(QString::fromUtf8(text));
+}
+
+void print_to_log(HSQUIRRELVM v, const SQChar* format, ...)
+{
     va_list values;
     va_start(values, format);
-    std::vsnprintf(text, sizeof text, format, values);
+    logFormatted(v, false, format, values);
     va_end(values);
-    emit job->log(QString::fromUtf8(text));
+}
+
+// The script's error() and the library's reports: what went wrong.
+void error_to_log(HSQUIRRELVM v, const SQChar* format, ...)
+{
+    va_list values;
+    va_start(values, format);
+    logFormatted(v, true, format, values);
+    va_end(values);
 }
 
 // A script that fails says why in the user's language first; the
@@ -95,13 +117,13 @@ SQInteger reportRuntimeError(HSQUIRRELVM v)
     if (!bound.isEmpty()) {
         // Ten thousand frames of call stack would bury the line; the
         // memory bound's stack is short.
-        emit job->log(bound);
+        job->logFailure(bound);
         if (job->scriptTrace && std::strcmp(reason, SQ_CALLS_TOO_DEEP) != 0)
             sqstd_printcallstack(v);
         return 0;
     }
-    emit job->log(hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script failed: %1"))
-                      .arg(QString::fromUtf8(reason)));
+    job->logFailure(hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script failed: %1"))
+                        .arg(QString::fromUtf8(reason)));
     if (job->scriptTrace)
         sqstd_printcallstack(v);
     return 0;
@@ -113,12 +135,12 @@ void reportCompileError(HSQUIRRELVM v, const SQChar* reason, const SQChar* sourc
     FamicomThread* job = script_job(v);
     if (job == nullptr)
         return;
-    emit job->log(hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script %1 has an error at line %2, "
-                                                        "column %3: %4"))
-                      .arg(QString::fromUtf8(source))
-                      .arg(line)
-                      .arg(column)
-                      .arg(QString::fromUtf8(reason)));
+    job->logFailure(hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script %1 has an error at line %2, "
+                                                          "column %3: %4"))
+                        .arg(QString::fromUtf8(source))
+                        .arg(line)
+                        .arg(column)
+                        .arg(QString::fromUtf8(reason)));
 }
 
 enum class EraseSide { Cpu, Ppu };
@@ -170,6 +192,7 @@ EraseEnd waitForErase(FamicomThread& job, EraseSide side)
     const auto deadline = started + std::chrono::milliseconds(job.eraseWaitLimitMs);
     int waitLines = 0;
     for (;;) {
+        job.reportBusy();
         sleepOneInterval(job);
         uint8_t status = 0;
         if (!readStatus(side, status)) {
@@ -285,15 +308,16 @@ bool hasEntry(HSQUIRRELVM v, const SQChar* name)
 void reportMissingEntry(FamicomThread& job, const SQChar* entry)
 {
     if (job.kind == JobKind::ReadRam || job.kind == JobKind::WriteRam)
-        emit job.log(
+        job.logFailure(
             hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script has no save RAM job (no function "
                                                   "%1): this mapper has no save RAM, or its script "
                                                   "cannot reach it."))
                 .arg(QString::fromUtf8(entry)));
     else
-        emit job.log(hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script has no function %1, which this "
-                                                           "job needs."))
-                         .arg(QString::fromUtf8(entry)));
+        job.logFailure(
+            hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script has no function %1, which this "
+                                                  "job needs."))
+                .arg(QString::fromUtf8(entry)));
 }
 
 // One framed entry call; true when it succeeded.
@@ -305,6 +329,7 @@ bool framedCall(HSQUIRRELVM v, FamicomThread& job, const char* start, const SQCh
     if (job.interrupted)
         return false;
     logLine(job, start);
+    job.beginProgressStage();
     if (!hasEntry(v, entry))
         reportMissingEntry(job, entry);
     const SQInteger sizes[2] = {size, size};
@@ -341,7 +366,7 @@ bool framedErase(HSQUIRRELVM v, FamicomThread& job, const char* start, const SQC
     if (job.busWrites == writesBefore && !job.interrupted) {
         job.flashStage = before;
         if (!entryFailed)
-            emit job.log(hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script's %1 sent nothing to the "
+            job.logFailure(hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script's %1 sent nothing to the "
                                                                "cartridge, so no erase was started."))
                              .arg(QString::fromUtf8(entry)));
         return false;
@@ -352,10 +377,10 @@ bool framedErase(HSQUIRRELVM v, FamicomThread& job, const char* start, const SQC
     case EraseEnd::Complete:
         break;
     case EraseEnd::TimedOut:
-        emit job.log(hostText(QT_TRANSLATE_NOOP("QObject", "The erase has not ended after %1 seconds: the "
-                                                           "chip does not answer as a flash chip that has "
-                                                           "finished erasing. The job stops."))
-                         .arg(job.eraseWaitLimitMs / 1000));
+        job.logFailure(hostText(QT_TRANSLATE_NOOP("QObject", "The erase has not ended after %1 seconds: the "
+                                                             "chip does not answer as a flash chip that has "
+                                                             "finished erasing. The job stops."))
+                           .arg(job.eraseWaitLimitMs / 1000));
         return false;
     case EraseEnd::Cancelled:
     case EraseEnd::DeviceFailed:
@@ -389,7 +414,7 @@ bool hasFlashEntries(HSQUIRRELVM v, FamicomThread& job)
         return all;
     // A script for a board whose CHR is RAM flashes no CHR.
     if (!hasEntry(v, "ppu_erase") && !hasEntry(v, "ppu_flash")) {
-        emit job.log(hostText(QT_TRANSLATE_NOOP("QObject", "The file has %1 KiB of CHR, but the mapper script "
+        job.logFailure(hostText(QT_TRANSLATE_NOOP("QObject", "The file has %1 KiB of CHR, but the mapper script "
                                                            "flashes no CHR (it has no ppu_erase or "
                                                            "ppu_flash): this board's CHR may be RAM. The file "
                                                            "cannot be flashed into it."))
@@ -415,7 +440,7 @@ bool chipsIdle(FamicomThread& job)
         case EraseEnd::Complete:
             break;
         case EraseEnd::TimedOut:
-            emit job.log(hostText(QT_TRANSLATE_NOOP("QObject", "The flash chip is still busy after %1 seconds: "
+            job.logFailure(hostText(QT_TRANSLATE_NOOP("QObject", "The flash chip is still busy after %1 seconds: "
                                                                "it does not answer as a flash chip that "
                                                                "finishes erasing. This job has sent nothing "
                                                                "to it."))
@@ -480,7 +505,7 @@ HSQUIRRELVM open_script_vm(FamicomThread& job)
     HSQUIRRELVM v = sq_open(kInitialStack);
     sq_setforeignptr(v, &job);
     sq_setsharedforeignptr(v, &job);
-    sq_setprintfunc(v, print_to_log, print_to_log);
+    sq_setprintfunc(v, print_to_log, error_to_log);
     sq_setinterruptcheck(v, interruptRequested);
     sq_pushroottable(v);
     sq_newclosure(v, reportRuntimeError, 0);
@@ -527,8 +552,8 @@ bool script_is_regular_file(FamicomThread& job)
     QString reason;
     if (openRegularInput(file, job.scriptPath, reason) || !QFileInfo::exists(job.scriptPath))
         return true;
-    logLine(job, QT_TRANSLATE_NOOP("QObject", "dump core script error\n"));
-    emit job.log(QDir::toNativeSeparators(job.scriptPath) + QStringLiteral(": ") + reason);
+    logFailureLine(job, QT_TRANSLATE_NOOP("QObject", "dump core script error\n"));
+    job.logFailure(QDir::toNativeSeparators(job.scriptPath) + QStringLiteral(": ") + reason);
     return false;
 }
 
@@ -539,7 +564,7 @@ bool run_script_steps(HSQUIRRELVM v, FamicomThread& job)
     const QByteArray path = QFile::encodeName(job.scriptPath);
     if (SQ_FAILED(sqstd_dofile(v, path.constData(), SQFalse, SQTrue))) {
         if (!job.interrupted)
-            logLine(job, QT_TRANSLATE_NOOP("QObject", "dump core script error\n"));
+            logFailureLine(job, QT_TRANSLATE_NOOP("QObject", "dump core script error\n"));
         return false;
     }
     bool failed = false;
@@ -577,7 +602,7 @@ bool run_job_script(FamicomThread& job)
 {
     const std::vector<ScriptNative> natives = natives_for(job.kind);
     if (natives.empty()) {
-        logLine(job, QT_TRANSLATE_NOOP("QObject", "Unknow operate!"));
+        logFailureLine(job, QT_TRANSLATE_NOOP("QObject", "Unknow operate!"));
         return false;
     }
     HSQUIRRELVM v = open_script_vm(job);

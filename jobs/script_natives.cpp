@@ -82,13 +82,14 @@ Area areaOf(FamicomThread& job, BlockNative native)
     switch (native) {
     case BlockNative::CpuRead:
     case BlockNative::PrgFlash:
-    case BlockNative::RamRead:
         return {16, &job.prgDone, job.prgSize};
+    case BlockNative::RamRead:
+        return {16, &job.prgDone, job.ramSize};
     case BlockNative::PpuRead:
     case BlockNative::ChrFlash:
         return {16 + job.prgSize, &job.chrDone, job.chrSize};
     case BlockNative::RamWrite:
-        return {0, &job.prgDone, job.imageSize};
+        return {0, &job.prgDone, job.ramSize};
     }
     return {0, &job.prgDone, 0};
 }
@@ -179,7 +180,7 @@ SQInteger blockTransfer(HSQUIRRELVM v, BlockNative native)
             job->deviceFault = true;
         *area.position += static_cast<int32_t>(length);
     }
-    emit job->set_progress(*area.position, area.measure);
+    job->reportProgress(*area.position, area.measure);
     return 0;
 }
 

@@ -1,8 +1,13 @@
 #include "cartridge_info_request.h"
 
+#include "cartridge_job_request.h"
+#include "cartridge_table.h"
 #include "catalogue.h"
+#include "catalogue_header.h"
 #include "crc32.h"
 #include "last_bank_switch.h"
+#include "jobs/job_types.h"
+#include "mapper_script_list.h"
 #include "record_text.h"
 
 #include "commands.h"
@@ -11,6 +16,7 @@
 #include "volume.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <array>
 #include <cstring>
@@ -64,7 +70,20 @@ QString sizeLine(const QString& label, int32_t bytes)
     return label + QString::number(bytes / 1024) + QCoreApplication::translate("MainTab", "KB");
 }
 
-QStringList describe(const CartridgeInfo& info)
+// What the converted rows hold where their source gave no year or publisher.
+const char kUnknownYear[] = "19??";
+const char kUnknownPublisher[] = ">";
+
+// The hand-kept rows' texts are all sourced, "19??" and ">" included.
+bool handKeptRow(const CartridgeRecord& r)
+{
+    for (int i = 0; i < cartridgeTableKeptRows && i < cartridgeTableSize; ++i)
+        if (cartridgeTable[i].englishTitle == r.englishTitle)
+            return true;
+    return false;
+}
+
+QStringList describe(const CartridgeInfo& info, const QString& scriptFolder)
 {
     const CartridgeRecord& r = info.record;
     QStringList lines;
@@ -72,8 +91,11 @@ QStringList describe(const CartridgeInfo& info)
     lines << QCoreApplication::translate("MainTab", "Description: ") + catalogueText(r.englishTitle);
     if (r.localTitle[0] != '\0')
         lines << QCoreApplication::translate("MainTab", "Title: ") + localTitleText(r);
-    lines << QCoreApplication::translate("MainTab", "Year: ") + catalogueText(r.year);
-    lines << QCoreApplication::translate("MainTab", "Publisher: ") + catalogueText(r.publisher);
+    const bool kept = handKeptRow(r);
+    if (kept || std::strcmp(r.year, kUnknownYear) != 0)
+        lines << QCoreApplication::translate("MainTab", "Year: ") + catalogueText(r.year);
+    if (kept || std::strcmp(r.publisher, kUnknownPublisher) != 0)
+        lines << QCoreApplication::translate("MainTab", "Publisher: ") + catalogueText(r.publisher);
     lines << sizeLine(QCoreApplication::translate("MainTab", "PRG Size: "), r.prgSize);
     lines << sizeLine(QCoreApplication::translate("MainTab", "CHR Size: "), r.chrSize);
     if (info.foundAfterWriteAt >= 0) {
@@ -93,10 +115,54 @@ QStringList describe(const CartridgeInfo& info)
     else if (info.otherMatches > 1)
         lines << QCoreApplication::translate("MainTab", "Also matches %n other cartridges in the database.",
                                              nullptr, info.otherMatches);
+    lines << rowDetailLines(r, scriptFolder);
     return lines;
 }
 
 }  // namespace
+
+namespace {
+
+QString mapperLineFor(int mapper, const QString& scriptFolder)
+{
+    const QString path = mapperScriptPath(scriptFolder, mapper);
+    if (!QFileInfo::exists(path))
+        return QCoreApplication::translate("MainTab", "Mapper: %1 (no script for it)").arg(mapper);
+    const QString board = scriptBoardName(path);
+    if (board.isEmpty())
+        return QCoreApplication::translate("MainTab", "Mapper: %1").arg(mapper);
+    return QCoreApplication::translate("MainTab", "Mapper: %1 (%2)").arg(mapper).arg(board);
+}
+
+}  // namespace
+
+QString mirroringLine(int mirroring)
+{
+    switch (static_cast<Mirroring>(mirroring)) {
+    case Mirroring::Horizontal:
+        return QCoreApplication::translate("MainTab", "Mirroring: horizontal");
+    case Mirroring::Vertical:
+        return QCoreApplication::translate("MainTab", "Mirroring: vertical");
+    case Mirroring::FourScreen:
+        return QCoreApplication::translate("MainTab", "Mirroring: four-screen");
+    default:
+        return QCoreApplication::translate("MainTab", "Mirroring: switched by the mapper, or not known");
+    }
+}
+
+QStringList rowDetailLines(const CartridgeRecord& row, const QString& scriptFolder)
+{
+    QStringList lines;
+    lines << mapperLineFor(row.mapper, scriptFolder);
+    lines << mirroringLine(row.mirroring);
+    const int32_t save = saveRamSize(row);
+    lines << (save > 0
+                  ? QCoreApplication::translate("MainTab", "Battery: yes, %1 KB of save RAM").arg(save / 1024)
+                  : QCoreApplication::translate("MainTab", "Battery: none"));
+    if (row.board[0] != '\0')
+        lines << QCoreApplication::translate("MainTab", "Board: %1").arg(catalogueText(row.board));
+    return lines;
+}
 
 CartridgeInfo identifyCartridge(bool oldAdapter)
 {
@@ -112,7 +178,7 @@ CartridgeInfo identifyCartridge(bool oldAdapter)
 
 namespace {
 
-QStringList outcomeLines(const CartridgeInfo& info)
+QStringList outcomeLines(const CartridgeInfo& info, const QString& scriptFolder)
 {
     switch (info.status) {
     case CartridgeInfo::Status::Busy:
@@ -138,7 +204,7 @@ QStringList outcomeLines(const CartridgeInfo& info)
     case CartridgeInfo::Status::Unknown:
         return {QCoreApplication::translate("MainTab", "Can not auto detect cartridge information.")};
     case CartridgeInfo::Status::Found:
-        return describe(info);
+        return describe(info, scriptFolder);
     }
     return {};
 }
@@ -147,7 +213,12 @@ QStringList outcomeLines(const CartridgeInfo& info)
 
 QStringList cartridgeInfoLines(const CartridgeInfo& info)
 {
-    QStringList lines = outcomeLines(info);
+    return cartridgeInfoLines(info, mapperScriptFolder());
+}
+
+QStringList cartridgeInfoLines(const CartridgeInfo& info, const QString& scriptFolder)
+{
+    QStringList lines = outcomeLines(info, scriptFolder);
     // A dump of a simulated cartridge must never pass for a real one.
     if (info.simulated && info.status != CartridgeInfo::Status::Busy &&
         info.status != CartridgeInfo::Status::LockFailed && info.status != CartridgeInfo::Status::NoDevice) {

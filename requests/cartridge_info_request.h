@@ -5,6 +5,7 @@
 
 #include "cartridge_record.h"
 
+#include <QString>
 #include <QStringList>
 
 #include <string>
@@ -40,4 +41,16 @@ CartridgeInfo identifyCartridge(bool oldAdapter);
 // The console lines for the outcome, translated in the main tab's context:
 // one failure line, or the cartridge's description, after a line that says
 // so when the device is a simulated one.
+// The mapper line names the board of the mapper's script in the program's
+// script folder, or in `scriptFolder`.
 QStringList cartridgeInfoLines(const CartridgeInfo& info);
+QStringList cartridgeInfoLines(const CartridgeInfo& info, const QString& scriptFolder);
+
+// What a row says of the board beyond its title and sizes: the mapper with
+// its script's board name, the mirroring, the battery and its save RAM size,
+// and the board, as "Info" prints them and a dump without options repeats
+// them.
+QStringList rowDetailLines(const CartridgeRecord& row, const QString& scriptFolder);
+
+// "Mirroring: ..." for a Mirroring code.
+QString mirroringLine(int mirroring);

@@ -4,6 +4,7 @@
 // front end decides any of this on its own.
 #pragma once
 
+#include "cartridge_record.h"
 #include "jobs/famicom_thread.h"
 
 #include <QString>
@@ -34,8 +35,19 @@ void startJob(FamicomThread& thread, const CartridgeJob& job);
 
 // The lines that tell whether a finished dump can be trusted: the checks of
 // rom_checks.h on the file as written, with `datFiles` and then the user's
-// own DAT files. One line saying so when the file cannot be read back.
-QStringList dumpCheckLines(const QString& filePath, const QStringList& datFiles);
+// own DAT files, after the checksums of the ROM. One line saying so when the
+// file cannot be read back. `heldRow`: the catalogue row the dump's settings
+// were taken from, if any; when the dump's whole checksum names another row,
+// lines say so and what to do.
+QStringList dumpCheckLines(const QString& filePath, const QStringList& datFiles,
+                           const CartridgeRecord* heldRow = nullptr);
+
+// What a dump runs with, for the lines after its start line: the mapper and
+// the two sizes, then the mirroring.
+QStringList dumpSettingsLines(const CartridgeJob& job);
+
+// What a save job runs with: the mapper and the RAM size.
+QString saveSettingsLine(const CartridgeJob& job);
 
 // The console line that announces a started job: its text, a line break and
 // the file's path. Translated in the main tab's context.

@@ -64,3 +64,21 @@ std::vector<MapperScriptInfo> listMapperScripts(const QString& folder)
               [](const MapperScriptInfo& a, const MapperScriptInfo& b) { return a.mapper < b.mapper; });
     return scripts;
 }
+
+QString scriptBoardName(const QString& scriptPath)
+{
+    QFile in(scriptPath);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(in.read(1 << 20));
+    static const QRegularExpression board(QStringLiteral("^\\s*const\\s+BOARD\\s*=\\s*\"([^\"\\n]*)\""),
+                                          QRegularExpression::MultilineOption);
+    const QString declared = board.match(text).captured(1);
+    if (!declared.isEmpty())
+        return declared;
+    // Scripts that declare none name their board where their opening comment
+    // names the mapper: "// MMC3 boards (iNES mapper 4): ...".
+    static const QRegularExpression named(
+        QStringLiteral("^//\\s*([^(\\n]+?)(?:\\s+boards?)?\\s*\\(iNES mapper"));
+    return named.match(text).captured(1);
+}

@@ -16,5 +16,10 @@ struct MapperScriptInfo {
     bool flashes = false;
 };
 
+// The board name a script declares (`const BOARD = "MMC3";`), for the
+// lines that name a cartridge's mapper; empty when it declares none or
+// cannot be read.
+QString scriptBoardName(const QString& scriptPath);
+
 // The scripts named "<number>.nut" in the folder, by mapper number.
 std::vector<MapperScriptInfo> listMapperScripts(const QString& folder);

@@ -58,13 +58,17 @@ std::string recordInitializer(const CartridgeRow& row)
     return out.str();
 }
 
-std::string tableSource(const std::vector<CartridgeRow>& rows, const std::string& name)
+// `keptRows`: how many rows come from the first input, the hand-kept rows
+// whose every text is sourced (the later ones may hold the table's words for
+// "not known").
+std::string tableSource(const std::vector<CartridgeRow>& rows, std::size_t keptRows, const std::string& name)
 {
     std::ostringstream out;
     out << "// Generated from the cartridge table's text form; edit that, not this.\n"
         << "#include \"cartridge_record.h\"\n\n"
         << "extern const CartridgeRecord " << name << "[];\n"
-        << "extern const int " << name << "Size;\n\n"
+        << "extern const int " << name << "Size;\n"
+        << "extern const int " << name << "KeptRows;\n\n"
         << "const CartridgeRecord " << name << "[] = {\n";
     for (const CartridgeRow& row : rows)
         out << recordInitializer(row);
@@ -73,7 +77,8 @@ std::string tableSource(const std::vector<CartridgeRow>& rows, const std::string
     if (rows.empty())
         out << "    {\"\", \"\", \"\", \"\", \"\", 0, 0u, 0, 0u, 0, 0u, 0, 0, 0u, \"\"},\n";
     out << "};\n\n"
-        << "const int " << name << "Size = " << rows.size() << ";\n";
+        << "const int " << name << "Size = " << rows.size() << ";\n"
+        << "const int " << name << "KeptRows = " << keptRows << ";\n";
     return out.str();
 }
 
@@ -119,6 +124,7 @@ int main(int argc, char** argv)
     const std::string output = args[0];
     std::remove(output.c_str());
     std::vector<CartridgeRow> rows;
+    std::size_t keptRows = 0;
     bool good = true;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& input = args[i];
@@ -130,10 +136,12 @@ int main(int argc, char** argv)
         const ParsedCartridgeFile parsed = parseCartridgeFile(in);
         good = reportProblems(parsed, input) && good;
         rows.insert(rows.end(), parsed.rows.begin(), parsed.rows.end());
+        if (i == 1)
+            keptRows = rows.size();
     }
     if (!good)
         return 1;
-    if (!writeFile(output, tableSource(rows, name))) {
+    if (!writeFile(output, tableSource(rows, keptRows, name))) {
         std::cerr << output << ": cannot write\n";
         return 1;
     }

@@ -271,6 +271,18 @@
         <source>This board is programmed through plain CPU writes: the cartridge is read back to check the flash.</source>
         <translation>此电路板通过普通的 CPU 写入进行烧录：将回读卡带以检查烧录结果。</translation>
     </message>
+    <message>
+        <source>Header: NES 2.0, made from the mapper, sizes and mirroring of the job.</source>
+        <translation>文件头：NES 2.0，由本次任务的 mapper、容量和镜像方式生成。</translation>
+    </message>
+    <message>
+        <source>Header: iNES 1.0, made from the mapper, sizes and mirroring of the job.</source>
+        <translation>文件头：iNES 1.0，由本次任务的 mapper、容量和镜像方式生成。</translation>
+    </message>
+    <message>
+        <source>The header marks the save RAM as battery-backed, so that emulators keep the save.</source>
+        <translation>文件头标明存档 RAM 有电池供电，模拟器会保留存档。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -892,6 +904,102 @@
     <message>
         <source>This device&apos;s firmware cannot program this board&apos;s flash chip itself, so nothing was erased. Kestrel can program it through plain CPU writes instead, byte by byte; that takes far longer, tens of minutes for 512 KiB, and the cartridge must stay connected all that time. Flash %1 that way?</source>
         <translation>此设备的固件无法自行烧录该电路板的闪存芯片，因此没有擦除任何内容。Kestrel 可以改用普通的 CPU 写入逐字节烧录；这要花费长得多的时间（512 KiB 需要数十分钟），期间卡带必须一直保持连接。要以这种方式烧录 %1 吗？</translation>
+    </message>
+    <message>
+        <source>Plain header</source>
+        <translation>简单文件头</translation>
+    </message>
+    <message>
+        <source>Make the header from these settings alone, not the catalogue&apos;s reference header of the identified cartridge, and mark no battery unless NES 2.0 records it</source>
+        <translation>只根据这些设置生成文件头，不使用目录中已识别卡带的参考文件头；除非 NES 2.0 记录，否则不标记电池</translation>
+    </message>
+    <message>
+        <source>%1 (mapper %2, PRG %3 KB, CHR %4 KB)</source>
+        <translation>%1（mapper %2，PRG %3 KB，CHR %4 KB）</translation>
+    </message>
+    <message>
+        <source>%1 cartridges of the catalogue end with this PRG bank, and they differ in mapper, sizes, mirroring or save RAM:</source>
+        <translation>目录中有 %1 个卡带以这个 PRG bank 结尾，它们的 mapper、容量、镜像或存档 RAM 不同：</translation>
+    </message>
+    <message>
+        <source>Which of these cartridges is in the device?</source>
+        <translation>设备中插的是哪一个卡带？</translation>
+    </message>
+    <message>
+        <source>None was chosen, so the settings are as they were. After a dump, its checksum names the exact cartridge.</source>
+        <translation>未选择任何卡带，设置保持不变。读取后，其校验和会指出确切的卡带。</translation>
+    </message>
+    <message>
+        <source>Settings taken from %1.</source>
+        <translation>设置取自 %1。</translation>
+    </message>
+    <message>
+        <source>Mapper: %1 (no script for it)</source>
+        <translation>Mapper：%1（没有对应的脚本）</translation>
+    </message>
+    <message>
+        <source>Mapper: %1</source>
+        <translation>Mapper：%1</translation>
+    </message>
+    <message>
+        <source>Mapper: %1 (%2)</source>
+        <translation>Mapper：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Mirroring: horizontal</source>
+        <translation>镜像：水平</translation>
+    </message>
+    <message>
+        <source>Mirroring: vertical</source>
+        <translation>镜像：垂直</translation>
+    </message>
+    <message>
+        <source>Mirroring: four-screen</source>
+        <translation>镜像：四屏</translation>
+    </message>
+    <message>
+        <source>Mirroring: switched by the mapper, or not known</source>
+        <translation>镜像：由 mapper 切换，或未知</translation>
+    </message>
+    <message>
+        <source>Battery: yes, %1 KB of save RAM</source>
+        <translation>电池：有，%1 KB 存档 RAM</translation>
+    </message>
+    <message>
+        <source>Battery: none</source>
+        <translation>电池：无</translation>
+    </message>
+    <message>
+        <source>Board: %1</source>
+        <translation>基板：%1</translation>
+    </message>
+    <message>
+        <source>The dump is %1, not %2 that the settings were taken from: the two end with the same PRG bank.</source>
+        <translation>读取的是 %1，而不是设置所依据的 %2：两者的最后一个 PRG bank 相同。</translation>
+    </message>
+    <message>
+        <source>The file has the header of %1, so nothing needs to be done.</source>
+        <translation>文件带有 %1 的文件头，无需任何操作。</translation>
+    </message>
+    <message>
+        <source>Its header was made from the settings of %1: dump it again with mapper %2 and the mirroring of %3, so that emulators run it.</source>
+        <translation>其文件头是按 %1 的设置生成的：请用 mapper %2 和 %3 的镜像方式重新读取，模拟器才能运行它。</translation>
+    </message>
+    <message>
+        <source>Dump settings: mapper %1, PRG %2 KB, CHR %3 KB.</source>
+        <translation>读取设置：mapper %1，PRG %2 KB，CHR %3 KB。</translation>
+    </message>
+    <message>
+        <source>Save settings: mapper %1, RAM %2 KB.</source>
+        <translation>存档设置：mapper %1，RAM %2 KB。</translation>
+    </message>
+    <message>
+        <source>%1 cartridges of the catalogue have this image, with different headers: none of them is written.</source>
+        <translation>目录中有 %1 个卡带具有此映像，但文件头各不相同：不写入其中任何一个。</translation>
+    </message>
+    <message>
+        <source>Header: the reference header of %1 from the catalogue.</source>
+        <translation>文件头：目录中 %1 的参考文件头。</translation>
     </message>
 </context>
 <context>

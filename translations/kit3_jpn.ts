@@ -271,6 +271,18 @@
         <source>This board is programmed through plain CPU writes: the cartridge is read back to check the flash.</source>
         <translation>このボードは通常のCPU書き込みで書き込みます。書き込みを確かめるためにカートリッジを読み戻します。</translation>
     </message>
+    <message>
+        <source>Header: NES 2.0, made from the mapper, sizes and mirroring of the job.</source>
+        <translation>ヘッダー：NES 2.0。ジョブのマッパー、サイズ、ミラーリングから作成しました。</translation>
+    </message>
+    <message>
+        <source>Header: iNES 1.0, made from the mapper, sizes and mirroring of the job.</source>
+        <translation>ヘッダー：iNES 1.0。ジョブのマッパー、サイズ、ミラーリングから作成しました。</translation>
+    </message>
+    <message>
+        <source>The header marks the save RAM as battery-backed, so that emulators keep the save.</source>
+        <translation>ヘッダーにセーブ RAM がバッテリーバックアップであると記録したので、エミュレーターはセーブを保存します。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -892,6 +904,102 @@
     <message>
         <source>This device&apos;s firmware cannot program this board&apos;s flash chip itself, so nothing was erased. Kestrel can program it through plain CPU writes instead, byte by byte; that takes far longer, tens of minutes for 512 KiB, and the cartridge must stay connected all that time. Flash %1 that way?</source>
         <translation>このデバイスのファームウェアはこのボードのフラッシュチップに自分では書き込めないため、何も消去していません。Kestrelは代わりに通常のCPU書き込みで1バイトずつ書き込めますが、時間がずっとかかり（512KiBで数十分）、その間カートリッジをつないだままにしておく必要があります。%1 をこの方法で書き込みますか？</translation>
+    </message>
+    <message>
+        <source>Plain header</source>
+        <translation>簡易ヘッダー</translation>
+    </message>
+    <message>
+        <source>Make the header from these settings alone, not the catalogue&apos;s reference header of the identified cartridge, and mark no battery unless NES 2.0 records it</source>
+        <translation>これらの設定だけからヘッダーを作成し、識別したカートリッジのカタログの参照ヘッダーは使わず、NES 2.0 が記録する場合を除きバッテリーも記録しません</translation>
+    </message>
+    <message>
+        <source>%1 (mapper %2, PRG %3 KB, CHR %4 KB)</source>
+        <translation>%1（マッパー %2、PRG %3 KB、CHR %4 KB）</translation>
+    </message>
+    <message>
+        <source>%1 cartridges of the catalogue end with this PRG bank, and they differ in mapper, sizes, mirroring or save RAM:</source>
+        <translation>カタログの %1 本のカートリッジがこの PRG バンクで終わり、マッパー、サイズ、ミラーリングまたはセーブ RAM が異なります：</translation>
+    </message>
+    <message>
+        <source>Which of these cartridges is in the device?</source>
+        <translation>デバイスに入っているのはどのカートリッジですか？</translation>
+    </message>
+    <message>
+        <source>None was chosen, so the settings are as they were. After a dump, its checksum names the exact cartridge.</source>
+        <translation>何も選ばれなかったので、設定はそのままです。ダンプ後、そのチェックサムが正確なカートリッジを示します。</translation>
+    </message>
+    <message>
+        <source>Settings taken from %1.</source>
+        <translation>設定を %1 から取りました。</translation>
+    </message>
+    <message>
+        <source>Mapper: %1 (no script for it)</source>
+        <translation>マッパー：%1（スクリプトなし）</translation>
+    </message>
+    <message>
+        <source>Mapper: %1</source>
+        <translation>マッパー：%1</translation>
+    </message>
+    <message>
+        <source>Mapper: %1 (%2)</source>
+        <translation>マッパー：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Mirroring: horizontal</source>
+        <translation>ミラーリング：水平</translation>
+    </message>
+    <message>
+        <source>Mirroring: vertical</source>
+        <translation>ミラーリング：垂直</translation>
+    </message>
+    <message>
+        <source>Mirroring: four-screen</source>
+        <translation>ミラーリング：4画面</translation>
+    </message>
+    <message>
+        <source>Mirroring: switched by the mapper, or not known</source>
+        <translation>ミラーリング：マッパーが切り替える、または不明</translation>
+    </message>
+    <message>
+        <source>Battery: yes, %1 KB of save RAM</source>
+        <translation>バッテリー：あり、セーブ RAM %1 KB</translation>
+    </message>
+    <message>
+        <source>Battery: none</source>
+        <translation>バッテリー：なし</translation>
+    </message>
+    <message>
+        <source>Board: %1</source>
+        <translation>基板：%1</translation>
+    </message>
+    <message>
+        <source>The dump is %1, not %2 that the settings were taken from: the two end with the same PRG bank.</source>
+        <translation>ダンプは %2 ではなく %1 です（設定は %2 から取りました）：両者は同じ PRG バンクで終わります。</translation>
+    </message>
+    <message>
+        <source>The file has the header of %1, so nothing needs to be done.</source>
+        <translation>ファイルには %1 のヘッダーが付いているので、何もする必要はありません。</translation>
+    </message>
+    <message>
+        <source>Its header was made from the settings of %1: dump it again with mapper %2 and the mirroring of %3, so that emulators run it.</source>
+        <translation>ヘッダーは %1 の設定から作成されています：エミュレーターで動くよう、マッパー %2 と %3 のミラーリングでダンプし直してください。</translation>
+    </message>
+    <message>
+        <source>Dump settings: mapper %1, PRG %2 KB, CHR %3 KB.</source>
+        <translation>ダンプ設定：マッパー %1、PRG %2 KB、CHR %3 KB。</translation>
+    </message>
+    <message>
+        <source>Save settings: mapper %1, RAM %2 KB.</source>
+        <translation>セーブ設定：マッパー %1、RAM %2 KB。</translation>
+    </message>
+    <message>
+        <source>%1 cartridges of the catalogue have this image, with different headers: none of them is written.</source>
+        <translation>カタログの %1 本のカートリッジがこのイメージを持ちますが、ヘッダーが異なります：どれも書き込みません。</translation>
+    </message>
+    <message>
+        <source>Header: the reference header of %1 from the catalogue.</source>
+        <translation>ヘッダー：カタログにある %1 の参照ヘッダー。</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -36,11 +37,18 @@ bool toolkitQuestion(QWidget* parent, const QString& question)
     return QMessageBox::question(parent, MainTab::tr("Write RAM"), question) == QMessageBox::Yes;
 }
 
+int toolkitRowChoice(QWidget* parent, const QString& question, const QStringList& rows)
+{
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(parent, MainTab::tr("Info"), question, rows, 0, false, &ok);
+    return ok ? rows.indexOf(chosen) : -1;
+}
+
 }  // namespace
 
 MainTab::MainTab(QWidget* parent)
     : QWidget(parent), chooseSaveFile(toolkitSaveDialog), chooseOpenFile(toolkitOpenDialog),
-      confirm(toolkitQuestion)
+      confirm(toolkitQuestion), chooseRow(toolkitRowChoice)
 {
     settings = new Settings(this);
     createWidgets();
@@ -86,6 +94,7 @@ void MainTab::createWidgets()
     submapperBox = new QSpinBox(this);
     submapperBox->setRange(0, 15);
     submapperLabel->setBuddy(submapperBox);
+    plainHeaderCheck = new QCheckBox(tr("Plain header"), this);
 }
 
 void MainTab::setToolTips()
@@ -101,6 +110,10 @@ void MainTab::setToolTips()
     submapperBox->setToolTip(
         tr("Which board of the mapper number the cartridge is (NES 2.0 submapper; 0: none named). "
            "An NES 2.0 header records it"));
+    plainHeaderCheck->setToolTip(
+        tr("Make the header from these settings alone, not the catalogue's reference "
+           "header of the identified cartridge, and mark no battery unless NES 2.0 "
+           "records it"));
 }
 
 void MainTab::buildLayouts()
@@ -113,6 +126,7 @@ void MainTab::buildLayouts()
     jobChecksRow->addWidget(nes2Check);
     jobChecksRow->addWidget(submapperLabel);
     jobChecksRow->addWidget(submapperBox);
+    jobChecksRow->addWidget(plainHeaderCheck);
     jobChecksRow->addStretch();
     settingsColumn = new QVBoxLayout;
     settingsColumn->addWidget(settings);
@@ -182,7 +196,7 @@ void MainTab::printDumpChecks()
 {
     if (dumpToCheck.isEmpty())
         return;
-    for (const QString& line : dumpCheckLines(dumpToCheck, {}))
+    for (const QString& line : dumpCheckLines(dumpToCheck, {}, dumpRow ? &*dumpRow : nullptr))
         info(line);
     // A dump with the probe's first answer is checked as kestrel-cli dump
     // --probe checks it; a panel changed since then is the user's choice.
@@ -202,6 +216,9 @@ void MainTab::print_error(int err)
     dumpToCheck.clear();
     closeWork(*console, *progressBar, err, tr(">Operation failure."), tr(">Success!"));
     progressBar->setFormat(QStringLiteral("%p%"));
+    // A full bar says that the job was done; an empty one that it was not.
+    if (err == 1)
+        setProgress(1, 1);
     setEnabledButtons(true);
     if (err != 1) {
         offerUnknownChipFlash();

@@ -6,6 +6,11 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cartridge_record.h"
 
 #include "requests/board_probe.h"
 #include "jobs/famicom_thread.h"
@@ -54,6 +59,9 @@ public:
     // sets it from the cartridge's catalogue row.
     QLabel* submapperLabel;
     QSpinBox* submapperBox;
+    // Keeps the header made from the panel alone: no reference header from
+    // the catalogue, no battery bit but the one NES 2.0 records.
+    QCheckBox* plainHeaderCheck;
     QHBoxLayout* jobChecksRow;
     QVBoxLayout* settingsColumn;
     QVBoxLayout* buttonColumn;
@@ -74,6 +82,11 @@ public:
     // yes. The toolkit's message box; tests put their own in its place.
     using Confirmation = std::function<bool(QWidget* parent, const QString& question)>;
     Confirmation confirm;
+    // Picks one of several cartridges: the index of the chosen line, -1 when
+    // the user picked none. The toolkit's list dialog; tests put their own
+    // in its place.
+    using RowChooser = std::function<int(QWidget* parent, const QString& question, const QStringList& rows)>;
+    RowChooser chooseRow;
 
 public slots:
     void push_info();
@@ -113,6 +126,27 @@ private:
     // After "Info" found no row: asks whether to probe the board, and
     // whether it may write below $8000; sets the panel from the answer.
     void offerProbe();
+    // Fills the panel from a row that "Info" found; with rows that share its
+    // key and differ, the user picks one first. False when none was picked.
+    bool takeIdentifiedRow(const std::vector<CartridgeRecord>& rows);
+    void applyRow(const CartridgeRecord& row);
+    // The row "Info" filled the panel from, while the panel still holds its
+    // mapper and sizes; null once the user changed them.
+    const CartridgeRecord* rowOfSettings() const;
+    // The save dialog's start: a name made from the identified title in the
+    // start folder, or the folder alone.
+    QString suggestedFile(const char* extension) const;
+
+    // The row "Info" last filled the panel from. Its title and header point
+    // at the copies below, so that it outlives a reload of the catalogue it
+    // came from; its other texts are empty.
+    std::optional<CartridgeRecord> identifiedRow;
+    std::string identifiedTitle;
+    std::string identifiedHeader;
+    // The row the running dump's settings came from, for its checks (its
+    // texts are those of identifiedRow, which "Info" cannot change while a
+    // job runs).
+    std::optional<CartridgeRecord> dumpRow;
 
     // The dump whose file is checked when its job reports success; empty
     // while no dump runs.

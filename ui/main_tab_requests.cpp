@@ -9,6 +9,9 @@
 #include "probed_dump_check.h"
 #include "job_files_check.h"
 #include "record_submapper.h"
+#include "catalogue.h"
+#include "catalogue_header.h"
+#include "record_text.h"
 #include "ui/console.h"
 #include "ui/settings.h"
 
@@ -18,20 +21,96 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSpinBox>
+#include <QRegularExpression>
 
 namespace {
 
-// Copies what the catalogue knows into the panel. The combo boxes move by
-// code here, which fires no setter, so the values are stored directly.
-void applyToSettings(Settings& settings, const CartridgeRecord& record)
+// Rows that share a key and would dump or save differently: a silent pick of
+// the first would end in a wrong image reported as a success.
+bool rowsDiffer(const std::vector<CartridgeRecord>& rows)
 {
-    settings.selectMapper(record.mapper);
-    settings.selectPrgSize(record.prgSize);
-    settings.selectChrSize(record.chrSize);
-    settings.mirroring = record.mirroring;
+    for (const CartridgeRecord& row : rows) {
+        const CartridgeRecord& first = rows.front();
+        if (row.mapper != first.mapper || row.prgSize != first.prgSize || row.chrSize != first.chrSize ||
+            row.mirroring != first.mirroring || saveRamSize(row) != saveRamSize(first))
+            return true;
+    }
+    return false;
+}
+
+QString candidateText(const CartridgeRecord& row)
+{
+    return MainTab::tr("%1 (mapper %2, PRG %3 KB, CHR %4 KB)")
+        .arg(catalogueText(row.englishTitle))
+        .arg(row.mapper)
+        .arg(row.prgSize / 1024)
+        .arg(row.chrSize / 1024);
+}
+
+// A title made fit for a file name on every system.
+QString fileNameFromTitle(const QString& title)
+{
+    QString name = title;
+    for (QChar& c : name)
+        if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    return name.trimmed();
+}
+
+// What the user typed ends in an extension: a short run of letters and
+// digits after the last dot ("Super Mario Bros. (World)" has none).
+bool hasExtension(const QString& path)
+{
+    static const QRegularExpression extension(QStringLiteral("\\.[A-Za-z0-9]{1,4}$"));
+    return extension.match(QFileInfo(path).fileName()).hasMatch();
 }
 
 }  // namespace
+
+// Copies what the catalogue knows into the panel. The combo boxes move by
+// code here, which fires no setter, so the values are stored directly. The
+// RAM size is the row's battery RAM, NONE without a battery, so that "Read
+// RAM" reads the save without a choice of the user's.
+void MainTab::applyRow(const CartridgeRecord& record)
+{
+    settings->selectMapper(record.mapper);
+    settings->selectPrgSize(record.prgSize);
+    settings->selectChrSize(record.chrSize);
+    settings->selectRamSize(saveRamSize(record));
+    settings->mirroring = record.mirroring;
+    submapperBox->setValue(recordSubmapper(record));
+    identifiedTitle = record.englishTitle;
+    identifiedHeader = record.inesHeader;
+    identifiedRow = record;
+    identifiedRow->englishTitle = identifiedTitle.c_str();
+    identifiedRow->inesHeader = identifiedHeader.c_str();
+    identifiedRow->year = identifiedRow->publisher = identifiedRow->localTitle = identifiedRow->board = "";
+}
+
+bool MainTab::takeIdentifiedRow(const std::vector<CartridgeRecord>& rows)
+{
+    if (rows.size() < 2 || !rowsDiffer(rows)) {
+        applyRow(rows.front());
+        return true;
+    }
+    QStringList candidates;
+    for (const CartridgeRecord& row : rows)
+        candidates << candidateText(row);
+    info(tr("%1 cartridges of the catalogue end with this PRG bank, and they differ in mapper, sizes, "
+            "mirroring or save RAM:")
+             .arg(rows.size()));
+    for (const QString& candidate : candidates)
+        info(QStringLiteral("  ") + candidate);
+    const int chosen = chooseRow(this, tr("Which of these cartridges is in the device?"), candidates);
+    if (chosen < 0 || chosen >= static_cast<int>(rows.size())) {
+        info(tr("None was chosen, so the settings are as they were. After a dump, its checksum names the "
+                "exact cartridge."));
+        return false;
+    }
+    applyRow(rows[static_cast<size_t>(chosen)]);
+    info(tr("Settings taken from %1.").arg(catalogueText(rows[static_cast<size_t>(chosen)].englishTitle)));
+    return true;
+}
 
 // Runs on the GUI thread from start to end; the device lock keeps it from
 // overlapping a cartridge job or a firmware update.
@@ -45,8 +124,10 @@ void MainTab::push_info()
     if (result.status != CartridgeInfo::Status::Found)
         return;
     probed.clear();
-    applyToSettings(*settings, result.record);
-    submapperBox->setValue(recordSubmapper(result.record));
+    std::vector<CartridgeRecord> rows = processCatalogue().rowsWithKey(result.record.keyCrc);
+    if (rows.empty())
+        rows.push_back(result.record);
+    takeIdentifiedRow(rows);
     console->appendSeparator();
 }
 
@@ -73,6 +154,26 @@ void MainTab::offerProbe()
     settings->selectChrSize(first.chrRam ? 0 : static_cast<int>(first.chrSize));
     submapperBox->setValue(first.submapper < 0 ? 0 : first.submapper);
     console->appendSeparator();
+}
+
+const CartridgeRecord* MainTab::rowOfSettings() const
+{
+    if (!identifiedRow || identifiedRow->mapper != settings->mmcType ||
+        identifiedRow->prgSize != settings->prgSize || identifiedRow->chrSize != settings->chrSize)
+        return nullptr;
+    return &*identifiedRow;
+}
+
+QString MainTab::suggestedFile(const char* extension) const
+{
+    const QString folder = QStringLiteral(".");
+    const CartridgeRecord* row = rowOfSettings();
+    if (row == nullptr)
+        return folder;
+    const QString name = fileNameFromTitle(catalogueText(row->englishTitle));
+    if (name.isEmpty())
+        return folder;
+    return folder + QLatin1Char('/') + name + QLatin1String(extension);
 }
 
 // The script is looked up where kestrel-cli looks for it, so that the window
@@ -116,8 +217,10 @@ void MainTab::startCartridgeJob(JobKind kind, const QString& scriptPath, const Q
     job.verify = verifyCheck->isChecked() && kind != JobKind::WriteRam;
     job.nes2Header = kind == JobKind::DumpRom && nes2Check->isChecked();
     // The panel's RAM is the save RAM that "Read RAM" reads: battery-backed.
+    // A plain header marks it only where NES 2.0 is asked to record it.
+    const bool plain = plainHeaderCheck->isChecked();
     job.nes2Extras.prgNvramSize = settings->getRamSize();
-    job.nes2Extras.battery = settings->getRamSize() != 0;
+    job.nes2Extras.battery = settings->getRamSize() != 0 && (!plain || job.nes2Header);
     // Refused before the device is claimed: an input that could make the job
     // wait forever, or an output that would destroy one of its inputs.
     for (const QString& problem : {jobInputProblem(job), jobOutputClash(job, {})}) {
@@ -127,7 +230,13 @@ void MainTab::startCartridgeJob(JobKind kind, const QString& scriptPath, const Q
         console->appendSeparator();
         return;
     }
+    const CartridgeRecord* row = rowOfSettings();
+    if (kind == JobKind::DumpRom)
+        chooseDumpHeader(job, plain ? nullptr : row, plain);
     dumpToCheck = kind == JobKind::DumpRom ? filePath : QString();
+    dumpRow.reset();
+    if (kind == JobKind::DumpRom && row != nullptr)
+        dumpRow = *row;
     runJob(job);
 }
 
@@ -181,10 +290,12 @@ void MainTab::push_read_rom()
     QString script;
     if (!findMapperScript(script))
         return;
-    const QString file =
-        chooseSaveFile(this, tr("Read ROM to..."), QStringLiteral("."), tr("FC/NES Rom (*.nes)"));
+    QString file =
+        chooseSaveFile(this, tr("Read ROM to..."), suggestedFile(".nes"), tr("FC/NES Rom (*.nes)"));
     if (file.isEmpty())
         return;
+    if (!hasExtension(file))
+        file += QStringLiteral(".nes");
     startCartridgeJob(JobKind::DumpRom, script, file);
 }
 
@@ -193,10 +304,12 @@ void MainTab::push_read_ram()
     QString script;
     if (!findMapperScript(script) || !ramSizeChosen())
         return;
-    const QString file =
-        chooseSaveFile(this, tr("Read SRAM to..."), QStringLiteral("."), tr("FC/NES Save (*.sav)"));
+    QString file =
+        chooseSaveFile(this, tr("Read SRAM to..."), suggestedFile(".sav"), tr("FC/NES Save (*.sav)"));
     if (file.isEmpty())
         return;
+    if (!hasExtension(file))
+        file += QStringLiteral(".sav");
     startCartridgeJob(JobKind::ReadRam, script, file);
 }
 

@@ -204,6 +204,11 @@ void Settings::selectChrSize(int bytes)
     selectBySize(chrCombo, chrSize, chrChoices, bytes);
 }
 
+void Settings::selectRamSize(int bytes)
+{
+    selectBySize(ramCombo, ramSize, ramChoices, bytes);
+}
+
 void Settings::setMmcType(int index)
 {
     if (index < 0 || index >= static_cast<int>(mapperNumbers.size()))

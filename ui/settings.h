@@ -17,7 +17,7 @@ class QVBoxLayout;
 // The cartridge settings the user picks for a job. Each choice is kept as a
 // plain value: the combo boxes only feed it when the user picks an entry, so
 // code that moves a combo box (the information request) must store the value
-// itself, which selectMapper/selectPrgSize/selectChrSize do.
+// itself, which selectMapper/selectPrgSize/selectChrSize/selectRamSize do.
 //
 // The mapper box holds 0 to 255, then every higher mapper number that has a
 // script. The size boxes offer only the sizes that the chosen mapper's
@@ -41,6 +41,7 @@ public:
     // Takes the mappers and sizes from the scripts in this folder (the
     // program's own at construction).
     void useScriptFolder(const QString& folder);
+    void selectRamSize(int bytes);
 
     QComboBox* mapperCombo;
     QComboBox* prgCombo;

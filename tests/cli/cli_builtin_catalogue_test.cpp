@@ -56,17 +56,27 @@ TEST(CliBuiltInCatalogue, ListedCartridgeIsNamedAndDumpedWithoutOptions)
     const CliRun dump = runCli({"dump", QString::fromStdString(out)});
 
     EXPECT_EQ(info.exitCode, 0) << info.err;
+    // The row was converted from a list that names no year or publisher:
+    // none is made up. The board's lines follow the sizes.
     EXPECT_NE(info.out.find("Description: " + fallingTitle +
-                            "\nYear: 19??\nPublisher: >\nPRG Size: 32KB\n"
-                            "CHR Size: 8KB\n"),
+                            "\nPRG Size: 32KB\nCHR Size: 8KB\nMapper: 0 (NROM)\nMirroring: horizontal\n"
+                            "Battery: none\nBoard: nrom\n"),
               std::string::npos)
         << info.out;
+    EXPECT_EQ(info.out.find("Year:"), std::string::npos) << info.out;
+    EXPECT_EQ(info.out.find("Publisher:"), std::string::npos) << info.out;
     ASSERT_EQ(dump.exitCode, 0) << dump.out << dump.err;
     const Bytes image = readFile(out);
     EXPECT_EQ(romOf(image), romOf(readFile(falling)));
-    // NROM, 2 x 16 KiB PRG, 1 x 8 KiB CHR, horizontal mirroring: the row's values.
+    // The whole image names the row, so the file carries the row's header
+    // (NES 2.0: NROM, 2 x 16 KiB PRG, 1 x 8 KiB CHR, horizontal mirroring):
+    // the reference file byte for byte.
     ASSERT_GE(image.size(), 16u);
-    EXPECT_EQ(Bytes(image.begin(), image.begin() + 8), (Bytes{'N', 'E', 'S', 0x1A, 2, 1, 0x00, 0x00}));
+    EXPECT_EQ(Bytes(image.begin(), image.begin() + 16),
+              (Bytes{'N', 'E', 'S', 0x1A, 2, 1, 0x00, 0x08, 0, 0, 0, 0, 0, 0, 0, 0x01}));
+    EXPECT_NE(dump.out.find("Header: the reference header of " + fallingTitle + " from the catalogue.\n"),
+              std::string::npos)
+        << dump.out;
     EXPECT_NE(dump.out.find("Identified: " + fallingTitle + "\n"), std::string::npos) << dump.out;
 }
 
@@ -104,6 +114,11 @@ TEST(CliBuiltInCatalogue, SharedKeyWithDifferingRowsListsTheCandidates)
     EXPECT_NE(agreeing.out.find("Also matches 1 other cartridge in the database.\n"), std::string::npos)
         << agreeing.out;
     EXPECT_NE(agreeing.out.find("Identified: Twin (USA)\n"), std::string::npos) << agreeing.out;
+    // The settings came from the first row; the whole checksum names the other.
+    EXPECT_NE(agreeing.out.find("The dump is Twin (USA), not Twin (Japan) that the settings were taken from: "
+                                "the two end with the same PRG bank.\n"),
+              std::string::npos)
+        << agreeing.out;
     EXPECT_EQ(romOf(readFile(agreed)), romOf(image));
 
     EXPECT_EQ(refusing.exitCode, 4);

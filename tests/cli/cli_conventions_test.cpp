@@ -70,10 +70,10 @@ const CommandCase kCommands[] = {
     {"info", true, true, {"--bogus"}},
     {"probe", true, false, {"extra"}},
     {"probe-cart", true, false, {"--bogus"}},
-    {"read-ram", true, false, {"--ram", "8K", "x.sav"}},
+    {"read-ram", true, true, {"--mapper", "1", "--ram", "1K", "x.sav"}},
     {"scripts", false, false, {"--bogus"}},
     {"update", true, false, {"--checksums", "x"}},
-    {"write-ram", true, false, {"--mapper", "1", "x.sav"}},
+    {"write-ram", true, true, {"--mapper", "1", "--ram", "8K", "--verify", "x.sav"}},
 };
 
 TEST(CliConventions, VersionOfBothPrograms)

@@ -76,7 +76,7 @@ protected:
     void expectRefused(const CliRun& run) const
     {
         EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
-        EXPECT_TRUE(contains(run.out, kBusy)) << run.out << run.err;
+        EXPECT_TRUE(contains(run.err, kBusy)) << run.out << run.err;
         EXPECT_FALSE(contains(run.out, ">Success!")) << run.out;
         struct stat st {};
         EXPECT_NE(::stat(output.c_str(), &st), 0) << "a refused dump wrote its file";

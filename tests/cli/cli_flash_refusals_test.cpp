@@ -64,10 +64,10 @@ TEST(CliFlashRefusals, ImagesNoBoardOfTheirMapperHoldsAreRefusedBeforeAnyErase)
         ASSERT_TRUE(device.mount(cart, {"--board", c.board, "--erase-never-completes"})) << device.error();
         const CliRun run = runCli({"flash", QString::fromStdString(file)});
         EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
-        EXPECT_TRUE(contains(run.out, c.says)) << run.out;
-        EXPECT_FALSE(contains(run.out, "flashes no CHR")) << run.out;
-        EXPECT_TRUE(contains(run.out, "Nothing was erased or written: the cartridge holds what it held before."))
-            << run.out;
+        EXPECT_TRUE(contains(run.err, c.says)) << run.err;
+        EXPECT_FALSE(contains(run.out + run.err, "flashes no CHR")) << run.out << run.err;
+        EXPECT_TRUE(contains(run.err, "Nothing was erased or written: the cartridge holds what it held before."))
+            << run.err;
         EXPECT_FALSE(contains(run.out, "Erase PRG finish.") || contains(run.out, "The erase has not ended"))
             << run.out;
 

@@ -62,7 +62,11 @@ TEST_F(CliJobs, DumpWithTheShippedScriptIsTheCartridgeByteForByte)
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(readFile(out), readFile(nrom));
     EXPECT_EQ(run.out.rfind("Reading data from ROM to file:\n" + out + "\n", 0), 0u) << run.out;
-    EXPECT_NE(run.out.find("Start dump CHR...\nDump CHR finish.\n>Success!\n"), std::string::npos) << run.out;
+    // A cartridge that no row holds gets the header made from the options.
+    EXPECT_NE(run.out.find("Start dump CHR...\nDump CHR finish.\nHeader: iNES 1.0, made from the mapper, "
+                           "sizes and mirroring of the job.\n>Success!\n"),
+              std::string::npos)
+        << run.out;
     // Not a terminal: no progress bar, nothing at all on stderr.
     EXPECT_EQ(run.err, "");
 }
@@ -199,8 +203,6 @@ TEST_F(CliJobs, WrongUsageIsRefusedBeforeTheDeviceHearsAnything)
         {{"dump", "--frobnicate", "x.nes"}, "unknown option '--frobnicate'"},
         {{"dump", "a.nes", "b.nes"}, "one file only"},
         {{"dump", "--scripts", "/no/such/folder", "x.nes"}, "no such folder"},
-        {{"read-ram", "--ram", "8K", "x.sav"}, "--mapper is required"},
-        {{"read-ram", "--mapper", "1", "x.sav"}, "--ram is required"},
         {{"write-ram", "--mapper", "1", "--ram", "1K", "x.sav"}, "from 8K to 1M"},
         {{"read-ram", "--mapper", "1", "--ram", "8K", "--prg", "32K", "x.sav"}, "unknown option '--prg'"},
         {{"flash", "--chr", "8K", "x.nes"}, "unknown option '--chr'"},
@@ -305,10 +307,10 @@ TEST_F(CliJobs, FullDiskIsNamedAsTheReason)
     if (run.exitCode == 99)
         GTEST_SKIP() << "the namespace's mount failed: " << run.err;
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
-    EXPECT_NE(run.out.find("Save file error.\n" + disk +
+    EXPECT_NE(run.err.find("Save file error.\n" + disk +
                            "/dump.nes could not be written: No space left on device\n"),
               std::string::npos)
-        << run.out;
+        << run.err;
     EXPECT_EQ(run.out.find("dump.nes.kestrel-"), std::string::npos)
         << "a temporary file was left: " << run.out;
 }

@@ -114,11 +114,11 @@ TEST_F(CliScriptCounts, DumpAndRamJobsWhoseScriptMovesTooLittleFailAndSayHowMuch
         std::remove(out.c_str());
         const CliRun run = runCli(QStringList(c.args) << QString::fromStdString(c.writesFile ? out : save));
         EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
-        EXPECT_TRUE(contains(run.out, c.says)) << run.out;
+        EXPECT_TRUE(contains(run.err, c.says)) << run.err;
         EXPECT_FALSE(contains(run.out, ">Success!")) << run.out;
         if (c.writesFile) {
             EXPECT_TRUE(readFile(out).empty()) << "a file was written";
-            EXPECT_TRUE(contains(run.out, "No file was written.")) << run.out;
+            EXPECT_TRUE(contains(run.err, "No file was written.")) << run.err;
         }
     }
     ASSERT_TRUE(device.unmount()) << device.error();
@@ -154,8 +154,8 @@ TEST_F(CliScriptCounts, FlashWhoseScriptSendsTooLittleFailsAndSaysWhatTheCartrid
         const CliRun run = runCli({"flash", "--scripts", QString::fromStdString(scripts),
                                    QString::fromStdString(image)});
         EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
-        EXPECT_TRUE(contains(run.out, c.says)) << run.out;
-        EXPECT_TRUE(contains(run.out, c.holds)) << run.out;
+        EXPECT_TRUE(contains(run.err, c.says)) << run.err;
+        EXPECT_TRUE(contains(run.err, c.holds)) << run.err;
         ASSERT_TRUE(device.unmount()) << device.error();
     }
 }

@@ -131,13 +131,13 @@ TEST_F(CliSharing, TwoDumpsAtOnceNeverBothSucceedOnAWrongResult)
         int succeeded = 0;
         for (int i = 0; i < 2; ++i) {
             ASSERT_TRUE(runs[i].waitForFinished(kDeadlineMs));
-            const std::string out = runs[i].readAllStandardOutput().toStdString();
+            const std::string err = runs[i].readAllStandardError().toStdString();
             if (runs[i].exitCode() == 0) {
                 ++succeeded;
                 EXPECT_EQ(romOf(readFile(outputs[i])), rom) << "a dump reported success on a wrong image";
             } else {
                 ++refused;
-                EXPECT_TRUE(contains(out, kBusy)) << out;
+                EXPECT_TRUE(contains(err, kBusy)) << err;
                 EXPECT_FALSE(QFile::exists(QString::fromStdString(outputs[i])));
             }
         }
@@ -174,7 +174,7 @@ TEST_F(CliSharing, CtrlCStopsTheJobAndKeepsTheEarlierFile)
         ASSERT_TRUE(run.waitFor("Start dump PRG...")) << run.out();
         run.interrupt();
         EXPECT_EQ(run.finish(), 130) << run.out() << run.err();
-        EXPECT_TRUE(contains(run.out(), "The job was interrupted.\n>Operation failure.\n")) << run.out();
+        EXPECT_TRUE(contains(run.err(), "The job was interrupted.\n>Operation failure.\n")) << run.err();
         EXPECT_FALSE(contains(run.out(), "Dump PRG finish.")) << run.out();
         EXPECT_EQ(readFile(output), Bytes(earlier.begin(), earlier.end()));
         EXPECT_EQ(QDir(QString::fromStdString(path("out"))).entryList(QDir::Files | QDir::Hidden),

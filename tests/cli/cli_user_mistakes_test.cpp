@@ -60,7 +60,8 @@ TEST_F(CliUserMistakes, AnOutputThatCannotBeWrittenEndsTheJobBeforeTheDeviceIsUs
         SCOPED_TRACE(c.args.join(' ').toStdString());
         const CliRun run = runCli(c.args);
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_TRUE(contains(run.out, "Save file error.\n" + c.reason)) << run.out;
+        EXPECT_TRUE(contains(run.err, "Save file error.\n" + c.reason)) << run.err;
+        EXPECT_FALSE(contains(run.out, "Save file error.")) << "results and progress only on stdout";
     }
     EXPECT_EQ(device.stat("batches"), 0) << "the device was used";
 }

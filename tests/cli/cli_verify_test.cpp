@@ -73,9 +73,11 @@ TEST_F(CliVerify, UnstableReadsFailTheDumpWithTheirPlaceAndKeepTheEarlierFile)
 
         const CliRun run = dump(out, {"--verify"});
         EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
-        EXPECT_TRUE(contains(run.out, std::string(c.place) + "\n")) << run.out;
-        EXPECT_TRUE(contains(run.out, "clean its contacts, reseat it")) << run.out;
-        EXPECT_TRUE(contains(run.out, ">Operation failure.")) << run.out;
+        // Why it failed goes where errors go.
+        EXPECT_TRUE(contains(run.err, std::string(c.place) + "\n")) << run.err;
+        EXPECT_TRUE(contains(run.err, "clean its contacts, reseat it")) << run.err;
+        EXPECT_TRUE(contains(run.err, ">Operation failure.")) << run.err;
+        EXPECT_FALSE(contains(run.out, ">Operation failure.")) << run.out;
         EXPECT_EQ(readFile(out),
                   Bytes(std::begin("the dump of last week"), std::end("the dump of last week") - 1));
 
@@ -94,11 +96,13 @@ TEST_F(CliVerify, UnstableReadsFailTheDumpWithTheirPlaceAndKeepTheEarlierFile)
 // window twice in a row, which no such fault survives.
 TEST_F(CliVerify, AFaultThatRepeatsWithTheReadsIsSeen)
 {
-    const std::string mmc3 = device.make_cart({"--mapper", "4", "--prg", "128K", "--chr", "128K"}, "mmc3.nes");
+    const std::string mmc3 =
+        device.make_cart({"--mapper", "4", "--prg", "128K", "--chr", "128K"}, "mmc3.nes");
     ASSERT_FALSE(mmc3.empty()) << device.error();
     ASSERT_TRUE(device.mount(mmc3, {"--unstable-reads", "0x8100"})) << device.error();
     const std::string out = path("mmc3-dump.nes");
-    const QStringList args{"dump", "--mapper", "4", "--prg", "128K", "--chr", "128K", QString::fromStdString(out)};
+    const QStringList args{"dump", "--mapper", "4",    "--prg",
+                           "128K", "--chr",    "128K", QString::fromStdString(out)};
 
     const CliRun plain = runCli(args);
     ASSERT_EQ(plain.exitCode, 0) << plain.out << plain.err;
@@ -107,7 +111,7 @@ TEST_F(CliVerify, AFaultThatRepeatsWithTheReadsIsSeen)
 
     const CliRun checked = runCli(QStringList(args).mid(0, 7) << "--verify" << QString::fromStdString(out));
     EXPECT_EQ(checked.exitCode, 1) << checked.out << checked.err;
-    EXPECT_TRUE(contains(checked.out, "clean its contacts, reseat it")) << checked.out;
+    EXPECT_TRUE(contains(checked.err, "clean its contacts, reseat it")) << checked.err;
     EXPECT_FALSE(std::ifstream(out).good()) << "no file was written";
 }
 
@@ -117,7 +121,8 @@ TEST_F(CliVerify, MarginalContactIsSeededAndVerifyCatchesIt)
 {
     std::vector<Bytes> dumps;
     for (int run = 0; run < 2; ++run) {
-        ASSERT_TRUE(device.mount(nrom, {"--marginal-contact", "0.05%", "--fault-seed", "3"})) << device.error();
+        ASSERT_TRUE(device.mount(nrom, {"--marginal-contact", "0.05%", "--fault-seed", "3"}))
+            << device.error();
         const std::string out = path("marginal" + std::to_string(run) + ".nes");
         const CliRun plain = dump(out);
         ASSERT_EQ(plain.exitCode, 0) << plain.out << plain.err;
@@ -132,7 +137,7 @@ TEST_F(CliVerify, MarginalContactIsSeededAndVerifyCatchesIt)
     const std::string out = path("checked.nes");
     const CliRun checked = dump(out, {"--verify"});
     EXPECT_EQ(checked.exitCode, 1) << checked.out << checked.err;
-    EXPECT_TRUE(contains(checked.out, "the two reads differ in")) << checked.out;
+    EXPECT_TRUE(contains(checked.err, "the two reads differ in")) << checked.err;
     EXPECT_FALSE(std::ifstream(out).good()) << "no file was written";
 }
 
@@ -145,7 +150,8 @@ TEST_F(CliVerify, CleanCartridgeReadsTheSameTwiceAndIsWritten)
     EXPECT_EQ(readFile(out), readFile(nrom));
     EXPECT_TRUE(contains(run.out, "Dump CHR finish.\nReading again to compare...\nStart dump PRG..."))
         << run.out;
-    EXPECT_TRUE(contains(run.out, "Both reads agree.\n>Success!\n")) << run.out;
+    EXPECT_TRUE(contains(run.out, "Both reads agree.\n")) << run.out;
+    EXPECT_TRUE(contains(run.out, "\n>Success!\n")) << run.out;
 }
 
 TEST_F(CliVerify, SaveRamReadTwiceFailsOnAnUnstableCellAndPassesOtherwise)
@@ -163,8 +169,8 @@ TEST_F(CliVerify, SaveRamReadTwiceFailsOnAnUnstableCellAndPassesOtherwise)
     CliRun run = runCli(args + QStringList{QString::fromStdString(sav)});
     EXPECT_EQ(run.exitCode, 1) << run.out;
     EXPECT_TRUE(
-        contains(run.out, "RAM: the two reads differ in 1 bytes, from offset 0x001ffe to 0x001ffe.\n"))
-        << run.out;
+        contains(run.err, "RAM: the two reads differ in 1 bytes, from offset 0x001ffe to 0x001ffe.\n"))
+        << run.err;
     EXPECT_TRUE(readFile(sav).empty());
     ASSERT_TRUE(device.unmount()) << device.error();
 
@@ -202,7 +208,7 @@ TEST_F(CliVerify, FlashReadBackFindsTheByteThatDidNotTake)
         EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
         EXPECT_TRUE(contains(run.out, "Reading the cartridge back to verify...\nStart dump PRG..."))
             << run.out;
-        EXPECT_TRUE(contains(run.out, c.says)) << run.out;
+        EXPECT_TRUE(contains(run.out + run.err, c.says)) << run.out << run.err;
         ASSERT_TRUE(device.unmount()) << device.error();
     }
 }
@@ -262,9 +268,10 @@ TEST_F(CliVerify, FirmwareWithoutTheBankLatchModeErasesNothingAndTheSlowFlashWri
         ASSERT_TRUE(device.mount(cart, without)) << device.error();
         CliRun run = runCli({"flash", QString::fromStdString(image)});
         EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
-        EXPECT_TRUE(contains(run.out, "This firmware does not carry out the bank latch mode")) << run.out;
-        EXPECT_TRUE(contains(run.out, "Nothing was erased or written: the cartridge holds what it held before."))
-            << run.out;
+        EXPECT_TRUE(contains(run.out + run.err, "This firmware does not carry out the bank latch mode"))
+            << run.out << run.err;
+        EXPECT_TRUE(contains(run.err, "Nothing was erased or written: the cartridge holds what it held before."))
+            << run.err;
         EXPECT_FALSE(contains(run.out, "Erase PRG finish.")) << run.out;
         EXPECT_TRUE(contains(run.err, "give --slow-flash")) << run.err;
         run = runCli(dumpBack);

@@ -75,3 +75,26 @@ TEST(FamicomThread, EveryRunEndsWithFullProgressThenOneResult)
         EXPECT_TRUE(thread.buffer.empty());
     }
 }
+
+// Within one stage the bar never goes back, whatever order the script moves
+// its bytes in; the next stage starts from its own beginning, and an erase
+// shows as busy (a total of 0).
+TEST(FamicomThread, ProgressNeverGoesBackWithinAStage)
+{
+    FamicomThread job;
+    std::vector<std::pair<int, int>> seen;
+    QObject::connect(
+        &job, &FamicomThread::set_progress, &job,
+        [&seen](int done, int total) { seen.emplace_back(done, total); }, Qt::DirectConnection);
+    job.beginProgressStage();
+    job.reportProgress(4096, 8192);
+    job.reportProgress(2048, 8192);
+    job.reportProgress(8192, 8192);
+    job.beginProgressStage();
+    job.reportProgress(1024, 8192);
+    job.reportBusy();
+    job.reportProgress(512, 16384);
+    const std::vector<std::pair<int, int>> expected{{4096, 8192}, {4096, 8192}, {8192, 8192},
+                                                    {1024, 8192}, {0, 0},       {512, 16384}};
+    EXPECT_EQ(seen, expected);
+}

@@ -283,7 +283,13 @@ TEST_F(JobRun, EndsAndMessages)
           "\nCALLSTACK\n", "*FUNCTION [cpu_dump()] DIR/mapper.nut line [1]\n", "\nLOCALS\n", "[b] 32768\n",
           "[a] 32768\n", "[d] USERPOINTER\n", "[this] TABLE\n", "Dump PRG finish.", "Start dump CHR...",
           "The mapper script has no function ppu_dump, which this job needs.", "Dump CHR finish."}},
-        {"save file missing", {}, JobKind::WriteRam, kTxromRamScript, {}, 0, {fw302, "Opem File error.", "DIR/input.bin: no such file"}},
+        {"save file missing",
+         {},
+         JobKind::WriteRam,
+         kTxromRamScript,
+         {},
+         0,
+         {fw302, "Opem File error.", "DIR/input.bin: no such file"}},
         {"save file short",
          {},
          JobKind::WriteRam,
@@ -839,7 +845,7 @@ TEST_F(JobRun, DeviceIsHeldForTheWholeJob)
     cli.start(KESTREL_CLI, {"dump", "--mapper", "0", "--prg", "32K", "--chr", "8K", path("other.nes")});
     ASSERT_TRUE(cli.waitForFinished(60000));
     EXPECT_EQ(cli.exitCode(), 1);
-    EXPECT_TRUE(cli.readAllStandardOutput().contains("The device is busy with another operation."));
+    EXPECT_TRUE(cli.readAllStandardError().contains("The device is busy with another operation."));
     EXPECT_FALSE(QFile::exists(path("other.nes")));
 #endif
     RecordedJob second;

@@ -94,6 +94,11 @@ protected:
         ASSERT_FALSE(cart.empty()) << device.error();
         key = keyOf(cart);
         useCatalogue({});
+        tab.chooseRow = [this](QWidget*, const QString& question, const QStringList& rows) {
+            questions << question;
+            offered = rows;
+            return rowToChoose;
+        };
     }
 
     void TearDown() override
@@ -137,6 +142,9 @@ protected:
     uint32_t key = 0;
     MainTab tab;
     QStringList questions;
+    // The list of cartridges that share a key: what it offered, and the answer.
+    QStringList offered;
+    int rowToChoose = -1;
 };
 
 TEST_F(InfoRequestTest, KnownCartridgeIsDescribedAndFillsThePanel)
@@ -160,7 +168,10 @@ TEST_F(InfoRequestTest, KnownCartridgeIsDescribedAndFillsThePanel)
     // The same lines in their fixed order, and nothing else before the rule.
     EXPECT_EQ(textLines(lines),
               (QStringList{kSimulatedLine, "--Cartridge information--", "Description: Test Quest (Jpn)",
-                           "Year: 1987", "Publisher: Testworks", "PRG Size: 32KB", "CHR Size: 8KB"}));
+                           "Year: 1987", "Publisher: Testworks", "PRG Size: 32KB", "CHR Size: 8KB",
+                           "Mapper: 0 (NROM)", "Mirroring: vertical", "Battery: none", "Board: nrom"}))
+        << textLines(lines).join('|').toStdString();
+    EXPECT_TRUE(questions.isEmpty()) << "one row: nothing to choose";
 
     // Mapper 0 is a hit, not a miss.
     EXPECT_EQ(tab.settings->getMmcType(), 0);
@@ -184,6 +195,7 @@ TEST_F(InfoRequestTest, SharedKeyLocalTitleAndUnlistedSizes)
     ASSERT_TRUE(device.mount(cart)) << device.error();
     tab.settings->selectMapper(4);
     tab.settings->selectPrgSize(131072);
+    rowToChoose = 0;
 
     const QStringList lines = clickInfo();
 
@@ -197,12 +209,51 @@ TEST_F(InfoRequestTest, SharedKeyLocalTitleAndUnlistedSizes)
               (QStringList{kSimulatedLine, "--Cartridge information--", "Description: Shared Key Game",
                            QString::fromUtf8("Title: \xe3\x83\x86\xe3\x82\xb9\xe3\x83\x88"), "Year: 1987",
                            "Publisher: Testworks", "PRG Size: 80KB", "CHR Size: 24KB",
-                           "Also matches 2 other cartridges in the database."}));
+                           "Also matches 2 other cartridges in the database.", "Mapper: 4 (MMC3)",
+                           "Mirroring: four-screen", "Battery: none", "Board: nrom",
+                           "3 cartridges of the catalogue end with this PRG bank, and they differ in mapper, "
+                           "sizes, mirroring or save RAM:",
+                           "  Shared Key Game (mapper 4, PRG 80 KB, CHR 24 KB)",
+                           "  Shared Key Game (Rev 1) (mapper 0, PRG 32 KB, CHR 8 KB)",
+                           "  Shared Key Game (Hack) (mapper 0, PRG 32 KB, CHR 8 KB)",
+                           "Settings taken from Shared Key Game."}))
+        << textLines(lines).join('|').toStdString();
+    // The rows differ, so the user was asked, with every one of them.
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(offered.size(), 3);
     EXPECT_EQ(tab.settings->getMmcType(), 4);
     EXPECT_EQ(tab.settings->getPrgSize(), 131072);
     EXPECT_EQ(tab.settings->prgCombo->currentText(), "128 K");
     EXPECT_EQ(tab.settings->getChrSize(), 0);
     EXPECT_EQ(tab.settings->getMirror(), 4);
+}
+
+// When the user picks none of the rows that share the key, the panel keeps
+// what it held: a first pick made silently could dump with a wrong mapper.
+TEST_F(InfoRequestTest, SharedKeyWithNoPickLeavesThePanelAlone)
+{
+    useCatalogue({{"Picked Game (MMC3)", "", 0, 131072, 131072, key, 4},
+                  {"Picked Game (NROM)", "", 2, 32768, 8192, key, 0}});
+    ASSERT_TRUE(device.mount(cart)) << device.error();
+    tab.settings->selectMapper(1);
+    rowToChoose = -1;
+
+    const QStringList lines = clickInfo();
+
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_TRUE(
+        lines.contains("None was chosen, so the settings are as they were. After a dump, its checksum "
+                       "names the exact cartridge."))
+        << lines.join('|').toStdString();
+    EXPECT_EQ(tab.settings->getMmcType(), 1);
+
+    // Rows that agree leave nothing to ask.
+    offered.clear();
+    useCatalogue({{"Agreeing Game", "", 2, 32768, 8192, key, 0},
+                  {"Agreeing Game (Rev 1)", "", 2, 32768, 8192, key, 0}});
+    clickInfo();
+    EXPECT_TRUE(offered.isEmpty());
+    EXPECT_EQ(tab.settings->getMmcType(), 0);
 }
 
 struct FailureCase {

@@ -4,7 +4,9 @@
 // simulated device with the mapper scripts that lie beside this executable.
 #include "simulated_device.h"
 
+#include "crc32.h"
 #include "device_lock.h"
+#include "user_catalogue.h"
 #include "ui/console.h"
 #include "ui/main_tab.h"
 #include "ui/settings.h"
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -21,6 +24,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
@@ -206,6 +210,9 @@ protected:
         EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList{">Success!", kRule}))
             << lines.join('\n').toStdString();
         EXPECT_TRUE(idle());
+        // A job that succeeded leaves the bar full.
+        EXPECT_EQ(tab.progressBar->value(), tab.progressBar->maximum());
+        EXPECT_GT(tab.progressBar->maximum(), 0);
         return lines;
     }
 
@@ -736,3 +743,78 @@ TEST_F(JobRequestTest, InfoOffersTheProbeAndTheDumpUsesItsAnswer)
 }
 
 }  // namespace
+// After "Info" the panel holds the catalogue row, and the dump's header is
+// that row's: the battery bit when its whole image is not the row's, the
+// row's own header when it is, the panel's plain header when asked. The
+// save dialogs suggest the row's title, and a name typed without an
+// extension gets one.
+TEST_F(JobRequestTest, DumpAfterInfoTakesTheRowsHeaderAndTitle)
+{
+    const std::string cart =
+        device.make_cart({"--mapper", "1", "--prg", "128K", "--chr", "32K", "--battery"}, "row.nes");
+    ASSERT_FALSE(cart.empty()) << device.error();
+    const Bytes image = readBytes(cart);
+    ASSERT_EQ(image.size(), 16u + 131072 + 32768);
+    const uint32_t key = crc32(image.data() + 16 + 131072 - 8192, 8192);
+    const uint32_t romCrc = crc32(image.data() + 16, 131072 + 32768);
+    // NES 2.0, MMC1, battery, 8 KiB of NVRAM: what the reference dump carries.
+    const Bytes reference{'N', 'E', 'S', 0x1A, 8, 4, 0x12, 0x08, 0, 0, 0x70, 0, 0, 0, 0, 0x01};
+    auto useRow = [&](uint32_t wholeCrc) {
+        char line[512];
+        std::snprintf(line, sizeof line,
+                      "englishTitle\tyear\tpublisher\tlocalTitle\tboard\tmirroring\tprgCrc\tprgSize\tchrCrc\t"
+                      "chrSize\tkeyCrc\tmapper\tbattery\tromCrc\tinesHeader\n"
+                      "Row Quest: Part 2 (Jpn)\t1990\tTestworks\t\tsxrom\t0\t00000000\t131072\t00000000\t"
+                      "32768\t%08X\t1\t1\t%08X\t4E45531A080412080000700000000001\n",
+                      key, wholeCrc);
+        const std::string path = device.folder() + "/rows.tsv";
+        std::ofstream(path) << line;
+        setenv("KESTREL_CATALOG", path.c_str(), 1);
+        ASSERT_TRUE(loadUserCatalogue("").empty());
+    };
+    ASSERT_TRUE(device.mount(cart)) << device.error();
+    auto dumpTo = [&](const char* typed) {
+        dialogs.clear();
+        answer = inFolder(typed);
+        tab.dumpButton->click();
+        EXPECT_TRUE(waitForJobEnd()) << entries().join('\n').toStdString();
+        EXPECT_EQ(entries().mid(entries().size() - 2), (QStringList{">Success!", kRule}))
+            << entries().join('\n').toStdString();
+    };
+
+    useRow(romCrc ^ 1);
+    tab.infoButton->click();
+    // The row has battery RAM: "Read RAM" needs no choice of the user's.
+    EXPECT_EQ(tab.settings->getRamSize(), 8192);
+    dumpTo("first");
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].folder, "./Row Quest_ Part 2 (Jpn).nes");
+    Bytes dumped = readBytes(device.folder() + "/first.nes");
+    ASSERT_EQ(dumped.size(), image.size());
+    EXPECT_EQ(dumped[6], 0x12) << "MMC1 with the battery bit: the row has battery RAM";
+    EXPECT_TRUE(Bytes(dumped.begin() + 16, dumped.end()) == Bytes(image.begin() + 16, image.end()));
+
+    useRow(romCrc);
+    dumpTo("second.nes");
+    dumped = readBytes(device.folder() + "/second.nes");
+    ASSERT_GE(dumped.size(), 16u);
+    EXPECT_TRUE(Bytes(dumped.begin(), dumped.begin() + 16) == reference) << "the row's reference header";
+    EXPECT_TRUE(
+        entries().contains("Header: the reference header of Row Quest: Part 2 (Jpn) from the catalogue."))
+        << entries().join('\n').toStdString();
+
+    tab.plainHeaderCheck->setChecked(true);
+    dumpTo("plain.nes");
+    dumped = readBytes(device.folder() + "/plain.nes");
+    ASSERT_GE(dumped.size(), 16u);
+    EXPECT_TRUE(Bytes(dumped.begin(), dumped.begin() + 16) ==
+                (Bytes{'N', 'E', 'S', 0x1A, 8, 4, 0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+
+    dialogs.clear();
+    answer = QString();
+    tab.readRamButton->click();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].folder, "./Row Quest_ Part 2 (Jpn).sav");
+    unsetenv("KESTREL_CATALOG");
+    loadUserCatalogue("");
+}

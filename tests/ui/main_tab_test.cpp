@@ -123,7 +123,8 @@ TEST_F(MainTabTest, ResultLineThenRuleThenBackToIdle)
         EXPECT_EQ(consoleEntries(busy), QStringList{kStartLine} + c.entries);
         EXPECT_EQ(busy.progressBar->minimum(), 0);
         EXPECT_EQ(busy.progressBar->maximum(), 1);
-        EXPECT_EQ(busy.progressBar->value(), 0);
+        // Full after a success, empty otherwise.
+        EXPECT_EQ(busy.progressBar->value(), c.err == 1 ? 1 : 0);
         for (QPushButton* b :
              {busy.infoButton, busy.dumpButton, busy.readRamButton, busy.flashButton, busy.writeRamButton})
             EXPECT_TRUE(b->isEnabled());
