@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QSettings>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -72,7 +73,12 @@ int main(int argc, char** argv)
     const QString catalogue = installTranslation(translator, appDir, language, localeLanguages());
     installToolkitTranslation(toolkitTranslator, catalogue, appDir);
     const auto catalogueProblems = loadUserCatalogue(appDir.toStdString());
+    // The panel's choices and the last folder, kept between runs in the
+    // user's settings (~/.config/kestrel/kestrel.conf, the registry on Windows).
+    QSettings memory(QStringLiteral("kestrel"), QStringLiteral("kestrel"));
     TabDialog dialog;
+    if (auto* mainTab = qobject_cast<MainTab*>(dialog.tabWidget->widget(0)))
+        mainTab->useMemory(&memory);
     reportCatalogueProblems(dialog, catalogueProblems);
     dialog.show();
     return app.exec();

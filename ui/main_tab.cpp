@@ -61,8 +61,15 @@ MainTab::MainTab(QWidget* parent)
     info(tr("Kestrel Driver Series for FC/NES 3.0 started."));
 }
 
+void MainTab::useMemory(QSettings* store)
+{
+    memory = WindowMemory(store);
+    memory.restore(*this);
+}
+
 MainTab::~MainTab()
 {
+    memory.save(*this);
     if (thread->isRunning()) {
         thread->canceled();
         thread->wait();

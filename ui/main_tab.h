@@ -15,6 +15,7 @@
 #include "requests/board_probe.h"
 #include "jobs/famicom_thread.h"
 #include "transfer_clock.h"
+#include "ui/window_memory.h"
 
 class Console;
 class QCheckBox;
@@ -22,6 +23,7 @@ class QHBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QSettings;
 class QSpinBox;
 class QVBoxLayout;
 class Settings;
@@ -40,6 +42,10 @@ public:
     // For the window's close: while a cartridge job runs, says in the log how
     // to end it and returns true (the window then stays open).
     bool keepsWindowOpen();
+
+    // Remembers the panel's choices and the last folder in `store` from now
+    // on, and puts back what it remembered. Without it nothing is kept.
+    void useMemory(QSettings* store);
 
     Settings* settings;
     Console* console;
@@ -151,6 +157,7 @@ private:
     // The dump whose file is checked when its job reports success; empty
     // while no dump runs.
     QString dumpToCheck;
+    WindowMemory memory;
     // The job last started, for running a flash again once the user has
     // confirmed its chip.
     CartridgeJob lastJob;

@@ -166,7 +166,7 @@ const CartridgeRecord* MainTab::rowOfSettings() const
 
 QString MainTab::suggestedFile(const char* extension) const
 {
-    const QString folder = QStringLiteral(".");
+    const QString folder = memory.folder();
     const CartridgeRecord* row = rowOfSettings();
     if (row == nullptr)
         return folder;
@@ -242,6 +242,7 @@ void MainTab::startCartridgeJob(JobKind kind, const QString& scriptPath, const Q
 
 void MainTab::runJob(const CartridgeJob& job)
 {
+    memory.save(*this);
     lastJob = job;
     setEnabledButtons(false);
     startJob(*thread, job);
@@ -274,11 +275,12 @@ void MainTab::offerSlowFlash()
 {
     if (lastJob.kind != JobKind::FlashRom || lastJob.slowFlash || !thread->bankLatchModeMissing)
         return;
-    if (!confirm(this, tr("This device's firmware cannot program this board's flash chip itself, so nothing "
-                          "was erased. Kestrel can program it through plain CPU writes instead, byte by byte; "
-                          "that takes far longer, tens of minutes for 512 KiB, and the cartridge must stay "
-                          "connected all that time. Flash %1 that way?")
-                           .arg(QDir::toNativeSeparators(lastJob.filePath))))
+    if (!confirm(this,
+                 tr("This device's firmware cannot program this board's flash chip itself, so nothing "
+                    "was erased. Kestrel can program it through plain CPU writes instead, byte by byte; "
+                    "that takes far longer, tens of minutes for 512 KiB, and the cartridge must stay "
+                    "connected all that time. Flash %1 that way?")
+                     .arg(QDir::toNativeSeparators(lastJob.filePath))))
         return;
     CartridgeJob slow = lastJob;
     slow.slowFlash = true;
@@ -296,6 +298,7 @@ void MainTab::push_read_rom()
         return;
     if (!hasExtension(file))
         file += QStringLiteral(".nes");
+    memory.rememberFile(file);
     startCartridgeJob(JobKind::DumpRom, script, file);
 }
 
@@ -310,6 +313,7 @@ void MainTab::push_read_ram()
         return;
     if (!hasExtension(file))
         file += QStringLiteral(".sav");
+    memory.rememberFile(file);
     startCartridgeJob(JobKind::ReadRam, script, file);
 }
 
@@ -319,9 +323,10 @@ void MainTab::push_read_ram()
 void MainTab::push_write_flash()
 {
     const QString file =
-        chooseOpenFile(this, tr("Get ROM File."), QStringLiteral("."), tr("FC/NES ROM Files (*.nes)"));
+        chooseOpenFile(this, tr("Get ROM File."), memory.folder(), tr("FC/NES ROM Files (*.nes)"));
     if (file.isEmpty())
         return;
+    memory.rememberFile(file);
     const int fileMapper = flashFileMapper(file);
     if (fileMapper >= 0) {
         settings->selectMapper(fileMapper);
@@ -338,8 +343,11 @@ void MainTab::push_write_ram()
     if (!findMapperScript(script) || !ramSizeChosen())
         return;
     const QString file =
-        chooseOpenFile(this, tr("Get Save File."), QStringLiteral("."), tr("FC/NES Save Files (*.sav)"));
-    if (file.isEmpty() || !saveFileAccepted(file))
+        chooseOpenFile(this, tr("Get Save File."), memory.folder(), tr("FC/NES Save Files (*.sav)"));
+    if (file.isEmpty())
+        return;
+    memory.rememberFile(file);
+    if (!saveFileAccepted(file))
         return;
     startCartridgeJob(JobKind::WriteRam, script, file);
 }

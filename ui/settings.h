@@ -33,6 +33,7 @@ public:
     // no entry has changes nothing.
     void selectPrgSize(int bytes);
     void selectChrSize(int bytes);
+    void selectRamSize(int bytes);
     // Makes the mapper the panel's and offers its sizes, keeping each size
     // that it allows and taking the smallest one allowed for the others. A
     // number without an entry is still stored, so that the job request says
