@@ -42,7 +42,6 @@ public:
     // Takes the mappers and sizes from the scripts in this folder (the
     // program's own at construction).
     void useScriptFolder(const QString& folder);
-    void selectRamSize(int bytes);
 
     QComboBox* mapperCombo;
     QComboBox* prgCombo;
