@@ -2,6 +2,7 @@
 // as the window and prints what the window would show in its console.
 #include "cli_command.h"
 #include "system_console.h"
+#include "terminal_report.h"
 #include "termination.h"
 
 #include <QCoreApplication>
@@ -31,9 +32,12 @@ void print_usage(FILE* out)
               [](const CliCommand& a, const CliCommand& b) { return std::strcmp(a.name, b.name) < 0; });
     for (const CliCommand& c : commands)
         std::fprintf(out, "  %-10s %s\n             %s\n", c.name, c.usage, c.summary);
-    std::fprintf(out, "\noptions before the command:\n"
-                      "  --device PATH  use the Cartlink whose volume is mounted at PATH, and no other\n"
-                      "                 (without it: the first one found, named when there are several)\n");
+    std::fprintf(out, "\noptions of every command:\n"
+                      "  --device PATH  (before the command) use the Cartlink whose volume is mounted at\n"
+                      "                 PATH, and no other (without it: the first one found, named when\n"
+                      "                 there are several)\n"
+                      "  --quiet        print results only: no progress lines or bar; failures are still\n"
+                      "                 told on stderr\n");
     std::fprintf(out, "\n'kestrel-cli COMMAND --help' shows a command's options and exit statuses.\n");
 }
 
@@ -62,6 +66,11 @@ int takeGlobalOptions(QStringList& args)
             device = args.at(1);
             args.removeFirst();
             ++taken;
+        } else if (arg == QLatin1String("--quiet")) {
+            setQuietOutput(true);
+            args.removeFirst();
+            ++taken;
+            continue;
         } else if (arg.startsWith(QLatin1String("--device="))) {
             device = arg.mid(int(std::strlen("--device=")));
             if (device.isEmpty()) {
@@ -150,6 +159,15 @@ int main(int argc, char** argv)
         return 0;
     }
     const QString name = args.takeFirst();
+    // --quiet may also follow the command, as the command's own options do.
+    for (int i = args.size() - 1; i >= 0; --i) {
+        if (args.at(i) != QLatin1String("--quiet"))
+            continue;
+        setQuietOutput(true);
+        args.removeAt(i);
+        if (static_cast<size_t>(i) < rawArguments().size())
+            rawArguments().erase(rawArguments().begin() + i);
+    }
     if (usesDevice(name) && !asks_for_help(args))
         reportChosenDevice();
     for (const CliCommand& c : registry()) {

@@ -8,10 +8,22 @@
 
 namespace {
 
+bool quiet = false;
+
 constexpr int kBarWidth = 40;
 const char kBarFill[] = "########################################";
 
 }  // namespace
+
+void setQuietOutput(bool value)
+{
+    quiet = value;
+}
+
+bool quietOutput()
+{
+    return quiet;
+}
 
 TerminalReport::TerminalReport(Progress style) : style_(style), terminal_(standardErrorIsTerminal())
 {
@@ -19,7 +31,8 @@ TerminalReport::TerminalReport(Progress style) : style_(style), terminal_(standa
 
 void TerminalReport::line(const QString& text)
 {
-    print(stdout, text);
+    if (!quiet)
+        print(stdout, text);
 }
 
 void TerminalReport::errorLine(const QString& text)
@@ -41,7 +54,7 @@ void TerminalReport::print(FILE* stream, const QString& text)
 
 void TerminalReport::progress(int done, int total)
 {
-    if (total < 0 || (!terminal_ && style_ == Progress::KibBarOnTerminal))
+    if (quiet || total < 0 || (!terminal_ && style_ == Progress::KibBarOnTerminal))
         return;
     std::lock_guard<std::mutex> lock(mutex_);
     const auto now = std::chrono::steady_clock::now();

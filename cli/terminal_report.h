@@ -14,6 +14,12 @@
 #include <mutex>
 #include <string>
 
+// --quiet: the work's own lines and its progress are left out; results,
+// which the commands print themselves, and every line that says why
+// something failed still appear. Set once, before any work starts.
+void setQuietOutput(bool quiet);
+bool quietOutput();
+
 class TerminalReport {
 public:
     enum class Progress {
@@ -23,7 +29,8 @@ public:
 
     explicit TerminalReport(Progress style);
 
-    // One console line, without the Windows line breaks meant for the window.
+    // One console line, without the Windows line breaks meant for the window;
+    // nothing with --quiet.
     void line(const QString& text);
     // The same on stderr: a line that says why something failed.
     void errorLine(const QString& text);
