@@ -10,8 +10,7 @@ namespace {
 
 std::vector<std::uint8_t> romBytes(const std::string& relative)
 {
-    const std::string content = readFile(std::string(KESTREL_TEST_ROMS) + "/" + relative);
-    return std::vector<std::uint8_t>(content.begin(), content.end());
+    return kestrel_test::file_contents<std::vector<std::uint8_t>>(std::string(KESTREL_TEST_ROMS) + "/" + relative);
 }
 
 std::vector<std::uint8_t> header(std::uint8_t prgUnits, std::uint8_t chrUnits, std::uint8_t flags6,

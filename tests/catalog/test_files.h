@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "stream_contents.h"
+
 class TempDir {
 public:
     TempDir()
@@ -32,13 +34,7 @@ private:
     std::filesystem::path path_;
 };
 
-inline std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
+inline constexpr auto readFile = &kestrel_test::file_contents<std::string>;
 
 inline std::string shellQuoted(const std::string& text)
 {

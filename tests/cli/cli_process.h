@@ -38,11 +38,7 @@ inline CliRun runCli(const QStringList& args)
     return run;
 }
 
-inline Bytes readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return kestrel_test::stream_contents<Bytes>(in);
-}
+inline constexpr auto readFile = &kestrel_test::file_contents<Bytes>;
 
 inline void writeFile(const std::string& path, const std::string& text)
 {

@@ -43,12 +43,6 @@ JobResult run_job(const Job& job)
     return result;
 }
 
-Bytes read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return kestrel_test::stream_contents<Bytes>(in);
-}
-
 void write_file(const std::string& path, const Bytes& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "jobs/job_types.h"
+#include "stream_contents.h"
 
 namespace mapper_test {
 
@@ -34,7 +35,7 @@ struct JobResult {
 
 JobResult run_job(const Job& job);
 
-Bytes read_file(const std::string& path);
+inline constexpr auto read_file = &kestrel_test::file_contents<Bytes>;
 void write_file(const std::string& path, const Bytes& bytes);
 
 // PRG followed by CHR, as an iNES 1.0 file (no trainer) holds them after

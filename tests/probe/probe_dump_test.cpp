@@ -24,11 +24,7 @@ using kestrel_test::SimulatedDevice;
 
 constexpr int kShards = 4;
 
-std::vector<char> readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return kestrel_test::stream_contents<std::vector<char>>(in);
-}
+constexpr auto readFile = &kestrel_test::file_contents<std::vector<char>>;
 
 struct CliRun {
     int exitCode = -1;

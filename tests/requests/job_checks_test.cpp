@@ -33,11 +33,7 @@ using Bytes = std::vector<uint8_t>;
 
 constexpr int kJobDeadlineMs = 120000;
 
-Bytes readBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return kestrel_test::stream_contents<Bytes>(in);
-}
+constexpr auto readBytes = &kestrel_test::file_contents<Bytes>;
 
 class JobChecksTest : public ::testing::Test {
 protected:

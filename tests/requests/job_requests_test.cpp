@@ -98,11 +98,7 @@ struct DialogCall {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes readBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return kestrel_test::stream_contents<Bytes>(in);
-}
+constexpr auto readBytes = &kestrel_test::file_contents<Bytes>;
 
 void writeBytes(const std::string& path, const Bytes& bytes)
 {

@@ -17,11 +17,7 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using kestrel_test::SimulatedDevice;
 
-Bytes read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return kestrel_test::stream_contents<Bytes>(in);
-}
+constexpr auto read_file = &kestrel_test::file_contents<Bytes>;
 
 TEST(DeviceLink, FindsTheSimulatorAndReadsVersionAndWindow)
 {

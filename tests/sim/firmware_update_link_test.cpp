@@ -21,11 +21,7 @@ constexpr uint32_t kFirmwareBase = 0x08004000;
 const char kLatest[] = "Firmware is the latest version,\nDo not need update firmware.";
 const char kReadError[] = "Read device error,Please check device.";
 
-Bytes read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return kestrel_test::stream_contents<Bytes>(in);
-}
+constexpr auto read_file = &kestrel_test::file_contents<Bytes>;
 
 bool starts_with(const uint8_t* bytes, const char* text)
 {

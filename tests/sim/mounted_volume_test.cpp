@@ -25,11 +25,7 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using kestrel_test::SimulatedDevice;
 
-Bytes read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return kestrel_test::stream_contents<Bytes>(in);
-}
+constexpr auto read_file = &kestrel_test::file_contents<Bytes>;
 
 // What the host's read_at does: O_DIRECT, positioned, the caller's buffer as
 // it is. Returns the count or -errno.

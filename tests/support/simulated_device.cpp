@@ -1,4 +1,5 @@
 #include "simulated_device.h"
+#include "stream_contents.h"
 
 #include <cerrno>
 #include <climits>
@@ -39,13 +40,7 @@ bool is_mount_point(const std::string& folder)
     return false;
 }
 
-std::string read_text(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+constexpr auto read_text = &kestrel_test::file_contents<std::string>;
 
 // Starts a command with stdout and stderr going to `log`; the child's pid,
 // or -1 when it could not be started.

@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "simulated_device.h"
 #include "volume.h"
+#include "stream_contents.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,7 @@ namespace {
 using kestrel_test::SimulatedDevice;
 using Bytes = std::vector<uint8_t>;
 
-Bytes readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+constexpr auto readFile = &kestrel_test::file_contents<Bytes>;
 
 std::string jsonText(const std::string& json, const std::string& key)
 {

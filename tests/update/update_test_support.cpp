@@ -18,12 +18,6 @@ const char kNoImage[] =
     "This copy of Kestrel carries no firmware image, so it cannot update the firmware. Nothing was sent to "
     "the device.";
 
-Bytes readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return kestrel_test::stream_contents<Bytes>(in);
-}
-
 void writeFile(const std::string& path, const Bytes& bytes)
 {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());

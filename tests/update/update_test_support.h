@@ -4,6 +4,7 @@
 
 #include "jobs/update_thread.h"
 #include "simulated_device.h"
+#include "stream_contents.h"
 
 #include <QStringList>
 
@@ -27,7 +28,7 @@ using Bytes = std::vector<uint8_t>;
 extern const char kLatest[];
 extern const char kNoImage[];
 
-Bytes readFile(const std::string& path);
+inline constexpr auto readFile = &kestrel_test::file_contents<Bytes>;
 void writeFile(const std::string& path, const Bytes& bytes);
 
 // `kestrel-devsim make-firmware --version VERSION` into the device's folder;
