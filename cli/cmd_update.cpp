@@ -5,8 +5,8 @@
 // named (the checksum table defaults to FILE.checksums, as make-firmware
 // writes it). Console lines on stdout, progress on stderr. Exit status 0 when
 // the firmware was updated or already current, 1 when the update failed, 2
-// for wrong usage, an image file that cannot be read or has the wrong size,
-// 3 when there is no device.
+// for wrong usage, an image file that cannot be read, has the wrong size or
+// is damaged by its own table, 3 when there is no device.
 #include "cli_command.h"
 #include "command_line.h"
 #include "job_options.h"
@@ -105,6 +105,7 @@ int run(const QStringList& args)
             return kExitUsage;
         }
         thread.setImage(image);
+        thread.setAllowUnknownVersion(options.force);
     }
 
     if (!deviceFound(kName))
@@ -125,6 +126,9 @@ int run(const QStringList& args)
                             : QCoreApplication::translate("FirmwareUpdateTab", ">Operation failure."));
     if (thread.olderImageRefused())
         std::fprintf(stderr, "kestrel-cli %s: give --force to install the older firmware all the same\n", kName);
+    if (thread.unknownVersionRefused())
+        std::fprintf(stderr, "kestrel-cli %s: give --force to install an image of unknown version all the same\n",
+                     kName);
     return result == 1 ? kExitSuccess : kExitJobFailed;
 }
 
@@ -133,16 +137,25 @@ const CliCommandRegistration registration{
                "Does what the window's \"Update\" page does. A firmware that is already\n"
                "current is left alone. An update stopped half way leaves the device in its\n"
                "boot loader; running the command again resumes it.\n\n"
-               "The image is checked against its checksum table and for its version\n"
-               "before anything is written; an image older than the device's firmware\n"
-               "needs --force.\n\n"
+               "Before anything is written the image is held against its checksum table,\n"
+               "computed as CRC-16/CCITT-FALSE per block. If every block agrees, the\n"
+               "update goes on; if some agree and some differ, the image or its table is\n"
+               "damaged and nothing is written (status 2 for --image); if none agrees,\n"
+               "the table is of another kind, the image cannot be checked in advance,\n"
+               "and the device's own check of each block decides.\n\n"
+               "An image older than the device's firmware needs --force. When the image\n"
+               "shows no version, an image named with --image needs --force; the\n"
+               "built-in one is written, with a line saying its version could not be\n"
+               "read in advance.\n\n"
                "options:\n"
-               "  --force           install an image older than the device's firmware\n"
+               "  --force           install an image older than the device's firmware,\n"
+               "                    or one named with --image whose version cannot be read\n"
                "  --image FILE      the firmware image to write (49152 bytes)\n"
                "  --checksums FILE  its block checksum table (default: FILE.checksums)\n\n"
-               "exit status:\n  0  the firmware was updated or is already current\n  1  the update failed\n"
+               "exit status:\n  0  the firmware was updated or is already current\n"
+               "  1  the update failed, or needs --force\n"
                "  2  wrong usage, or an image file that cannot be read, has the wrong size,\n"
-               "     does not match its checksum table or names no version\n"
+               "     or has blocks that differ from its checksum table while others agree\n"
                "  3  no device found\n"}};
 
 }  // namespace

@@ -29,16 +29,22 @@ uint16_t firmware_block_checksum(const uint8_t* data, size_t length)
     return crc;
 }
 
-int first_differing_firmware_block(const FirmwareImage& image)
+FirmwareTableCheck check_firmware_table(const FirmwareImage& image)
 {
+    FirmwareTableCheck check;
     if (image.bytes.size() != kFirmwareImageSize || image.checksums.size() != kFirmwareBlocks)
-        return -1;
+        return check;
+    uint32_t agreeing = 0;
     for (uint32_t k = 0; k < kFirmwareBlocks; ++k) {
         const uint8_t* block = image.bytes.data() + size_t{kFirmwareBlockSize} * k;
-        if (firmware_block_checksum(block, kFirmwareBlockSize) != image.checksums[k])
-            return static_cast<int>(k);
+        if (firmware_block_checksum(block, kFirmwareBlockSize) == image.checksums[k])
+            ++agreeing;
+        else if (check.firstDiffering < 0)
+            check.firstDiffering = static_cast<int>(k);
     }
-    return -1;
+    using Agreement = FirmwareTableCheck::Agreement;
+    check.agreement = agreeing == kFirmwareBlocks ? Agreement::All : agreeing == 0 ? Agreement::None : Agreement::Some;
+    return check;
 }
 
 // The version is searched for rather than read at one offset: where the

@@ -109,14 +109,26 @@ public:
         // a device sent into its boot loader stays there until one is.
         if (!usable(image_))
             return FirmwareUpdateOutcome::NoImage;
-        // A wrong table or a damaged image would show only after every block
-        // had been erased and programmed, leaving the device in its boot
-        // loader; an image without a version may be no firmware of this
-        // device at all.
-        if (first_differing_firmware_block(image_) >= 0)
+        // A damaged image or table would show only after every block had
+        // been erased and programmed, leaving the device in its boot loader.
+        // A table of another kind than ours proves nothing either way; the
+        // device's own per-block checks then decide.
+        const FirmwareTableCheck table = check_firmware_table(image_);
+        if (table.agreement == FirmwareTableCheck::Agreement::Some)
             return FirmwareUpdateOutcome::ImageDamaged;
-        if (firmware_image_version(image_).empty())
-            return FirmwareUpdateOutcome::ImageUnnamed;
+        if (table.agreement == FirmwareTableCheck::Agreement::None && events_.tableUnchecked)
+            events_.tableUnchecked();
+        // An enciphered image need not show its version. Whether one that
+        // does not may still be written is the caller's to say: the image
+        // built into the program was chosen by its distributor, one a user
+        // names might be anything.
+        imageVersion_ = firmware_image_version(image_);
+        if (imageVersion_.empty()) {
+            if (!choices_.allowUnknownVersion)
+                return FirmwareUpdateOutcome::ImageUnnamed;
+            if (events_.versionUnknown)
+                events_.versionUnknown();
+        }
         if (application && refusedAsOlder(version_))
             return FirmwareUpdateOutcome::OlderImage;
         if (application) {
@@ -149,9 +161,9 @@ private:
     // Revisions compare by character code, as the classification does.
     bool refusedAsOlder(const uint8_t* installed)
     {
-        if (choices_.allowOlder || !is_application(installed))
+        if (choices_.allowOlder || imageVersion_.empty() || !is_application(installed))
             return false;
-        const std::string image = firmware_image_version(image_);
+        const std::string& image = imageVersion_;
         if (static_cast<uint8_t>(image[kApplicationPrefixLength]) >= installed[kApplicationPrefixLength])
             return false;
         if (events_.olderImage) {
@@ -240,6 +252,7 @@ private:
     const FirmwareUpdateChoices& choices_;
     uint8_t version_[kVersionLength] = {};
     uint8_t saved_[kVersionLength] = {};
+    std::string imageVersion_;  // empty when the image shows none
 };
 
 }  // namespace

@@ -41,8 +41,8 @@ enum class FirmwareUpdateOutcome {
     BootModeRefused,  // "Device error,Please check device."
     UnknownFirmware,  // "Unknow firmware."
     NoImage,          // an update is due but there is nothing to write
-    ImageDamaged,     // a block of the image differs from its checksum table
-    ImageUnnamed,     // the image carries no version text
+    ImageDamaged,     // some blocks agree with their table, some differ
+    ImageUnnamed,     // no version text in the image, and choices do not allow that
     OlderImage,       // the image is older than the firmware it would replace
     BlocksFailed,     // "Upgrade firmware failed!"
     NotRestarted,     // every block is right, but the device did not start the new firmware
@@ -62,12 +62,19 @@ struct FirmwareUpdateEvents {
     // replace (the running application's, or the one the boot loader saved).
     std::function<void(const std::string& image, const std::string& installed)> olderImage;
     std::function<void(const std::string& problem)> lockFailed;  // before the LockFailed outcome
+    // No block agrees with the table as Kestrel computes it: the image goes
+    // to the device unchecked, and the device's checks decide.
+    std::function<void()> tableUnchecked;
+    // The image shows no version, and it is written all the same.
+    std::function<void()> versionUnknown;
 };
 
 // What the user has agreed to.
 struct FirmwareUpdateChoices {
     // Install an image older than the firmware it replaces.
     bool allowOlder = false;
+    // Install an image whose version cannot be read from it.
+    bool allowUnknownVersion = false;
 };
 
 // How long the run pauses; tests of the procedure's logic may shorten them,
@@ -80,8 +87,8 @@ struct FirmwareUpdateTiming {
 // Runs one update under the device lock, which it gives back before it
 // returns. `image.bytes` is XORed with the device's update key while the
 // blocks are written and is as given again whenever this returns. The image
-// is checked against its table and for its version before anything but
-// reads reaches the device.
+// is checked against its table and for its version, as far as it can be,
+// before anything but reads reaches the device.
 FirmwareUpdateOutcome run_firmware_update(FirmwareImage& image, const FirmwareUpdateEvents& events,
                                           const FirmwareUpdateTiming& timing = {},
                                           const FirmwareUpdateChoices& choices = {});

@@ -33,7 +33,7 @@ bool readWhole(const QString& path, qint64 expected, std::vector<uint8_t>& bytes
 
 QString damagedImageLine(const FirmwareImage& image)
 {
-    const int block = first_differing_firmware_block(image);
+    const int block = check_firmware_table(image).firstDiffering;
     const qint64 first = qint64{block} * kFirmwareBlockSize;
     return UpdateThread::tr("The firmware image does not match its checksum table: block %1 (bytes %2 to %3 of "
                             "the image) differs. The image or the table is wrong, or they come from different "
@@ -45,14 +45,15 @@ QString damagedImageLine(const FirmwareImage& image)
 
 QString unnamedImageLine()
 {
-    return UpdateThread::tr("The firmware image names no version (it holds no \"NES_PCB02_FW30\" text), so it "
-                            "may be no firmware of this device. Nothing was written to the device.");
+    return UpdateThread::tr("The version of the firmware image cannot be read from it, so Kestrel cannot tell "
+                            "whether it is older than the device's firmware. Nothing was written to the device.");
 }
 
 }  // namespace
 
-UpdateThread::UpdateThread(QObject* parent) : QThread(parent), image_(builtinImage())
+UpdateThread::UpdateThread(QObject* parent) : QThread(parent)
 {
+    setImage(builtinImage(), ImageOrigin::BuiltIn);
 }
 
 UpdateThread::~UpdateThread()
@@ -78,12 +79,8 @@ bool UpdateThread::loadImageFiles(const QString& imagePath, const QString& check
         !readWhole(checksumPath, kFirmwareChecksumTableSize, checksums, problem))
         return false;
     FirmwareImage loaded = firmware_image_from(image, checksums);
-    if (first_differing_firmware_block(loaded) >= 0) {
+    if (check_firmware_table(loaded).agreement == FirmwareTableCheck::Agreement::Some) {
         problem = damagedImageLine(loaded);
-        return false;
-    }
-    if (firmware_image_version(loaded).empty()) {
-        problem = unnamedImageLine();
         return false;
     }
     out = loaded;
@@ -146,8 +143,14 @@ void UpdateThread::run()
                          .arg(QString::fromLatin1(image.c_str()), QString::fromLatin1(installed.c_str()));
     };
     events.lockFailed = [this](const std::string& problem) { lockProblem_ = QString::fromStdString(problem); };
+    events.tableUnchecked = [this] {
+        emit log(tr("Kestrel cannot check this firmware image against its checksum table in advance; the device "
+                    "checks every block as it is written."));
+    };
+    events.versionUnknown = [this] { emit log(tr("The version of the firmware image could not be read in advance.")); };
     const FirmwareUpdateOutcome outcome = run_firmware_update(image_, events, {}, choices_);
     olderImageRefused_ = outcome == FirmwareUpdateOutcome::OlderImage;
+    unknownVersionRefused_ = outcome == FirmwareUpdateOutcome::ImageUnnamed;
     emit log(endMessage(outcome));
     emit set_progress(1, 1);
     emit error(firmware_update_succeeded(outcome) ? 1 : 0);

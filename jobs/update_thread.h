@@ -19,23 +19,38 @@ public:
     // its boot loader.
     ~UpdateThread() override;
 
+    // Where an image comes from decides whether it is written when its
+    // version cannot be read from it: the built-in one was chosen by whoever
+    // built the program, and is; one the user names might be anything, and
+    // is only with setAllowUnknownVersion.
+    enum class ImageOrigin { BuiltIn, NamedByUser };
     // The image that the following runs install, for tests and for an image
     // named on the command line. Only while no update runs.
-    void setImage(const FirmwareImage& image) { image_ = image; }
+    void setImage(const FirmwareImage& image, ImageOrigin origin = ImageOrigin::NamedByUser)
+    {
+        image_ = image;
+        choices_.allowUnknownVersion = origin == ImageOrigin::BuiltIn;
+    }
     // As stored: a run changes it only while it writes, and undoes that.
     const FirmwareImage& image() const { return image_; }
     // Whether the following runs install an image older than the firmware
     // it replaces (the user agreed); only while no update runs.
     void setAllowOlder(bool allow) { choices_.allowOlder = allow; }
+    // Whether the following runs install an image the user named when its
+    // version cannot be read from it (the user agreed).
+    void setAllowUnknownVersion(bool allow) { choices_.allowUnknownVersion = allow; }
     // True after a run that stopped because the image is older, with
     // nothing written: the window asks, the command line wants --force.
     bool olderImageRefused() const { return olderImageRefused_; }
+    // True after a run that stopped, with nothing written, because the
+    // version of an image the user named cannot be read.
+    bool unknownVersionRefused() const { return unknownVersionRefused_; }
 
     static FirmwareImage builtinImage();
     // Reads an image and its checksum table (the layout make-firmware and
     // the build use). False with a line for the user when a file cannot be
-    // read or has the wrong size, when a block differs from the table (the
-    // first one is named) or when the image carries no version.
+    // read or has the wrong size, or when some blocks agree with the table
+    // and others differ (the first that differs is named).
     static bool loadImageFiles(const QString& imagePath, const QString& checksumPath, FirmwareImage& out,
                                QString& problem);
 
@@ -53,6 +68,7 @@ private:
     FirmwareImage image_;
     FirmwareUpdateChoices choices_;
     bool olderImageRefused_ = false;
+    bool unknownVersionRefused_ = false;
     QString olderLine_;
     QString lockProblem_;
 };

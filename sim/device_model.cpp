@@ -78,6 +78,7 @@ DeviceModel::DeviceModel(Board& board, DeviceSettings settings)
     if (!settings_.random_fill)
         settings_.random_fill = fill_from_random_device;
     firmware_.flash().set_failing_blocks(settings_.failing_firmware_blocks);
+    firmware_.flash().set_checksum(settings_.firmware_checksum);
     const std::string& id = settings_.identification;
     std::copy_n(id.begin(), std::min(id.size(), identification_.size()), identification_.begin());
     start_session();

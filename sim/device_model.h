@@ -38,6 +38,7 @@ struct FlashUnlock {
 struct DeviceSettings {
     std::string firmware = kCurrentApplication;  // a version text or "boot"
     std::set<int> failing_firmware_blocks;
+    FirmwareChecksum firmware_checksum = FirmwareChecksum::crc16;  // what read_block_checksum reports
     // Bus addresses that answer every second read of them with all bits
     // flipped, counted per address from mount.
     AddressRanges unstable_reads;

@@ -15,6 +15,27 @@ uint16_t firmware_block_checksum(const uint8_t* data, size_t length)
     return crc;
 }
 
+bool parse_firmware_checksum(const std::string& name, FirmwareChecksum& out)
+{
+    if (name == "crc16")
+        out = FirmwareChecksum::crc16;
+    else if (name == "sum16")
+        out = FirmwareChecksum::sum16;
+    else
+        return false;
+    return true;
+}
+
+uint16_t firmware_block_checksum(FirmwareChecksum kind, const uint8_t* data, size_t length)
+{
+    if (kind == FirmwareChecksum::crc16)
+        return firmware_block_checksum(data, length);
+    uint16_t sum = 0;
+    for (size_t i = 0; i < length; ++i)
+        sum = static_cast<uint16_t>(sum + data[i]);
+    return sum;
+}
+
 FirmwareFlash::FirmwareFlash(std::vector<uint8_t> image) : bytes_(std::move(image))
 {
     bytes_.resize(kFirmwareBytes, 0xFF);
@@ -53,7 +74,7 @@ void FirmwareFlash::program(uint32_t address, const uint8_t* data, size_t length
 
 uint16_t FirmwareFlash::block_checksum(int block) const
 {
-    return firmware_block_checksum(bytes_.data() + block * kFirmwareBlockBytes, kFirmwareBlockBytes);
+    return firmware_block_checksum(checksum_, bytes_.data() + block * kFirmwareBlockBytes, kFirmwareBlockBytes);
 }
 
 }  // namespace sim

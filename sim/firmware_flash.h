@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace sim {
@@ -20,12 +21,21 @@ constexpr size_t kFirmwareBytes = kFirmwareBlockBytes * kFirmwareBlocks;
 // bytes as stored. Unlike a byte sum it notices bytes that trade places.
 uint16_t firmware_block_checksum(const uint8_t* data, size_t length);
 
+// How the boot loader computes it is its own affair; a boot loader of
+// another kind (`--firmware-checksum sum16`) reports the 16-bit sum of the
+// block's bytes instead, so that a host can be tried against a table it
+// cannot recompute.
+enum class FirmwareChecksum { crc16, sum16 };
+bool parse_firmware_checksum(const std::string& name, FirmwareChecksum& out);
+uint16_t firmware_block_checksum(FirmwareChecksum kind, const uint8_t* data, size_t length);
+
 class FirmwareFlash {
 public:
     explicit FirmwareFlash(std::vector<uint8_t> image);
 
     // Blocks whose cells never take a programmed value (a fault switch).
     void set_failing_blocks(std::set<int> blocks) { failing_ = std::move(blocks); }
+    void set_checksum(FirmwareChecksum kind) { checksum_ = kind; }
 
     // The block number of a block-aligned address inside the flash, or -1.
     static int block_at(uint32_t address);
@@ -43,6 +53,7 @@ public:
 private:
     std::vector<uint8_t> bytes_;
     std::set<int> failing_;
+    FirmwareChecksum checksum_ = FirmwareChecksum::crc16;
 };
 
 }  // namespace sim

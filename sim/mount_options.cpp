@@ -14,7 +14,8 @@ const char kMountUsage[] =
     "         [--foreground] [--exit-with-parent] [--erase-ms N] [--erase-never-completes]\n"
     "         [--without-bank-latch-mode]\n"
     "         [--fail-writes WHEN] [--short-reads WHEN] [--empty-reads WHEN]\n"
-    "         [--fail-firmware-blocks N,N...] [--vanish-after N] [--fault-seed N]\n"
+    "         [--fail-firmware-blocks N,N...] [--firmware-checksum crc16|sum16]\n"
+    "         [--vanish-after N] [--fault-seed N]\n"
     "         [--unstable-reads ADDR[-ADDR],...] [--marginal-contact WHEN]\n"
     "         [--stuck-flash-bytes prg|chr:OFFSET,...]\n"
     "         [--prg-flash CHIP] [--chr-flash CHIP]\n"
@@ -89,6 +90,13 @@ const std::map<std::string, Setter>& valued_options()
         {"--fail-firmware-blocks",
          [](MountOptions& o, const std::string& v, std::string& e) {
              return parse_block_list(v, o.failing_firmware_blocks, e);
+         }},
+        {"--firmware-checksum",
+         [](MountOptions& o, const std::string& v, std::string& e) {
+             if (parse_firmware_checksum(v, o.firmware_checksum))
+                 return true;
+             e = "not crc16 or sum16: " + v;
+             return false;
          }},
         {"--marginal-contact", [](MountOptions& o, const std::string& v,
                                   std::string& e) { return FaultWhen::parse(v, o.marginal_contact, e); }},

@@ -3,6 +3,7 @@
 
 #include "board.h"
 #include "fault_switches.h"
+#include "firmware_flash.h"
 
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@ struct MountOptions {
     bool erase_never_completes = false;
     bool without_bank_latch_mode = false;
     std::vector<int> failing_firmware_blocks;
+    FirmwareChecksum firmware_checksum = FirmwareChecksum::crc16;
     AddressRanges unstable_reads;
     FaultWhen marginal_contact;
     StuckFlashBytes stuck_flash_bytes;

@@ -43,6 +43,7 @@ DeviceSettings device_settings(const MountOptions& options, const std::string& d
     settings.firmware = expand_firmware_name(options.firmware);
     settings.failing_firmware_blocks.insert(options.failing_firmware_blocks.begin(),
                                             options.failing_firmware_blocks.end());
+    settings.firmware_checksum = options.firmware_checksum;
     settings.unstable_reads = options.unstable_reads;
     settings.marginal_contact = options.marginal_contact;
     settings.fault_seed = options.faults.seed;

@@ -44,12 +44,12 @@ uint64_t default_firmware_seed(const std::string& version)
     return hash;
 }
 
-std::vector<uint16_t> firmware_checksums(const std::vector<uint8_t>& image)
+std::vector<uint16_t> firmware_checksums(const std::vector<uint8_t>& image, FirmwareChecksum kind)
 {
     std::vector<uint16_t> sums;
     for (size_t block = 0; block < kFirmwareBlocks; ++block)
         sums.push_back(
-            firmware_block_checksum(image.data() + block * kFirmwareBlockBytes, kFirmwareBlockBytes));
+            firmware_block_checksum(kind, image.data() + block * kFirmwareBlockBytes, kFirmwareBlockBytes));
     return sums;
 }
 

@@ -3,6 +3,8 @@
 // is where the simulated application looks for the version it reports.
 #pragma once
 
+#include "firmware_flash.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,7 +23,8 @@ std::vector<uint8_t> make_test_firmware(const std::string& version, uint64_t see
 uint64_t default_firmware_seed(const std::string& version);
 
 // The 48 block checksums of an image (see firmware_block_checksum).
-std::vector<uint16_t> firmware_checksums(const std::vector<uint8_t>& image);
+std::vector<uint16_t> firmware_checksums(const std::vector<uint8_t>& image,
+                                         FirmwareChecksum kind = FirmwareChecksum::crc16);
 
 // The version text an image carries, or "" when the bytes at
 // kImageVersionOffset are no application version.

@@ -1382,16 +1382,24 @@ Do not need update firmware.</source>
         <translation>固件映像与其校验和表不符：第 %1 块（映像的第 %2 至 %3 字节）不同。映像或校验和表有误，或二者来自不同的版本。没有向设备写入任何内容。</translation>
     </message>
     <message>
-        <source>The firmware image names no version (it holds no &quot;NES_PCB02_FW30&quot; text), so it may be no firmware of this device. Nothing was written to the device.</source>
-        <translation>固件映像没有标明版本（其中没有 &quot;NES_PCB02_FW30&quot; 文字），可能不是此设备的固件。没有向设备写入任何内容。</translation>
-    </message>
-    <message>
         <source>The firmware image holds %1, older than the %2 it would replace. Nothing was written to the device.</source>
         <translation>固件映像为 %1，比它将替换的 %2 旧。没有向设备写入任何内容。</translation>
     </message>
     <message>
         <source>Kestrel could not take the device&apos;s lock, so it cannot tell whether another program is using the device (%1). Nothing was sent to the device.</source>
         <translation>Kestrel 无法取得设备锁，因此无法判断是否有其他程序正在使用该设备（%1）。没有向设备发送任何内容。</translation>
+    </message>
+    <message>
+        <source>The version of the firmware image cannot be read from it, so Kestrel cannot tell whether it is older than the device&apos;s firmware. Nothing was written to the device.</source>
+        <translation>无法从固件映像中读出其版本，因此 Kestrel 无法判断它是否比设备上的固件旧。没有向设备写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Kestrel cannot check this firmware image against its checksum table in advance; the device checks every block as it is written.</source>
+        <translation>Kestrel 无法预先按校验和表检查此固件映像；设备会在写入每个块时自行检查。</translation>
+    </message>
+    <message>
+        <source>The version of the firmware image could not be read in advance.</source>
+        <translation>无法预先读出固件映像的版本。</translation>
     </message>
 </context>
 </TS>

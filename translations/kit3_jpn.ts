@@ -1382,16 +1382,24 @@ Do not need update firmware.</source>
         <translation>ファームウェアイメージがチェックサム表と一致しません: ブロック %1（イメージの %2 から %3 バイト目）が異なります。イメージか表が誤っているか、別々のリリースのものです。デバイスには何も書き込んでいません。</translation>
     </message>
     <message>
-        <source>The firmware image names no version (it holds no &quot;NES_PCB02_FW30&quot; text), so it may be no firmware of this device. Nothing was written to the device.</source>
-        <translation>ファームウェアイメージにバージョンがありません（&quot;NES_PCB02_FW30&quot; の文字を含みません）。このデバイスのファームウェアではない可能性があります。デバイスには何も書き込んでいません。</translation>
-    </message>
-    <message>
         <source>The firmware image holds %1, older than the %2 it would replace. Nothing was written to the device.</source>
         <translation>ファームウェアイメージは %1 で、置き換える %2 より古いものです。デバイスには何も書き込んでいません。</translation>
     </message>
     <message>
         <source>Kestrel could not take the device&apos;s lock, so it cannot tell whether another program is using the device (%1). Nothing was sent to the device.</source>
         <translation>Kestrelはデバイスのロックを取得できなかったため、別のプログラムがデバイスを使用中かどうか判断できません（%1）。デバイスには何も送信していません。</translation>
+    </message>
+    <message>
+        <source>The version of the firmware image cannot be read from it, so Kestrel cannot tell whether it is older than the device&apos;s firmware. Nothing was written to the device.</source>
+        <translation>ファームウェアイメージからバージョンを読み取れないため、Kestrel はそれがデバイスのファームウェアより古いかどうか判断できません。デバイスには何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Kestrel cannot check this firmware image against its checksum table in advance; the device checks every block as it is written.</source>
+        <translation>Kestrel はこのファームウェアイメージをチェックサム表で事前に確認できません。デバイスが各ブロックの書き込み時に確認します。</translation>
+    </message>
+    <message>
+        <source>The version of the firmware image could not be read in advance.</source>
+        <translation>ファームウェアイメージのバージョンを事前に読み取れませんでした。</translation>
     </message>
 </context>
 </TS>

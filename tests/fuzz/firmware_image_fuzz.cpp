@@ -20,11 +20,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::memcpy(table.data(), data + size - kFirmwareChecksumTableSize, kFirmwareChecksumTableSize);
     const FirmwareImage image = firmware_image_from(bytes, table);
 
-    const int block = first_differing_firmware_block(image);
-    FUZZ_CHECK(block >= -1 && block < int(kFirmwareBlocks));
-    if (block >= 0)
-        FUZZ_CHECK(firmware_block_checksum(image.bytes.data() + size_t(block) * kFirmwareBlockSize,
-                                           kFirmwareBlockSize) != image.checksums[size_t(block)]);
+    const FirmwareTableCheck check = check_firmware_table(image);
+    int agreeing = 0;
+    for (uint32_t k = 0; k < kFirmwareBlocks; ++k)
+        agreeing += firmware_block_checksum(image.bytes.data() + size_t(k) * kFirmwareBlockSize,
+                                            kFirmwareBlockSize) == image.checksums[k];
+    using Agreement = FirmwareTableCheck::Agreement;
+    FUZZ_CHECK((check.agreement == Agreement::All) == (agreeing == int(kFirmwareBlocks)));
+    FUZZ_CHECK((check.agreement == Agreement::None) == (agreeing == 0));
+    FUZZ_CHECK((check.firstDiffering < 0) == (check.agreement == Agreement::All));
+    if (check.firstDiffering >= 0) {
+        FUZZ_CHECK(check.firstDiffering < int(kFirmwareBlocks));
+        FUZZ_CHECK(firmware_block_checksum(image.bytes.data() + size_t(check.firstDiffering) * kFirmwareBlockSize,
+                                           kFirmwareBlockSize) != image.checksums[size_t(check.firstDiffering)]);
+    }
 
     const std::string version = firmware_image_version(image);
     FUZZ_CHECK(version.empty() || (version.size() > 14 && version.size() <= 20 &&

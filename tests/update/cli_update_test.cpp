@@ -43,7 +43,10 @@ TEST(CliUpdate, WrongUsageAndBadImageFilesExitWithTwoBeforeTouchingTheDevice)
     ASSERT_FALSE(image.empty());
     const std::string shortImage = device.folder() + "/short.bin";
     writeFile(shortImage, Bytes(1000, 0));
-    const std::string other = makeFirmware(device, "FW301");
+    Bytes damaged = readFile(image);
+    damaged[7 * 1024 + 100] ^= 0x10;
+    const std::string damagedImage = device.folder() + "/damaged.bin";
+    writeFile(damagedImage, damaged);
     const std::string tableless = device.folder() + "/tableless.bin";
     writeFile(tableless, Bytes(49152, 0));
     struct Case {
@@ -59,8 +62,8 @@ TEST(CliUpdate, WrongUsageAndBadImageFilesExitWithTwoBeforeTouchingTheDevice)
         {{"update", "--image", q(image), "--checksums", q(shortImage)},
          "is 1000 bytes; it must be exactly 96 bytes."},
         {{"update", "--image", q(tableless)}, "tableless.bin.checksums"},  // the default table is missing
-        {{"update", "--image", q(image), "--checksums", q(other + ".checksums")},
-         "does not match its checksum table: block 0"},
+        {{"update", "--image", q(damagedImage), "--checksums", q(image + ".checksums")},
+         "does not match its checksum table: block 7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -92,6 +95,42 @@ TEST(CliUpdate, AnOlderImageNeedsForce)
     const CliRun forced = runCli({"update", "--force", "--image", q(image)});
     EXPECT_EQ(forced.exitCode, 0) << forced.err;
     EXPECT_EQ(deviceVersion(), "NES_PCB02_FW300");
+    EXPECT_TRUE(device.unmount()) << device.error();
+}
+
+// A named image whose version cannot be read is the user's decision as well:
+// refused with nothing written, then written with --force and a line saying
+// its version was not known.
+TEST(CliUpdate, ANamedImageOfUnknownVersionNeedsForce)
+{
+    SimulatedDevice device;
+    const std::string cart = device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K"});
+    const std::string made = makeFirmware(device, "FW302");
+    ASSERT_FALSE(made.empty());
+    const FirmwareImage unnamed = withoutVersionText(loadFirmware(made));
+    const std::string image = device.folder() + "/unnamed.bin";
+    writeFile(image, unnamed.bytes);
+    Bytes table;
+    for (uint16_t sum : unnamed.checksums)
+        table.insert(table.end(), {uint8_t(sum), uint8_t(sum >> 8)});
+    writeFile(image + ".checksums", table);
+    ASSERT_TRUE(device.mount(cart, {"--firmware", "FW301"})) << device.error();
+
+    const CliRun refused = runCli({"update", "--image", q(image)});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.out.contains("The version of the firmware image cannot be read from it, so Kestrel cannot "
+                                     "tell whether it is older than the device's firmware. Nothing was written to "
+                                     "the device."))
+        << refused.out.join('\n').toStdString();
+    EXPECT_NE(refused.err.find("give --force to install an image of unknown version"), std::string::npos)
+        << refused.err;
+    EXPECT_EQ(device.stat("firmware_bytes_programmed"), 0);
+    EXPECT_EQ(deviceVersion(), "NES_PCB02_FW301");
+
+    const CliRun forced = runCli({"update", "--force", "--image", q(image)});
+    EXPECT_EQ(forced.exitCode, 0) << forced.err;
+    EXPECT_TRUE(forced.out.contains(kVersionUnknownLine)) << forced.out.join('\n').toStdString();
+    EXPECT_EQ(device.stat("firmware_bytes_programmed"), 48 * 1024);
     EXPECT_TRUE(device.unmount()) << device.error();
 }
 

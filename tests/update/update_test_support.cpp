@@ -1,10 +1,12 @@
 #include "update_test_support.h"
 
 #include "commands.h"
+#include "firmware_image_check.h"
 #include "volume.h"
 
 #include <QObject>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -23,12 +25,29 @@ void writeFile(const std::string& path, const Bytes& bytes)
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-std::string makeFirmware(const kestrel_test::SimulatedDevice& device, const std::string& version)
+const char kVersionUnknownLine[] = "The version of the firmware image could not be read in advance.";
+
+std::string makeFirmware(const kestrel_test::SimulatedDevice& device, const std::string& version,
+                         const std::string& checksum)
 {
-    const std::string path = device.folder() + "/firmware-" + version + ".bin";
+    const std::string path = device.folder() + "/firmware-" + version + "-" + checksum + ".bin";
     const std::string command = "'" + std::string(kestrel_test::SimulatedDevice::executable()) +
-                                "' make-firmware --version " + version + " --out '" + path + "'";
+                                "' make-firmware --version " + version + " --checksum " + checksum + " --out '" +
+                                path + "'";
     return std::system(command.c_str()) == 0 ? path : std::string();
+}
+
+FirmwareImage withoutVersionText(FirmwareImage image)
+{
+    const char prefix[] = "NES_PCB02_FW30";
+    auto text = std::search(image.bytes.begin(), image.bytes.end(), prefix, prefix + sizeof prefix - 1);
+    while (text != image.bytes.end()) {
+        std::fill(text, text + sizeof prefix - 1, uint8_t{0});
+        text = std::search(text, image.bytes.end(), prefix, prefix + sizeof prefix - 1);
+    }
+    for (uint32_t k = 0; k < kFirmwareBlocks; ++k)
+        image.checksums[k] = firmware_block_checksum(image.bytes.data() + kFirmwareBlockSize * k, kFirmwareBlockSize);
+    return image;
 }
 
 FirmwareImage loadFirmware(const std::string& path)

@@ -33,8 +33,15 @@ void writeFile(const std::string& path, const Bytes& bytes);
 
 // `kestrel-devsim make-firmware --version VERSION` into the device's folder;
 // the image's path (its table is PATH.checksums), or "" when it failed.
-std::string makeFirmware(const kestrel_test::SimulatedDevice& device, const std::string& version);
+// `checksum` is the kind of table (make-firmware --checksum).
+std::string makeFirmware(const kestrel_test::SimulatedDevice& device, const std::string& version,
+                         const std::string& checksum = "crc16");
 FirmwareImage loadFirmware(const std::string& path);
+
+// The image with its version text blanked out and its table made to agree
+// again, as an image that does not show its version would be.
+FirmwareImage withoutVersionText(FirmwareImage image);
+extern const char kVersionUnknownLine[];
 
 struct UpdateReport {
     QStringList lines;

@@ -193,18 +193,17 @@ TEST_F(UpdateThreadTest, RunsThatChangeNothingOnTheDevice)
 // and the device runs what it ran.
 TEST_F(UpdateThreadTest, ImagesThatWouldHarmTheDeviceAreRefusedBeforeAnythingIsWritten)
 {
+    // 47 blocks agree with the table, so the table is of the kind Kestrel
+    // computes and block 5 is damaged.
     FirmwareImage damaged = image;
     damaged.bytes[5 * 1024 + 17] ^= 0x40;
-
-    // The version text gone, the table made to match again: only the
-    // missing version is wrong with it.
-    FirmwareImage unnamed = image;
-    const char version[] = "NES_PCB02_FW302";
-    const auto text = std::search(unnamed.bytes.begin(), unnamed.bytes.end(), version, version + 15);
-    ASSERT_NE(text, unnamed.bytes.end());
-    std::fill(text, text + 15, uint8_t{0});
-    for (uint32_t k = 0; k < kFirmwareBlocks; ++k)
-        unnamed.checksums[k] = firmware_block_checksum(unnamed.bytes.data() + 1024 * k, 1024);
+    // Only the last block agrees: the rest are damaged just as well.
+    FirmwareImage mostlyDamaged = image;
+    const Bytes otherBytes = loadFirmware(makeFirmware(device, "FW300")).bytes;
+    std::copy(otherBytes.begin(), otherBytes.end() - 1024, mostlyDamaged.bytes.begin());
+    // Named by the user, and no version to be read from it: it could be
+    // older than the device's firmware.
+    const FirmwareImage unnamed = withoutVersionText(image);
 
     const FirmwareImage fw300 = loadFirmware(makeFirmware(device, "FW300"));
     const char older[] = "The firmware image holds NES_PCB02_FW300, older than the NES_PCB02_FW301 it would "
@@ -220,9 +219,16 @@ TEST_F(UpdateThreadTest, ImagesThatWouldHarmTheDeviceAreRefusedBeforeAnythingIsW
          "The firmware image does not match its checksum table: block 5 (bytes 5120 to 6143 of the image) "
          "differs. The image or the table is wrong, or they come from different releases. Nothing was written "
          "to the device."},
-        {"no version", unnamed, "FW301",
-         "The firmware image names no version (it holds no \"NES_PCB02_FW30\" text), so it may be no firmware of "
-         "this device. Nothing was written to the device."},
+        {"only block 47 agrees", mostlyDamaged, "FW301",
+         "The firmware image does not match its checksum table: block 0 (bytes 0 to 1023 of the image) "
+         "differs. The image or the table is wrong, or they come from different releases. Nothing was written "
+         "to the device."},
+        {"no version, named by the user", unnamed, "FW301",
+         "The version of the firmware image cannot be read from it, so Kestrel cannot tell whether it is older "
+         "than the device's firmware. Nothing was written to the device."},
+        {"no version, boot loader", unnamed, "boot",
+         "The version of the firmware image cannot be read from it, so Kestrel cannot tell whether it is older "
+         "than the device's firmware. Nothing was written to the device."},
         {"older than the application", fw300, "FW301", older},
         // The boot loader saved FW301 as the application it replaces.
         {"older than the saved application", fw300, "boot", older},
@@ -235,6 +241,7 @@ TEST_F(UpdateThreadTest, ImagesThatWouldHarmTheDeviceAreRefusedBeforeAnythingIsW
         const UpdateReport r = runUpdate(thread);
         expectEnd(r, c.message, 0);
         EXPECT_EQ(thread.olderImageRefused(), c.message == older);
+        EXPECT_EQ(thread.unknownVersionRefused(), c.image.bytes == unnamed.bytes);
         for (const char* command : {"F007", "F009", "F00A", "F0E0", "F0E4"})
             EXPECT_EQ(sent(command), 0) << command;
         EXPECT_EQ(device.stat("firmware_bytes_programmed"), 0);
@@ -253,6 +260,67 @@ TEST_F(UpdateThreadTest, AnOlderImageIsInstalledOnceAllowed)
     EXPECT_FALSE(thread.olderImageRefused());
     EXPECT_EQ(deviceVersion(), "NES_PCB02_FW300");
     EXPECT_TRUE(device.unmount()) << device.error();
+}
+
+// A table that agrees with no block is of a kind Kestrel cannot compute (the
+// vendor's checksum is the device's business): the image is written with a
+// line saying it went unchecked, and the device's check of each block
+// decides the outcome.
+TEST_F(UpdateThreadTest, ATableOfAnotherKindLeavesTheCheckToTheDevice)
+{
+    const char unchecked[] = "Kestrel cannot check this firmware image against its checksum table in advance; the "
+                             "device checks every block as it is written.";
+    const FirmwareImage summed = loadFirmware(makeFirmware(device, "FW302", "sum16"));
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        const char* message;
+        int result;
+        const char* versionAfter;
+    };
+    const Case cases[] = {
+        {"the device computes that kind", {"--firmware", "FW301", "--firmware-checksum", "sum16"},
+         "Update firmware successful.", 1, "NES_PCB02_FW302"},
+        {"a block the device cannot program", {"--firmware", "FW301", "--firmware-checksum", "sum16",
+         "--fail-firmware-blocks", "9"}, "Upgrade firmware failed!", 0, "BOOT0301_DEVSIM"},
+        {"the device computes another kind", {"--firmware", "FW301"}, "Upgrade firmware failed!", 0,
+         "BOOT0301_DEVSIM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        thread.setImage(summed);
+        mount(c.options);
+        const UpdateReport r = runUpdate(thread);
+        expectEnd(r, c.message, c.result);
+        const int line = r.lines.indexOf(unchecked);
+        EXPECT_EQ(line, 1) << r.lines.join('\n').toStdString();
+        EXPECT_GT(r.lines.indexOf("updating..."), line);
+        EXPECT_EQ(r.lastBlockProgress(), (std::pair<int, int>{48, 48}));
+        EXPECT_EQ(deviceVersion(), c.versionAfter);
+        EXPECT_TRUE(device.unmount()) << device.error();
+    }
+}
+
+// An image that shows no version is written when it is the built-in one, or
+// when the user agreed to it; a line says its version was not known. The
+// older-version rule has nothing to go on and asks nothing.
+TEST_F(UpdateThreadTest, AnImageOfUnknownVersionIsWrittenWhenBuiltInOrAllowed)
+{
+    const FirmwareImage unnamed = withoutVersionText(image);
+    for (const bool builtIn : {true, false}) {
+        SCOPED_TRACE(builtIn ? "built in" : "named, allowed");
+        thread.setImage(unnamed, builtIn ? UpdateThread::ImageOrigin::BuiltIn : UpdateThread::ImageOrigin::NamedByUser);
+        if (!builtIn)
+            thread.setAllowUnknownVersion(true);
+        mount({"--firmware", "FW301"});
+        const UpdateReport r = runUpdate(thread);
+        expectEnd(r, "Update firmware successful.", 1);
+        EXPECT_EQ(r.lines, (QStringList{"Current version is: NES_PCB02_FW301", kVersionUnknownLine, "updating...",
+                                        "Update firmware successful."}));
+        EXPECT_FALSE(thread.unknownVersionRefused());
+        EXPECT_EQ(device.stat("firmware_bytes_programmed"), 48 * 1024);
+        EXPECT_TRUE(device.unmount()) << device.error();
+    }
 }
 
 TEST_F(UpdateThreadTest, NoDeviceIsReported)
@@ -318,6 +386,9 @@ TEST(FirmwareImageFiles, WrongSizesAndMissingFilesAreRefused)
     const std::string older = makeFirmware(device, "FW301");
     ASSERT_FALSE(older.empty());
     const std::string folder = device.folder();
+    Bytes damaged = readFile(good);
+    damaged[3 * 1024] ^= 1;
+    writeFile(folder + "/damaged.bin", damaged);
     writeFile(folder + "/short.bin", Bytes(49151, 0));
     writeFile(folder + "/long.bin", Bytes(49153, 0));
     writeFile(folder + "/short.sums", Bytes(95, 0));
@@ -331,8 +402,12 @@ TEST(FirmwareImageFiles, WrongSizesAndMissingFilesAreRefused)
         {folder + "/long.bin", good + ".checksums", "is 49153 bytes; it must be exactly 49152 bytes."},
         {good, folder + "/short.sums", "is 95 bytes; it must be exactly 96 bytes."},
         {folder + "/missing.bin", good + ".checksums", "Can not open the firmware file"},
-        // The table of another release: named before the device is touched.
-        {good, older + ".checksums", "does not match its checksum table: block 0 (bytes 0 to 1023"},
+        // One block differs while the others agree: named before the device
+        // is touched.
+        {folder + "/damaged.bin", good + ".checksums",
+         "does not match its checksum table: block 3 (bytes 3072 to 4095"},
+        // No block agrees: a table Kestrel cannot check, left to the device.
+        {good, older + ".checksums", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.image + " " + c.checksums);
