@@ -6,6 +6,9 @@
 #include "catalogue_header.h"
 #include "record_submapper.h"
 #include "record_text.h"
+#include "user_catalogue.h"
+
+#include <QCoreApplication>
 
 #include <QFileInfo>
 
@@ -43,6 +46,11 @@ bool saveFileFits(const char* command, const JobOptions& options)
 // battery has no save to read or write. Returns the exit status.
 int takeFromCatalogue(const char* command, JobOptions& options)
 {
+    // The user's own rows name cartridges as the built-in ones do, as for
+    // info and dump.
+    for (const CatalogueProblem& problem :
+         loadUserCatalogue(QCoreApplication::applicationDirPath().toStdString()))
+        std::fprintf(stderr, "%s\n", formatCatalogueProblem(problem).c_str());
     const CartridgeInfo info = identifyCartridge(options.oldAdapter);
     const int status = printCartridgeInfo(command, info);
     if (info.status == CartridgeInfo::Status::Unknown)
