@@ -47,6 +47,11 @@ RomArea rom_area(uint8_t low, int highNibble, bool nes2, int64_t unit)
     return area;
 }
 
+int32_t shift_bytes(int shift)
+{
+    return shift == 0 ? 0 : int32_t{64} << shift;
+}
+
 uint8_t unit_count(int64_t size, int64_t unit)
 {
     return static_cast<uint8_t>(size / unit);
@@ -79,6 +84,18 @@ int submapper_of(const uint8_t* header)
     return is_nes2(header) ? header[8] >> 4 : 0;
 }
 
+RamSizes ram_sizes(const uint8_t* header)
+{
+    RamSizes ram;
+    if (!is_nes2(header))
+        return ram;
+    ram.prgRam = shift_bytes(header[10] & 0x0F);
+    ram.prgNvram = shift_bytes(header[10] >> 4);
+    ram.chrRam = shift_bytes(header[11] & 0x0F);
+    ram.chrNvram = shift_bytes(header[11] >> 4);
+    return ram;
+}
+
 Mirroring mirroring_of(uint8_t flags6)
 {
     if (flags6 & 0x08)
@@ -98,6 +115,7 @@ HeaderFault read_header(const uint8_t* bytes, int64_t length, const ReadPolicy& 
     read.chr = rom_area(bytes[5], bytes[9] >> 4, read.nes2, kChrUnit);
     read.trainerSize = (bytes[6] & 0x04) ? kTrainerSize : 0;
     read.battery = (bytes[6] & 0x02) != 0;
+    read.ram = ram_sizes(bytes);
     read.mirroring = mirroring_of(bytes[6]);
     read.flags6 = bytes[6];
     header = read;

@@ -49,6 +49,15 @@ struct RomArea {
     bool pastLargestExponent() const { return bytes < 0; }
 };
 
+// The RAM on the board as an NES 2.0 header gives it in bytes 10 and 11,
+// each as a shift count (64 << n bytes, 0 for none); all 0 in iNES 1.0.
+struct RamSizes {
+    int32_t prgRam = 0;    // volatile work RAM
+    int32_t prgNvram = 0;  // battery-backed RAM
+    int32_t chrRam = 0;
+    int32_t chrNvram = 0;
+};
+
 struct Header {
     bool nes2 = false;
     int mapper = 0;     // 0-4095
@@ -57,6 +66,7 @@ struct Header {
     RomArea chr;
     int64_t trainerSize = 0;  // flags 6 bit 2: 512 bytes before PRG
     bool battery = false;
+    RamSizes ram;
     Mirroring mirroring = Mirroring::Horizontal;
     uint8_t flags6 = 0;
     int64_t romOffset() const { return kHeaderSize + trainerSize; }
@@ -85,6 +95,7 @@ bool has_signature(const uint8_t* bytes, int64_t length);
 bool is_nes2(const uint8_t* header);
 
 int mapper_of(const uint8_t* header, MapperHighNibble highNibble);
+RamSizes ram_sizes(const uint8_t* header);
 int submapper_of(const uint8_t* header);
 Mirroring mirroring_of(uint8_t flags6);
 

@@ -27,12 +27,6 @@ QByteArray usableHeader(const CartridgeRecord& row, std::int32_t prgSize, std::i
     return header;
 }
 
-// 64 << n bytes for a shift count n of an NES 2.0 RAM size; 0 for none.
-std::int32_t nes2RamBytes(int shift)
-{
-    return shift == 0 ? 0 : std::int32_t{64} << shift;
-}
-
 }  // namespace
 
 WholeRomMatch matchWholeRom(std::uint32_t romCrc, std::int32_t prgSize, std::int32_t chrSize)
@@ -95,12 +89,9 @@ std::int32_t saveRamSize(const CartridgeRecord& row)
         return 0;
     const QByteArray header = QByteArray::fromHex(QByteArray(row.inesHeader));
     std::int32_t bytes = 0;
-    if (header.size() == kInesHeaderSize &&
-        is_nes2_header(reinterpret_cast<const uint8_t*>(header.constData()))) {
-        const int sizes = static_cast<uint8_t>(header[10]);
-        bytes = nes2RamBytes(sizes >> 4);
-        if (bytes == 0)
-            bytes = nes2RamBytes(sizes & 0x0F);
+    if (header.size() == kInesHeaderSize) {
+        const ines::RamSizes ram = ines::ram_sizes(reinterpret_cast<const uint8_t*>(header.constData()));
+        bytes = ram.prgNvram != 0 ? ram.prgNvram : ram.prgRam;
     }
     return bytes < kSmallestSaveRam ? kSmallestSaveRam : bytes;
 }

@@ -147,7 +147,7 @@ std::vector<uint8_t> readFile(const std::string& path)
 
 // The real files, against the fields that their manifest lists (its
 // columns: file, source, path, licence, mapper, PRG, CHR, battery, trainer,
-// SHA-1, NES 2.0, submapper, mirroring, ...). Every file must read the same
+// SHA-1, NES 2.0, submapper, mirroring, PRG RAM, PRG NVRAM, CHR RAM, ...). Every file must read the same
 // under every policy, since none of them uses the exponent form or text.
 TEST(InesHeader, ReadsTheSharedRomsAsTheirManifestSays)
 {
@@ -158,7 +158,7 @@ TEST(InesHeader, ReadsTheSharedRomsAsTheirManifestSays)
     int files = 0;
     while (std::getline(manifest, line)) {
         const std::vector<std::string> f = fields(line);
-        ASSERT_GE(f.size(), 13u) << line;
+        ASSERT_GE(f.size(), 16u) << line;
         SCOPED_TRACE(f[0]);
         const std::vector<uint8_t> image = readFile(std::string(KESTREL_TEST_ROMS) + "/" + f[0]);
         ASSERT_GE(image.size(), 16u);
@@ -178,6 +178,13 @@ TEST(InesHeader, ReadsTheSharedRomsAsTheirManifestSays)
             // A file may hold more than its header says (one does, on
             // purpose), never less.
             EXPECT_LE(read.imageSize(), int64_t(image.size()));
+            // RAM sizes are NES 2.0 fields; the manifest gives iNES 1.0's
+            // byte 8 as well, which the module leaves alone.
+            if (read.nes2) {
+                EXPECT_EQ(read.ram.prgRam, std::stoi("0" + f[13]));
+                EXPECT_EQ(read.ram.prgNvram, std::stoi("0" + f[14]));
+                EXPECT_EQ(read.ram.chrRam, std::stoi("0" + f[15]));
+            }
         }
         ++files;
     }
@@ -220,6 +227,11 @@ TEST(InesHeader, WrittenHeadersReadBack)
         EXPECT_EQ(read.battery, c.extras.battery);
         EXPECT_EQ(read.submapper, c.extras.submapper);
         EXPECT_EQ(read.trainerSize, 0);
+        EXPECT_EQ(read.ram.prgRam, c.nes2 ? c.extras.prgRamSize : 0);
+        EXPECT_EQ(read.ram.prgNvram, c.nes2 ? c.extras.prgNvramSize : 0);
+        // NES 2.0 says 8 KiB of CHR RAM where there is no CHR ROM.
+        EXPECT_EQ(read.ram.chrRam, c.nes2 && c.chr == 0 ? 8192 : 0);
+        EXPECT_EQ(read.ram.chrNvram, 0);
         // Bytes past the fields are cleared, so that old readers find no text.
         if (!c.nes2) {
             for (int i = 8; i < 16; ++i)
