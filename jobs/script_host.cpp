@@ -1,6 +1,7 @@
 #include "jobs/script_host.h"
 
 #include "jobs/famicom_thread.h"
+#include "jobs/script_include.h"
 #include "jobs/script_natives.h"
 
 #include "device_ops.h"
@@ -561,6 +562,7 @@ bool run_script_steps(HSQUIRRELVM v, FamicomThread& job)
 {
     if (!script_is_regular_file(job))
         return false;
+    register_script_include(v, job.scriptPath);
     const QByteArray path = QFile::encodeName(job.scriptPath);
     if (SQ_FAILED(sqstd_dofile(v, path.constData(), SQFalse, SQTrue))) {
         if (!job.interrupted)

@@ -1,5 +1,7 @@
 #include "jobs/script_sizes.h"
 
+#include "jobs/script_include.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
@@ -283,6 +285,9 @@ bool read_script_sizes(const QString& scriptPath, ScriptSizes& sizes, QString& r
     sq_pushstring(v, "SUBMAPPER", -1);
     sq_pushinteger(v, submapper);
     sq_newslot(v, -3, SQFalse);
+    // The one native here: a script may take its helpers, and so its
+    // SIZES, from the library.
+    register_script_include(v, scriptPath);
 
     const QByteArray path = QFile::encodeName(scriptPath);
     SizesProblem problem = SizesProblem::None;

@@ -5,6 +5,7 @@
 #include "crc32.h"
 #include "record_text.h"
 #include "jobs/ines_header.h"
+#include "jobs/mapper_folder.h"
 #include "rom_checks.h"
 
 #include <QCoreApplication>
@@ -16,22 +17,9 @@
 
 #include <cstdint>
 
-// Where an installed program's scripts are, seen from its executable's
-// folder (for instance "../share/kestrel/mapper"), so that an installation
-// that is moved elsewhere as a whole keeps finding them.
-#ifndef KESTREL_INSTALLED_SCRIPTS_FROM_BINDIR
-#define KESTREL_INSTALLED_SCRIPTS_FROM_BINDIR ""
-#endif
-
 QString mapperScriptFolder()
 {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    const QString besideProgram = programFolder + QStringLiteral("/mapper");
-    const QString fromBinDir = QStringLiteral(KESTREL_INSTALLED_SCRIPTS_FROM_BINDIR);
-    if (QFileInfo(besideProgram).isDir() || fromBinDir.isEmpty())
-        return besideProgram;
-    const QString installed = QDir::cleanPath(programFolder + QLatin1Char('/') + fromBinDir);
-    return QFileInfo(installed).isDir() ? installed : besideProgram;
+    return shipped_mapper_folder();
 }
 
 QString mapperScriptPath(const QString& folder, int mapper)

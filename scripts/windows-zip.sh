@@ -21,12 +21,13 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name="kestrel-$version-windows-x64"
 stage="$build/package/$name"
 rm -rf "$build/package"
-mkdir -p "$stage/platforms" "$stage/mapper" "$stage/translations" "$stage/licenses"
+mkdir -p "$stage/platforms" "$stage/mapper/lib" "$stage/translations" "$stage/licenses"
 
 strip=x86_64-w64-mingw32-strip
 install -m 644 "$build/app/kestrel.exe" "$build/cli/kestrel-cli.exe" "$stage/"
 install -m 644 "$kit/plugins/platforms/qwindows.dll" "$stage/platforms/"
 install -m 644 "$top"/mapper/*.nut "$stage/mapper/"
+install -m 644 "$top"/mapper/lib/*.nut "$stage/mapper/lib/"
 install -m 644 "$linux_build"/translations/*.qm "$stage/translations/"
 
 # The DLLs: Qt's from the kit, the compiler's runtime from Debian's mingw-w64.

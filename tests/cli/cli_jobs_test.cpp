@@ -435,6 +435,42 @@ std::string documentedExample()
     return page.substr(start + open.size(), end - start - open.size());
 }
 
+// The page's example of include(): the squirrel block after its heading.
+std::string includeExample()
+{
+    std::ifstream in(KESTREL_DOCS_DIR "/mapper-scripts.md");
+    const std::string page = kestrel_test::stream_contents<std::string>(in);
+    const std::string open = "```squirrel\n";
+    const size_t start = page.find(open, page.find("## Sharing code: include"));
+    const size_t end = page.find("```", start + open.size());
+    if (start == std::string::npos || end == std::string::npos)
+        return {};
+    return page.substr(start + open.size(), end - start - open.size());
+}
+
+// A user's folder with no lib/ of its own takes the shipped library.
+TEST(ScriptAuthorsPage, IncludeExampleDumpsCnromFromTheShippedLibrary)
+{
+    SimulatedDevice device;
+    const std::string example = includeExample();
+    ASSERT_NE(example.find("include(\"lib/"), std::string::npos) << "no include example on the page";
+    const std::string scripts = device.folder() + "/myscripts";
+    ASSERT_EQ(std::system(("mkdir -p '" + scripts + "'").c_str()), 0);
+    writeFile(scripts + "/3.nut", example);
+
+    const std::string cart = device.make_cart({"--mapper", "3", "--prg", "32K", "--chr", "32K"});
+    ASSERT_TRUE(device.mount(cart)) << device.error();
+    const std::string out = device.folder() + "/out.nes";
+    const QStringList dump = {"dump", "--scripts", QString::fromStdString(scripts), "--mapper", "3"};
+    const CliRun run = runCli(dump + QStringList{"--prg", "32K", "--chr", "32K", QString::fromStdString(out)});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(readFile(out), readFile(cart));
+    // Its SIZES came through the library's sizes() too.
+    const CliRun refused = runCli(dump + QStringList{"--prg", "32K", "--chr", "64K", QString::fromStdString(out)});
+    EXPECT_EQ(refused.exitCode, 2) << refused.out << refused.err;
+    ASSERT_TRUE(device.unmount()) << device.error();
+}
+
 TEST(ScriptAuthorsPage, ExampleDumpsBothNromSizesByteForByte)
 {
     SimulatedDevice device;

@@ -33,7 +33,7 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 \
 for file in \
   bin/kestrel bin/kestrel-cli libexec/kestrel/kestrel-devsim \
   share/metainfo/kestrel.metainfo.xml share/doc/kestrel/copyright \
-  share/kestrel/mapper/0.nut share/kestrel/mapper/4.nut \
+  share/kestrel/mapper/0.nut share/kestrel/mapper/4.nut share/kestrel/mapper/lib/sizes.nut \
   share/kestrel/translations/kit3_chs.qm share/kestrel/translations/kit3_jpn.qm \
   share/man/man1/kestrel.1.gz share/man/man1/kestrel-cli.1.gz share/man/man1/kestrel-devsim.1.gz \
   share/applications/kestrel.desktop \

@@ -42,7 +42,7 @@ root="$work/root"
 dpkg-deb -x "$main" "$root"
 dpkg-deb -x "$devsim" "$root"
 for file in usr/bin/kestrel usr/bin/kestrel-cli usr/libexec/kestrel/kestrel-devsim \
-  usr/share/kestrel/mapper/4.nut usr/share/kestrel/translations/kit3_jpn.qm \
+  usr/share/kestrel/mapper/4.nut usr/share/kestrel/mapper/lib/sizes.nut usr/share/kestrel/translations/kit3_jpn.qm \
   usr/share/man/man1/kestrel.1.gz usr/share/man/man1/kestrel-cli.1.gz \
   usr/share/applications/kestrel.desktop usr/share/metainfo/kestrel.metainfo.xml \
   usr/share/icons/hicolor/48x48/apps/kestrel.png usr/share/doc/kestrel/copyright \
