@@ -30,15 +30,11 @@ const PRG_UNLOCK_2 = 0xAAAA;  // chip 2AAA
 const CHR_UNLOCK_1 = 0x1555;
 const CHR_UNLOCK_2 = 0x0AAA;
 
+include("lib/sizes.nut");
+
 function require_size(what, size, allowed)
 {
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw "NROM " + what + " is " + text + "; " + size + " bytes was asked for";
+    require_size_of("NROM", what, size, allowed);
 }
 
 // A 16 KiB image is read from (and flashed to) $C000-$FFFF: that is where

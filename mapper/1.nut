@@ -44,16 +44,7 @@ RAM_CAN_BE_DISABLED <- true;
 
 const BOARD = "MMC1";
 
-function require_size(what, size, allowed)
-{
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
-}
+include("lib/sizes.nut");
 
 // The pairs of one serial load, appended to `pairs`.
 function add_load(pairs, register, value)

@@ -18,25 +18,7 @@ const BOARD = "NTDEC ASDER";
 const SELECT = 0x8000;
 const DATA = 0xA000;
 
-function require_size(what, size, allowed)
-{
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
-}
-
-// Sizes from `smallest` up to `largest`, doubling.
-function sizes(smallest, largest)
-{
-    local list = [];
-    for (local size = smallest; size <= largest; size *= 2)
-        list.push(size);
-    return list;
-}
+include("lib/sizes.nut");
 
 // R0 and R1 give two banks per batch; the last pair of them is read
 // together with the two fixed banks behind it.

@@ -25,25 +25,14 @@ const RAM_PROTECT = 0xA001;
 const RAM_ON = 0x80;   // enabled, writable
 const RAM_OFF = 0x40;  // disabled, and write-protected should it come back
 
+include("lib/sizes.nut");
+
 function require_size(what, size, allowed)
 {
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw "TxSROM " + what + " is " + text + "; " + size + " bytes was asked for";
+    require_size_of("TxSROM", what, size, allowed);
 }
 
-// Sizes from `smallest` up to `largest`, doubling.
-function sizes(smallest, largest)
-{
-    local list = [];
-    for (local size = smallest; size <= largest; size *= 2)
-        list.push(size);
-    return list;
-}
+include("lib/sizes.nut");
 
 // R6 and R7 in mode 0 give two banks per batch; the last pair of them is
 // read together with the two fixed banks behind it.

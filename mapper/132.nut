@@ -28,16 +28,7 @@ const ASK = 0x4102;
 const TAKE = 0x4100;
 const PINS = 0x8000;
 
-function require_size(what, size, allowed)
-{
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
-}
+include("lib/sizes.nut");
 
 function switch_to(d, value, first)
 {

@@ -29,25 +29,7 @@ const INDEX = 0x4100;
 const DATA = 0x4101;
 const CHR_UNIT = 0x1000;  // bytes of CHR ROM per bank number
 
-function require_size(what, size, allowed)
-{
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
-}
-
-// Sizes from `smallest` up to `largest`, doubling.
-function sizes(smallest, largest)
-{
-    local list = [];
-    for (local size = smallest; size <= largest; size *= 2)
-        list.push(size);
-    return list;
-}
+include("lib/sizes.nut");
 
 // Simple mode off, set by the first PRG switch, whose batch has room for
 // it: that saves ppu_dump a batch. Globals live for one job only.

@@ -22,25 +22,7 @@ const DATA = 0xF000;
 const BANK = 0x2000;
 WINDOWS <- [4, 1, 2, 3];  // the registers of $6000, $8000, $A000, $C000
 
-function require_size(what, size, allowed)
-{
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
-}
-
-// Sizes from `smallest` up to `largest`, doubling.
-function sizes(smallest, largest)
-{
-    local list = [];
-    for (local size = smallest; size <= largest; size *= 2)
-        list.push(size);
-    return list;
-}
+include("lib/sizes.nut");
 
 // Four banks per batch at $6000-$DFFF; the last ones, five at most, end
 // with the fixed bank: they go to the windows just below $E000 and one read

@@ -16,16 +16,7 @@ SIZES <- {
 
 const BOARD = "Bandai LZ93D50 with RAM";
 
-function require_size(what, size, allowed)
-{
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
-}
+include("lib/sizes.nut");
 
 // One write per 16 KiB bank, four more for each outer bank where PRG A18
 // exists; each outer bank's second-last bank is read with its last.

@@ -20,25 +20,7 @@ const PRG = 0xC010;
 LOW <- [0xC000, 0xC001, 0xC002, 0xC003, 0xC008, 0xC009, 0xC00A, 0xC00B];
 HIGH <- [0xC004, 0xC005, 0xC006, 0xC007, 0xC00C, 0xC00D, 0xC00E, 0xC00F];
 
-function require_size(what, size, allowed)
-{
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
-}
-
-// Sizes from `smallest` up to `largest`, doubling.
-function sizes(smallest, largest)
-{
-    local list = [];
-    for (local size = smallest; size <= largest; size *= 2)
-        list.push(size);
-    return list;
-}
+include("lib/sizes.nut");
 
 // One write per switchable bank; the last of them is read on with the fixed
 // bank behind it.

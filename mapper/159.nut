@@ -16,103 +16,10 @@
 // cartridge whose first two banks begin alike leaves it open, and then both
 // ranges are written.
 
-// The sizes this board comes in, which Kestrel reads before the job starts.
-SIZES <- {
-    prg = [0x8000, 0x10000, 0x20000, 0x40000],
-    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
-    ram = []
-};
+include("lib/fcg.nut");
 
-const BOARD = "Bandai FCG";
-
-function require_size(what, size, allowed)
+// No submapper names a chip here: the dump always finds out.
+function named_registers()
 {
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
-}
-
-// Sizes from `smallest` up to `largest`, doubling.
-function sizes(smallest, largest)
-{
-    local list = [];
-    for (local size = smallest; size <= largest; size *= 2)
-        list.push(size);
-    return list;
-}
-
-// Where the registers answer: [0x8000], [0x6000] or both. Found by the PRG
-// dump and kept for the CHR dump of the same job.
-register_bases <- null;
-
-function differ(a, b)
-{
-    foreach (i, byte in a)
-        if (byte != b[i])
-            return true;
-    return false;
-}
-
-// With bank 0 selected through both ranges, selects bank 1 and says where
-// the registers answer.
-function find_registers(d)
-{
-    local bank_zero = cpu_peek(d, 0x8000, 512);
-    cpu_write(d, 0x8008, 1);
-    if (differ(bank_zero, cpu_peek(d, 0x8000, 512)))
-        return [0x8000];
-    cpu_write(d, 0x6008, 1);
-    if (differ(bank_zero, cpu_peek(d, 0x8000, 512)))
-        return [0x6000];
-    return [0x8000, 0x6000];
-}
-
-function writes_to(register, value)
-{
-    local pairs = [];
-    foreach (at in register_bases)
-        pairs.extend([at + register, value]);
-    return pairs;
-}
-
-// One write per 16 KiB bank; the second-last is read together with the
-// fixed last bank.
-function cpu_dump(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, sizes(0x8000, 0x40000));
-    local banks = prg_size / 0x4000;
-    register_bases = [0x8000, 0x6000];
-    for (local bank = 0; bank < banks - 1; bank++) {
-        if (bank == 1) {
-            register_bases = find_registers(d);
-        } else {
-            local writes = [this, d];
-            writes.extend(writes_to(8, bank));
-            cpu_write.acall(writes);
-        }
-        cpu_read(d, 0x8000, bank == banks - 2 ? 0x8000 : 0x4000);
-    }
-    // 32 KiB: bank 1 is the fixed one; the CHR dump still needs to know.
-    if (banks == 2)
-        register_bases = find_registers(d);
-}
-
-// Eight 1 KiB registers: 8 KiB per batch (both ranges: 4 KiB per batch).
-function ppu_dump(d, chr_size, unused)
-{
-    require_size("CHR", chr_size, sizes(0x2000, 0x40000));
-    if (register_bases == null)
-        register_bases = [0x8000, 0x6000];
-    local per_batch = register_bases.len() == 1 ? 8 : 4;
-    for (local kib = 0; kib < chr_size / 0x400; kib += per_batch) {
-        local writes = [this, d];
-        for (local i = 0; i < per_batch; i++)
-            writes.extend(writes_to(i, kib + i));
-        cpu_write.acall(writes);
-        ppu_read(d, 0x0000, per_batch * 0x400);
-    }
+    return null;
 }

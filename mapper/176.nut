@@ -42,25 +42,14 @@ const RAM_OFF = 0x00;
 const RAM_ON = 0x80;
 const RAM_CONFIG_ON = 0xE0;
 
+include("lib/sizes.nut");
+
 function require_size(what, size, allowed)
 {
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw "8025 MMC3 (mapper 176) " + what + " is " + text + "; " + size + " bytes was asked for";
+    require_size_of("8025 MMC3 (mapper 176)", what, size, allowed);
 }
 
-// Sizes from `smallest` up to `largest`, doubling.
-function sizes(smallest, largest)
-{
-    local list = [];
-    for (local size = smallest; size <= largest; size *= 2)
-        list.push(size);
-    return list;
-}
+include("lib/sizes.nut");
 
 // The writes that put the board in NROM-256 PRG and 8 KiB CHR mode,
 // whatever the last job left.

@@ -21,25 +21,14 @@ const LOW_BANK = 0x4801;
 const HIGH_BANK = 0x4802;
 const RAM_BANK = 0x4803;
 
+include("lib/sizes.nut");
+
 function require_size(what, size, allowed)
 {
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw "Mapper 178 " + what + " is " + text + "; " + size + " bytes was asked for";
+    require_size_of("Mapper 178", what, size, allowed);
 }
 
-// Sizes from `smallest` up to `largest`, doubling.
-function sizes(smallest, largest)
-{
-    local list = [];
-    for (local size = smallest; size <= largest; size *= 2)
-        list.push(size);
-    return list;
-}
+include("lib/sizes.nut");
 
 function cpu_dump(d, prg_size, unused)
 {

@@ -21,16 +21,7 @@ SIZES <- {
 const BOARD = "Sunsoft-1";
 const REGISTER = 0x6000;
 
-function require_size(what, size, allowed)
-{
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
-}
+include("lib/sizes.nut");
 
 function cpu_dump(d, prg_size, unused)
 {

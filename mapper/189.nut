@@ -23,15 +23,11 @@ const PRG_BANK = 0x4120;
 const SELECT = 0x8000;
 const DATA = 0x8001;
 
+include("lib/sizes.nut");
+
 function require_size(what, size, allowed)
 {
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw "TXC TW " + what + " is " + text + "; " + size + " bytes was asked for";
+    require_size_of("TXC TW", what, size, allowed);
 }
 
 // CHR window 0 (R0/R1), set by the last PRG switch: the CHR registers do

@@ -15,25 +15,7 @@ SIZES <- {
 
 const BOARD = "NTDEC TC-112";
 
-function require_size(what, size, allowed)
-{
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
-}
-
-// Sizes from `smallest` up to `largest`, doubling.
-function sizes(smallest, largest)
-{
-    local list = [];
-    for (local size = smallest; size <= largest; size *= 2)
-        list.push(size);
-    return list;
-}
+include("lib/sizes.nut");
 
 // One write per switchable bank; the last of them is read on with the
 // three fixed banks behind it.

@@ -25,25 +25,7 @@ const BOARD = "MMC3 clone (mapper 197)";
 const SELECT = 0x8000;
 const DATA = 0x8001;
 
-function require_size(what, size, allowed)
-{
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
-}
-
-// Sizes from `smallest` up to `largest`, doubling.
-function sizes(smallest, largest)
-{
-    local list = [];
-    for (local size = smallest; size <= largest; size *= 2)
-        list.push(size);
-    return list;
-}
+include("lib/sizes.nut");
 
 // The registers and the 2 KiB banks they take for the 8 KiB from 2 KiB
 // bank `first` on (an even number), on the job's submapper's wiring.

@@ -28,25 +28,7 @@ const PRG_C000 = 0xF000;
 
 const BOARD = "Namco 175/340";
 
-function require_size(what, size, allowed)
-{
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
-}
-
-// Sizes from `smallest` up to `largest`, doubling.
-function sizes(smallest, largest)
-{
-    local list = [];
-    for (local size = smallest; size <= largest; size *= 2)
-        list.push(size);
-    return list;
-}
+include("lib/sizes.nut");
 
 const BANK = 0x2000;
 SWITCHABLE <- [0xE000, 0xE800, 0xF000];  // the registers of $8000, $A000, $C000

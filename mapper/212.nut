@@ -16,25 +16,7 @@ SIZES <- {
 
 const BOARD = "Super HiK 300-in-1";
 
-function require_size(what, size, allowed)
-{
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
-}
-
-// Sizes from `smallest` up to `largest`, doubling.
-function sizes(smallest, largest)
-{
-    local list = [];
-    for (local size = smallest; size <= largest; size *= 2)
-        list.push(size);
-    return list;
-}
+include("lib/sizes.nut");
 
 // One write per 32 KiB bank; a 16 KiB board shows its only bank twice.
 function cpu_dump(d, prg_size, unused)

@@ -32,25 +32,7 @@ const LINE_1 = 0x01;  // bit 1: A0
 const MAX_CHR = 0x20000;
 const CHR_STEP = 2;  // register value per 1 KiB bank
 
-function require_size(what, size, allowed)
-{
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
-}
-
-// Sizes from `smallest` up to `largest`, doubling.
-function sizes(smallest, largest)
-{
-    local list = [];
-    for (local size = smallest; size <= largest; size *= 2)
-        list.push(size);
-    return list;
-}
+include("lib/sizes.nut");
 
 // The address of register `number` (0-3) in the page at `page`.
 function register(page, number)

@@ -21,25 +21,7 @@ const BOARD = "NTDEC N625092";
 const MODE_NROM_256 = 0x8002;
 const INNER = 0xC000;
 
-function require_size(what, size, allowed)
-{
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
-}
-
-// Sizes from `smallest` up to `largest`, doubling.
-function sizes(smallest, largest)
-{
-    local list = [];
-    for (local size = smallest; size <= largest; size *= 2)
-        list.push(size);
-    return list;
-}
+include("lib/sizes.nut");
 
 function cpu_dump(d, prg_size, unused)
 {

@@ -33,25 +33,14 @@ const RAM_CONTROL = 0xA001;
 const RAM_ON = 0x80;
 const RAM_OFF = 0x40;  // disabled, and write-protected should it come back
 
+include("lib/sizes.nut");
+
 function require_size(what, size, allowed)
 {
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw "AA6023 (mapper 224) " + what + " is " + text + "; " + size + " bytes was asked for";
+    require_size_of("AA6023 (mapper 224)", what, size, allowed);
 }
 
-// Sizes from `smallest` up to `largest`, doubling.
-function sizes(smallest, largest)
-{
-    local list = [];
-    for (local size = smallest; size <= largest; size *= 2)
-        list.push(size);
-    return list;
-}
+include("lib/sizes.nut");
 
 // What each register holds, as far as this job has written it; null until
 // then, so that the first switch writes them all.

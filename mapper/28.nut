@@ -24,25 +24,14 @@ const MODE = 0x80;
 const OUTER_BANK = 0x81;
 const MODE_32K = 0x02;
 
+include("lib/sizes.nut");
+
 function require_size(what, size, allowed)
 {
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw "Action 53 " + what + " is " + text + "; " + size + " bytes was asked for";
+    require_size_of("Action 53", what, size, allowed);
 }
 
-// Sizes from `smallest` up to `largest`, doubling.
-function sizes(smallest, largest)
-{
-    local list = [];
-    for (local size = smallest; size <= largest; size *= 2)
-        list.push(size);
-    return list;
-}
+include("lib/sizes.nut");
 
 function cpu_dump(d, prg_size, unused)
 {

@@ -27,25 +27,8 @@ SIZES <- {
 
 const BOARD = "UNROM 512";
 
-function require_size(what, size, allowed)
-{
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
-}
-
-// Sizes from `smallest` up to `largest`, doubling.
-function sizes(smallest, largest)
-{
-    local list = [];
-    for (local size = smallest; size <= largest; size *= 2)
-        list.push(size);
-    return list;
-}
+include("lib/sizes.nut");
+include("lib/hex.nut");
 
 const PRG_BANK_BITS = 0x1F;
 const CHR_BANK_SHIFT = 5;
@@ -96,12 +79,6 @@ class RomUnderLatch
     next = 0;
     end = 0;
     at = null;
-}
-
-function hex(value)
-{
-    local digits = "0123456789ABCDEF";
-    return "0x" + digits[(value >> 4) & 0x0F].tochar() + digits[value & 0x0F].tochar();
 }
 
 rom_under_latch <- RomUnderLatch(0xC000, 0x10000);

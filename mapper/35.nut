@@ -31,15 +31,11 @@ const CHR_HIGH = 0xA000;
 const MODE_32K_8K = 0x04;  // PRG 32 KiB, last window switchable; CHR 8 KiB
 const CHR_512K = 0x20;     // $D003 bit 5: inner CHR bank numbers reach 512 KiB
 
+include("lib/sizes.nut");
+
 function require_size(what, size, allowed)
 {
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw "J.Y. Company ASIC " + what + " is " + text + "; " + size + " bytes was asked for";
+    require_size_of("J.Y. Company ASIC", what, size, allowed);
 }
 
 function powers_of_two(from, to)

@@ -34,15 +34,11 @@ const MODE_1 = 0x40;  // R6 at $C000, the second-last bank at $8000
 const RAM_ON = 0x80;   // enabled, writable
 const RAM_OFF = 0x40;  // disabled, and write-protected should it come back
 
+include("lib/sizes.nut");
+
 function require_size(what, size, allowed)
 {
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw "MMC3 " + what + " is " + text + "; " + size + " bytes was asked for";
+    require_size_of("MMC3", what, size, allowed);
 }
 
 function require_prg(size)

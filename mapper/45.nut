@@ -32,15 +32,11 @@ const PRG_32K = 0x3C;   // #3: PRG mask $03 (inverted), unlocked
 const CHR_8K = 0x0A;    // #2 bits 0-3: three CHR bits from the MMC3
 const CHR_ALL = 0x0F;   // #2 bits 0-3: all eight, while the PRG is read
 
+include("lib/sizes.nut");
+
 function require_size(what, size, allowed)
 {
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw "GA23C " + what + " is " + text + "; " + size + " bytes was asked for";
+    require_size_of("GA23C", what, size, allowed);
 }
 
 function powers_of_two(from, to)

@@ -43,15 +43,11 @@ const CHR_UPPER = 0x5130;
 
 const ROM = 0x80;
 
+include("lib/sizes.nut");
+
 function require_size(what, size, allowed)
 {
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw "MMC5 " + what + " is " + text + "; " + size + " bytes was asked for";
+    require_size_of("MMC5", what, size, allowed);
 }
 
 function powers_of_two(from, to)

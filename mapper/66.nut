@@ -38,81 +38,11 @@ SIZES <- {
 
 const BOARD = "GxROM";
 
-function require_size(what, size, allowed)
-{
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
-}
-
-// Sizes from `smallest` up to `largest`, doubling.
-function sizes(smallest, largest)
-{
-    local list = [];
-    for (local size = smallest; size <= largest; size *= 2)
-        list.push(size);
-    return list;
-}
+include("lib/sizes.nut");
+include("lib/rom_under_latch.nut");
+include("lib/hex.nut");
 
 // ---- finding where to write the latch ----------------------------------
-
-const PIECE = 0x200;  // looked at per cpu_peek: one sector of the device's window
-
-// One stretch of the PRG ROM under the latch, learnt a piece at a time and
-// only as far as a search needs: at[b] is the first address seen holding
-// byte b.
-class RomUnderLatch
-{
-    constructor(first, limit)
-    {
-        next = first;
-        end = limit;
-        at = array(256, null);
-    }
-
-    // An address whose byte has every bit of `value` set, where writing
-    // `value` leaves exactly `value` in the latch; null when the stretch has
-    // none.
-    function spot_for(d, value)
-    {
-        while (true) {
-            local found = seen(value);
-            if (found != null || next >= end)
-                return found;
-            local bytes = cpu_peek(d, next, PIECE);
-            foreach (i, byte in bytes)
-                if (at[byte] == null)
-                    at[byte] = next + i;
-            next += PIECE;
-        }
-    }
-
-    // The value itself first, as in a game's table of bank numbers, then
-    // the bytes with more bits set, 0xFF first.
-    function seen(value)
-    {
-        if (at[value] != null)
-            return at[value];
-        for (local byte = 0xFF; byte > value; byte--)
-            if ((byte & value) == value && at[byte] != null)
-                return at[byte];
-        return null;
-    }
-
-    next = 0;
-    end = 0;
-    at = null;
-}
-
-function hex(value)
-{
-    local digits = "0123456789ABCDEF";
-    return "0x" + digits[(value >> 4) & 0x0F].tochar() + digits[value & 0x0F].tochar();
-}
 
 mapped <- null;  // the PRG bank at $8000-$FFFF; null while unknown
 learnt <- {};    // a RomUnderLatch for each PRG bank written from, by bank

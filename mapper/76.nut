@@ -20,25 +20,7 @@ const BOARD = "Namco 3446";
 const SELECT = 0x8000;  // even addresses of $8000-$9FFF: which of R0-R7
 const DATA = 0x8001;    // odd addresses: loads it
 
-function require_size(what, size, allowed)
-{
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
-}
-
-// Sizes from `smallest` up to `largest`, doubling.
-function sizes(smallest, largest)
-{
-    local list = [];
-    for (local size = smallest; size <= largest; size *= 2)
-        list.push(size);
-    return list;
-}
+include("lib/sizes.nut");
 
 // R6 and R7 put two banks at $8000-$BFFF; the last 16 KiB is fixed at
 // $C000. The last four banks are read in one go, R6/R7 holding the two

@@ -21,16 +21,7 @@ SIZES <- {
 const BOARD = "NINA-03/06";
 const REGISTER = 0x4100;
 
-function require_size(what, size, allowed)
-{
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
-}
+include("lib/sizes.nut");
 
 // A PRG switch writes CHR bank 0 along with it, a CHR switch PRG bank 0:
 // neither matters to the window being read.

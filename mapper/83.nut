@@ -32,25 +32,7 @@ const CHR_BANK = 0x8310;
 
 const MODE_8K_WITH_6000 = 0x30;  // 8 KiB PRG mode, ROM at $6000, vertical
 
-function require_size(what, size, allowed)
-{
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
-}
-
-// Sizes from `smallest` up to `largest`, doubling.
-function sizes(smallest, largest)
-{
-    local list = [];
-    for (local size = smallest; size <= largest; size *= 2)
-        list.push(size);
-    return list;
-}
+include("lib/sizes.nut");
 
 // Four 8 KiB banks per batch, read from $6000 to $DFFF. The last four banks
 // of each 256 KiB go through $8000-$C000, beside the fixed last bank at

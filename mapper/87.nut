@@ -19,16 +19,7 @@ const LATCH = 0x6000;
 
 const BOARD = "74x139/74 board";
 
-function require_size(what, size, allowed)
-{
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
-}
+include("lib/sizes.nut");
 
 // A 16 KiB ROM shows twice; $C000-$FFFF holds all of either size.
 function cpu_dump(d, prg_size, unused)

@@ -25,25 +25,7 @@ const CHR_BANK = 0x6000;
 const PRG_BANK = 0x7000;
 const OUTER = 0x8000;
 
-function require_size(what, size, allowed)
-{
-    foreach (ok in allowed)
-        if (size == ok)
-            return;
-    local text = "";
-    foreach (ok in allowed)
-        text += (text == "" ? "" : ", ") + (ok / 1024) + " KiB";
-    throw BOARD + " " + what + " is " + text + "; " + size + " bytes was asked for";
-}
-
-// Sizes from `smallest` up to `largest`, doubling.
-function sizes(smallest, largest)
-{
-    local list = [];
-    for (local size = smallest; size <= largest; size *= 2)
-        list.push(size);
-    return list;
-}
+include("lib/sizes.nut");
 
 // Per 128 KiB: the outer bank, then two 8 KiB banks per batch; the last
 // pair is read with the fixed 16 KiB behind it.

@@ -17,6 +17,19 @@ struct Script {
     QString text;
 };
 
+// The file's text followed by the text of the library files it includes,
+// where a board family keeps its entry points.
+QString with_included(const QDir& folder, const QString& file)
+{
+    QFile in(folder.filePath(file));
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << file.toStdString();
+    QString text = QString::fromUtf8(in.readAll());
+    const QRegularExpression include("^include\\(\"(lib/[^\"]+)\"\\);", QRegularExpression::MultilineOption);
+    for (auto it = include.globalMatch(text); it.hasNext();)
+        text += with_included(folder, it.next().captured(1));
+    return text;
+}
+
 std::vector<Script> shipped_scripts()
 {
     std::vector<Script> scripts;
@@ -28,9 +41,7 @@ std::vector<Script> shipped_scripts()
             ADD_FAILURE() << file.toStdString() << " is not named after a mapper number";
             continue;
         }
-        QFile in(folder.filePath(file));
-        EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << file.toStdString();
-        scripts.push_back({match.captured(1).toInt(), QString::fromUtf8(in.readAll())});
+        scripts.push_back({match.captured(1).toInt(), with_included(folder, file)});
     }
     return scripts;
 }
