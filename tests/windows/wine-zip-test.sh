@@ -113,8 +113,9 @@ if [ "$mode" = cli ]; then
   devsim_stop
 
   # While one Windows program holds the device in a long erase, another is
-  # refused at once and the first ends well.
-  mount_on_g before.nes --board flash-nrom --erase-ms 4000
+  # refused at once and the first ends well. Two erases of 8 s leave a
+  # second Wine program time enough to start on a loaded machine.
+  mount_on_g before.nes --board flash-nrom --erase-ms 8000
   env -u KESTREL_DEVICE_ROOT "$wine_loader" "$app/kestrel-cli.exe" flash image.nes </dev/null >flash.out 2>&1 &
   flash_pid=$!
   for _ in $(seq 600); do
