@@ -21,40 +21,9 @@ SIZES <- {
 };
 
 const BOARD = "Mapper 152";
+const PRG_LARGEST = 0x20000;
+const PRG_SHIFT = 4;
+const CHR_SHIFT = 0;
+const PRG_EXTRA = 0x00;
 
-include("lib/sizes.nut");
-include("lib/rom_under_latch.nut");
-include("lib/hex.nut");
-
-// ---- finding where to write the latch ----------------------------------
-
-rom_under_latch <- RomUnderLatch(0xC000, 0x10000);
-
-function latch(d, value, what)
-{
-    local at = rom_under_latch.spot_for(d, value);
-    if (at == null)
-        throw BOARD + " " + what + ": no byte of the ROM at $C000-$FFFF has every bit of " + hex(value) +
-            " set, so a write of it there would select another bank";
-    cpu_write(d, at, value);
-}
-
-// The last switchable bank is read on with the fixed one after it.
-function cpu_dump(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, sizes(0x8000, 0x20000));
-    local switchable = prg_size / 0x4000 - 1;
-    for (local bank = 0; bank < switchable; bank++) {
-        latch(d, bank << 4, "PRG bank " + bank);
-        cpu_read(d, 0x8000, bank + 1 == switchable ? 0x8000 : 0x4000);
-    }
-}
-
-function ppu_dump(d, chr_size, unused)
-{
-    require_size("CHR", chr_size, sizes(0x2000, 0x20000));
-    for (local bank = 0; bank < chr_size / 0x2000; bank++) {
-        latch(d, bank, "CHR bank " + bank);
-        ppu_read(d, 0x0000, 0x2000);
-    }
-}
+include("lib/prg_chr_latch.nut");
