@@ -113,13 +113,8 @@ int printJson(const CartridgeInfo& info)
 int run(const QStringList& args)
 {
     CommandLine line({switchOption("json"), switchOption("old-adapter")});
-    if (!line.parse(args))
-        return usageError(kName, kUsage,
-                          QStringLiteral("unknown option '") + line.offending() + QStringLiteral("'"));
-    if (!line.positional().isEmpty())
-        return usageError(kName, kUsage,
-                          QStringLiteral("unknown option '") + line.positional().first() +
-                              QStringLiteral("'"));
+    if (!parseSwitchesOnly(kName, kUsage, line, args))
+        return kExitUsage;
     const bool oldAdapter = line.isSet(QStringLiteral("old-adapter"));
     const std::string appDir = QCoreApplication::applicationDirPath().toStdString();
     for (const CatalogueProblem& problem : loadUserCatalogue(appDir))

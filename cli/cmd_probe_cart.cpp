@@ -40,13 +40,8 @@ int printProbe(const CartridgeProbe& probe, bool json)
 int run(const QStringList& args)
 {
     CommandLine line({switchOption("json"), switchOption("allow-low-writes"), switchOption("old-adapter")});
-    if (!line.parse(args))
-        return usageError(kName, kUsage,
-                          QStringLiteral("unknown option '") + line.offending() + QStringLiteral("'"));
-    if (!line.positional().isEmpty())
-        return usageError(kName, kUsage,
-                          QStringLiteral("unknown option '") + line.positional().first() +
-                              QStringLiteral("'"));
+    if (!parseSwitchesOnly(kName, kUsage, line, args))
+        return kExitUsage;
     const CartridgeProbe probe = probeCartridge(line.isSet(QStringLiteral("old-adapter")),
                                                 line.isSet(QStringLiteral("allow-low-writes")));
     return printProbe(probe, line.isSet(QStringLiteral("json")));

@@ -143,6 +143,20 @@ int usageError(const char* command, const char* usage, const QString& message)
     return kExitUsage;
 }
 
+bool parseSwitchesOnly(const char* command, const char* usage, CommandLine& line, const QStringList& args)
+{
+    if (!line.parse(args)) {
+        usageError(command, usage, QStringLiteral("unknown option '") + line.offending() + QStringLiteral("'"));
+        return false;
+    }
+    if (!line.positional().isEmpty()) {
+        usageError(command, usage,
+                   QStringLiteral("unknown option '") + line.positional().first() + QStringLiteral("'"));
+        return false;
+    }
+    return true;
+}
+
 bool parseSize(const QString& input, int64_t& bytes)
 {
     QString text = input.trimmed();

@@ -91,6 +91,13 @@ bool parseSize(const QString& text, int64_t& bytes);
 // Prints a usage mistake and returns kExitUsage.
 int usageError(const char* command, const char* usage, const QString& message);
 
+class CommandLine;
+
+// For a command that takes switches and nothing else: parses args into line.
+// An unknown option or any stray word is printed as a usage mistake (with
+// the usage), and the result is false.
+bool parseSwitchesOnly(const char* command, const char* usage, CommandLine& line, const QStringList& args);
+
 // The script the job will run: --scripts DIR or the program's own folder.
 QString scriptPathFor(const JobOptions& options, int mapper);
 
