@@ -11,6 +11,7 @@
 // no IRQ; power-on state is not documented, so everything starts at 0.
 #include "board_registry.h"
 #include "cart_board.h"
+#include "swappable_prg.h"
 
 namespace sim {
 
@@ -51,23 +52,7 @@ protected:
 
     uint32_t prg_offset(uint16_t addr) const override
     {
-        const uint32_t last = static_cast<uint32_t>(prg_size() / 0x2000 - 1);
-        const bool swapped = control_ & 0x02;
-        uint32_t bank = last;
-        switch ((addr - 0x8000u) >> 13) {
-        case 0:
-            bank = swapped ? last - 1 : prg_[0];
-            break;
-        case 1:
-            bank = prg_[1];
-            break;
-        case 2:
-            bank = swapped ? prg_[0] : last - 1;
-            break;
-        default:
-            break;
-        }
-        return bank * 0x2000u + (addr & 0x1FFF);
+        return swappable_prg_offset(addr, prg_size(), prg_[0], prg_[1], (control_ & 0x02) != 0);
     }
 
     uint32_t chr_offset(uint16_t addr) const override { return chr_[addr >> 10] * 0x400u + (addr & 0x3FF); }

@@ -14,6 +14,7 @@
 
 #include "board_registry.h"
 #include "cart_board.h"
+#include "swappable_prg.h"
 
 namespace sim {
 
@@ -61,22 +62,7 @@ protected:
 
     uint32_t prg_offset(uint16_t addr) const override
     {
-        const uint32_t last = static_cast<uint32_t>(prg_size() / 0x2000 - 1);
-        uint32_t bank = last;
-        switch ((addr - 0x8000u) >> 13) {
-        case 0:
-            bank = layout_ ? last - 1 : prg_[0];
-            break;
-        case 1:
-            bank = prg_[1];
-            break;
-        case 2:
-            bank = layout_ ? prg_[0] : last - 1;
-            break;
-        default:
-            break;
-        }
-        return bank * 0x2000u + (addr & 0x1FFF);
+        return swappable_prg_offset(addr, prg_size(), prg_[0], prg_[1], layout_ != 0);
     }
 
     uint32_t chr_offset(uint16_t addr) const override { return chr_[addr >> 10] * 0x400u + (addr & 0x3FF); }

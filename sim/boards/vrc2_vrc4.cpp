@@ -39,6 +39,7 @@
 // Power-on values are not documented; the registers start at 0 here.
 #include "board_registry.h"
 #include "cart_board.h"
+#include "swappable_prg.h"
 
 namespace sim {
 
@@ -122,23 +123,7 @@ protected:
 
     uint32_t prg_offset(uint16_t addr) const override
     {
-        const uint32_t last = static_cast<uint32_t>(prg_size() / 0x2000 - 1);
-        const bool swapped = wiring_.vrc4 && (control_ & 0x02);
-        uint32_t bank = last;
-        switch ((addr >> 13) & 3) {
-        case 0:
-            bank = swapped ? last - 1 : prg_[0];
-            break;
-        case 1:
-            bank = prg_[1];
-            break;
-        case 2:
-            bank = swapped ? prg_[0] : last - 1;
-            break;
-        default:
-            break;
-        }
-        return bank * 0x2000 + (addr & 0x1FFF);
+        return swappable_prg_offset(addr, prg_size(), prg_[0], prg_[1], wiring_.vrc4 && (control_ & 0x02));
     }
 
     uint32_t chr_offset(uint16_t addr) const override
