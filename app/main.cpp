@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/end_requests.h"
 #include "app/tab_dialog.h"
 #include "app/translation.h"
 #include "ui/main_tab.h"
@@ -80,6 +81,8 @@ int main(int argc, char** argv)
     if (auto* mainTab = qobject_cast<MainTab*>(dialog.tabWidget->widget(0)))
         mainTab->useMemory(&memory);
     reportCatalogueProblems(dialog, catalogueProblems);
+    EndRequests endRequests;
+    QObject::connect(&endRequests, &EndRequests::requested, &dialog, &TabDialog::endOnRequest);
     dialog.show();
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/build_date.h"
@@ -54,4 +55,25 @@ void TabDialog::closeEvent(QCloseEvent* event)
         return;
     }
     QDialog::closeEvent(event);
+}
+
+void TabDialog::endOnRequest()
+{
+    if (mainTab->thread->isRunning())
+        mainTab->thread->canceled();
+    if (endWatch == nullptr) {
+        endWatch = new QTimer(this);
+        endWatch->setInterval(50);
+        connect(endWatch, &QTimer::timeout, this, &TabDialog::closeWhenIdle);
+        endWatch->start();
+    }
+    closeWhenIdle();
+}
+
+void TabDialog::closeWhenIdle()
+{
+    if (mainTab->thread->isRunning() || updateTab->updating())
+        return;
+    endWatch->stop();
+    done(QDialog::Rejected);
 }

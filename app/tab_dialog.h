@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QTimer;
+
 class FirmwareUpdateTab;
 class MainTab;
 class QCloseEvent;
@@ -19,6 +21,12 @@ public:
 public slots:
     // Escape and the window's close button end up here or in closeEvent.
     void reject() override;
+    // The session asks the program to end (a signal, see EndRequests): a
+    // cartridge job is cancelled, which stops it after the batch on its way
+    // and removes a dump's unfinished file; a firmware update is let finish,
+    // since one cut off leaves the device in its boot loader. Then the
+    // window closes.
+    void endOnRequest();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -28,6 +36,9 @@ private:
     // cartridge job runs. Shows the page of the one that runs, which says why.
     bool workRunning();
 
+    void closeWhenIdle();
+
     MainTab* mainTab;
     FirmwareUpdateTab* updateTab;
+    QTimer* endWatch = nullptr;
 };

@@ -32,9 +32,12 @@ QString toolkitOpenDialog(QWidget* parent, const QString& caption, const QString
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
+// Questions come from every job (a save's size, a flash's chip, a probe),
+// so the box carries the window's title rather than one job's name.
 bool toolkitQuestion(QWidget* parent, const QString& question)
 {
-    return QMessageBox::question(parent, MainTab::tr("Write RAM"), question) == QMessageBox::Yes;
+    const QString title = parent != nullptr ? parent->window()->windowTitle() : QString();
+    return QMessageBox::question(parent, title, question) == QMessageBox::Yes;
 }
 
 int toolkitRowChoice(QWidget* parent, const QString& question, const QStringList& rows)

@@ -8,9 +8,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 #include "app/build_date.h"
+#include "app/end_requests.h"
 #include "cartridge_job_request.h"
 #include "ui/console.h"
 #include "app/tab_dialog.h"
@@ -136,3 +139,56 @@ TEST(TabDialog, StaysOpenDuringACartridgeJobWhichCancelStops)
     else
         qputenv("KESTREL_DEVICE_ROOT", previous);
 }
+
+#ifndef _WIN32
+// A session that ends the program with SIGTERM (logout, shutdown) gets the
+// same orderly end as Cancel and then closing: the job stops, its unfinished
+// file is removed, and the window closes; the process lives on to do it.
+TEST(TabDialog, EndingSignalCancelsTheJobAndThenClosesTheWindow)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(makeDeviceFolder(folder.path()));
+    const QByteArray previous = qgetenv("KESTREL_DEVICE_ROOT");
+    qputenv("KESTREL_DEVICE_ROOT", folder.path().toUtf8());
+    ASSERT_TRUE(
+        writeScript(folder.filePath("runaway.nut"), "function cpu_dump(d, prg, same) { while (true) {} }"));
+
+    for (int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        TabDialog dialog;
+        EndRequests endRequests;
+        QObject::connect(&endRequests, &EndRequests::requested, &dialog, &TabDialog::endOnRequest);
+        auto* tab = qobject_cast<MainTab*>(dialog.tabWidget->widget(0));
+        ASSERT_NE(tab, nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        const auto lines = [tab] { return tab->console->toPlainText().split('\n'); };
+
+        CartridgeJob job;
+        job.kind = JobKind::DumpRom;
+        job.scriptPath = folder.filePath("runaway.nut");
+        job.filePath = folder.filePath("out.nes");
+        job.prgSize = 32768;
+        tab->setEnabledButtons(false);
+        startJob(*tab->thread, job);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lines().contains("Start dump PRG..."); }, 30000));
+
+        bool stuck = false;
+        QTimer::singleShot(0, &dialog, [signal] { std::raise(signal); });
+        QTimer::singleShot(30000, qApp, [&stuck] {
+            stuck = true;
+            QCoreApplication::exit(1);
+        });
+        QApplication::exec();
+        EXPECT_FALSE(stuck);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_FALSE(tab->thread->isRunning());
+        EXPECT_TRUE(lines().contains("The job was interrupted."));
+        EXPECT_FALSE(QFile::exists(job.filePath));
+    }
+    if (previous.isNull())
+        qunsetenv("KESTREL_DEVICE_ROOT");
+    else
+        qputenv("KESTREL_DEVICE_ROOT", previous);
+}
+#endif
