@@ -1,5 +1,6 @@
 #include "crc_list.h"
 
+#include "hex_digit.h"
 #include "mapper_boards.h"
 #include "text_encoding.h"
 
@@ -16,17 +17,6 @@ namespace {
 constexpr std::size_t headerBytes = 16;
 constexpr std::int64_t keyBytes = 8192;
 constexpr std::size_t maxTitleBytes = 127;
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 bool parseHex(const std::string& text, std::size_t digits, std::vector<std::uint8_t>& bytes)
 {

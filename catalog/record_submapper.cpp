@@ -1,21 +1,11 @@
 #include "record_submapper.h"
 
+#include "hex_digit.h"
 #include "ines/ines_header.h"
 
 #include <cstring>
 
 namespace {
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 // Header byte `index` of the 32 hex digits, or -1.
 int headerByte(const char* hex, int index)

@@ -88,6 +88,49 @@ bool writeScript(const QString& path, const char* text)
     return file.open(QIODevice::WriteOnly) && file.write(text) > 0;
 }
 
+// Points the device search at `folder` for the test's time.
+class DeviceRootScope {
+public:
+    explicit DeviceRootScope(const QString& folder) : previous(qgetenv("KESTREL_DEVICE_ROOT"))
+    {
+        qputenv("KESTREL_DEVICE_ROOT", folder.toUtf8());
+    }
+    ~DeviceRootScope()
+    {
+        if (previous.isNull())
+            qunsetenv("KESTREL_DEVICE_ROOT");
+        else
+            qputenv("KESTREL_DEVICE_ROOT", previous);
+    }
+
+private:
+    const QByteArray previous;
+};
+
+QStringList consoleLines(MainTab* tab)
+{
+    return tab->console->toPlainText().split('\n');
+}
+
+// Starts, on `tab`, a dump whose script never returns, and waits until it
+// runs: only Cancel (or what stands for it) ends it.
+CartridgeJob startRunawayDump(const QTemporaryDir& folder, MainTab* tab)
+{
+    CartridgeJob job;
+    job.kind = JobKind::DumpRom;
+    job.scriptPath = folder.filePath("runaway.nut");
+    job.filePath = folder.filePath("out.nes");
+    job.prgSize = 32768;
+    if (!makeDeviceFolder(folder.path()) ||
+        !writeScript(job.scriptPath, "function cpu_dump(d, prg, same) { while (true) {} }"))
+        return {};
+    tab->setEnabledButtons(false);
+    startJob(*tab->thread, job);
+    if (!QTest::qWaitFor([&] { return consoleLines(tab).contains("Start dump PRG..."); }, 30000))
+        return {};
+    return job;
+}
+
 }  // namespace
 
 // While a cartridge job runs the window stays open and says why; the tab's
@@ -96,27 +139,15 @@ bool writeScript(const QString& path, const char* text)
 TEST(TabDialog, StaysOpenDuringACartridgeJobWhichCancelStops)
 {
     QTemporaryDir folder;
-    ASSERT_TRUE(makeDeviceFolder(folder.path()));
-    const QByteArray previous = qgetenv("KESTREL_DEVICE_ROOT");
-    qputenv("KESTREL_DEVICE_ROOT", folder.path().toUtf8());
-    ASSERT_TRUE(
-        writeScript(folder.filePath("runaway.nut"), "function cpu_dump(d, prg, same) { while (true) {} }"));
-
+    DeviceRootScope deviceRoot(folder.path());
     TabDialog dialog;
     auto* tab = qobject_cast<MainTab*>(dialog.tabWidget->widget(0));
     ASSERT_NE(tab, nullptr);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    const auto lines = [tab] { return tab->console->toPlainText().split('\n'); };
-
-    CartridgeJob job;
-    job.kind = JobKind::DumpRom;
-    job.scriptPath = folder.filePath("runaway.nut");
-    job.filePath = folder.filePath("out.nes");
-    job.prgSize = 32768;
-    tab->setEnabledButtons(false);
-    startJob(*tab->thread, job);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lines().contains("Start dump PRG..."); }, 30000));
+    const auto lines = [tab] { return consoleLines(tab); };
+    const CartridgeJob job = startRunawayDump(folder, tab);
+    ASSERT_FALSE(job.filePath.isEmpty());
 
     dialog.tabWidget->setCurrentIndex(2);
     dialog.close();
@@ -134,10 +165,6 @@ TEST(TabDialog, StaysOpenDuringACartridgeJobWhichCancelStops)
     EXPECT_FALSE(QFile::exists(job.filePath));
     dialog.close();
     EXPECT_FALSE(dialog.isVisible());
-    if (previous.isNull())
-        qunsetenv("KESTREL_DEVICE_ROOT");
-    else
-        qputenv("KESTREL_DEVICE_ROOT", previous);
 }
 
 #ifndef _WIN32
@@ -146,15 +173,10 @@ TEST(TabDialog, StaysOpenDuringACartridgeJobWhichCancelStops)
 // file is removed, and the window closes; the process lives on to do it.
 TEST(TabDialog, EndingSignalCancelsTheJobAndThenClosesTheWindow)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(makeDeviceFolder(folder.path()));
-    const QByteArray previous = qgetenv("KESTREL_DEVICE_ROOT");
-    qputenv("KESTREL_DEVICE_ROOT", folder.path().toUtf8());
-    ASSERT_TRUE(
-        writeScript(folder.filePath("runaway.nut"), "function cpu_dump(d, prg, same) { while (true) {} }"));
-
     for (int signal : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
+        QTemporaryDir folder;
+        DeviceRootScope deviceRoot(folder.path());
         TabDialog dialog;
         EndRequests endRequests;
         QObject::connect(&endRequests, &EndRequests::requested, &dialog, &TabDialog::endOnRequest);
@@ -162,16 +184,8 @@ TEST(TabDialog, EndingSignalCancelsTheJobAndThenClosesTheWindow)
         ASSERT_NE(tab, nullptr);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        const auto lines = [tab] { return tab->console->toPlainText().split('\n'); };
-
-        CartridgeJob job;
-        job.kind = JobKind::DumpRom;
-        job.scriptPath = folder.filePath("runaway.nut");
-        job.filePath = folder.filePath("out.nes");
-        job.prgSize = 32768;
-        tab->setEnabledButtons(false);
-        startJob(*tab->thread, job);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return lines().contains("Start dump PRG..."); }, 30000));
+        const CartridgeJob job = startRunawayDump(folder, tab);
+        ASSERT_FALSE(job.filePath.isEmpty());
 
         bool stuck = false;
         QTimer::singleShot(0, &dialog, [signal] { std::raise(signal); });
@@ -183,12 +197,8 @@ TEST(TabDialog, EndingSignalCancelsTheJobAndThenClosesTheWindow)
         EXPECT_FALSE(stuck);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_FALSE(tab->thread->isRunning());
-        EXPECT_TRUE(lines().contains("The job was interrupted."));
+        EXPECT_TRUE(consoleLines(tab).contains("The job was interrupted."));
         EXPECT_FALSE(QFile::exists(job.filePath));
     }
-    if (previous.isNull())
-        qunsetenv("KESTREL_DEVICE_ROOT");
-    else
-        qputenv("KESTREL_DEVICE_ROOT", previous);
 }
 #endif
