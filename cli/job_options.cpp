@@ -393,6 +393,36 @@ int refusedSizes(const CartridgeJob& job)
     return kExitUsage;
 }
 
+// The result line, a hint where the user can get past a refusal, and the
+// exit status: all from how the run ended.
+int reportOutcome(TerminalReport& report, JobOutcome outcome)
+{
+    if (succeeded(outcome))
+        report.line(QCoreApplication::translate("MainTab", ">Success!"));
+    else
+        report.errorLine(QCoreApplication::translate("MainTab", ">Operation failure."));
+    switch (outcome) {
+    case JobOutcome::Succeeded:
+        return kExitSuccess;
+    case JobOutcome::Interrupted:
+        return kExitInterrupted;
+    case JobOutcome::DeviceNotFound:
+        return kExitNoDevice;
+    case JobOutcome::UnknownChipRefused:
+        std::fprintf(stderr, "kestrel-cli flash: nothing was erased; if you know that the cartridge is "
+                             "rewritable, give --force to flash it all the same\n");
+        return kExitJobFailed;
+    case JobOutcome::BankLatchModeMissing:
+        std::fprintf(stderr, "kestrel-cli flash: nothing was erased; this firmware cannot program this "
+                             "board itself: give --slow-flash to program it through plain CPU writes, which "
+                             "takes far longer\n");
+        return kExitJobFailed;
+    case JobOutcome::Failed:
+        break;
+    }
+    return kExitJobFailed;
+}
+
 }  // namespace
 
 int runJobInTerminal(const CartridgeJob& job, const QStringList& datFiles, const QStringList& afterStart)
@@ -420,14 +450,11 @@ int runJobInTerminal(const CartridgeJob& job, const QStringList& datFiles, const
     FamicomThread thread;
     thread.cancelIsCtrlC = true;
     TerminalReport report(TerminalReport::Progress::KibBarOnTerminal);
-    int result = 0;
     // As showWorkerIn, but the job's reasons for failing go where errors go;
     // its progress lines and results stay on stdout.
     QObject::connect(
         &thread, &FamicomThread::set_progress, &thread,
         [&report](int done, int total) { report.progress(done, total); }, Qt::DirectConnection);
-    QObject::connect(
-        &thread, &FamicomThread::error, &thread, [&result](int r) { result = r; }, Qt::DirectConnection);
     QObject::connect(
         &thread, &FamicomThread::log, &thread,
         [&report, &thread](const QString& text) {
@@ -448,18 +475,5 @@ int runJobInTerminal(const CartridgeJob& job, const QStringList& datFiles, const
     std::signal(SIGINT, previous);
     interruptible = nullptr;
     report.finish();
-    if (result == 1)
-        report.line(QCoreApplication::translate("MainTab", ">Success!"));
-    else
-        report.errorLine(QCoreApplication::translate("MainTab", ">Operation failure."));
-    if (thread.unknownChipRefused)
-        std::fprintf(stderr, "kestrel-cli flash: nothing was erased; if you know that the cartridge is "
-                             "rewritable, give --force to flash it all the same\n");
-    if (thread.bankLatchModeMissing)
-        std::fprintf(stderr, "kestrel-cli flash: nothing was erased; this firmware cannot program this "
-                             "board itself: give --slow-flash to program it through plain CPU writes, which "
-                             "takes far longer\n");
-    if (thread.interrupted)
-        return kExitInterrupted;
-    return result == 1 ? kExitSuccess : kExitJobFailed;
+    return reportOutcome(report, thread.outcome());
 }

@@ -110,6 +110,7 @@ void FamicomThread::beginJob()
     bankLatchModeMissing = false;
     flashDiffers = false;
     readBackRequired = false;
+    deviceNotFound_ = false;
     keptSavePath.clear();
     saveWriteStarted = false;
 }
@@ -121,18 +122,37 @@ bool FamicomThread::stopRequested()
     return interrupted;
 }
 
+// A refusal that a front end can offer to get round is told apart from
+// other failures; a cancel counts as a cancel whatever else stopped the job.
+JobOutcome FamicomThread::outcomeOf(bool success) const
+{
+    if (success)
+        return JobOutcome::Succeeded;
+    if (interrupted)
+        return JobOutcome::Interrupted;
+    if (deviceNotFound_)
+        return JobOutcome::DeviceNotFound;
+    if (unknownChipRefused)
+        return JobOutcome::UnknownChipRefused;
+    if (bankLatchModeMissing)
+        return JobOutcome::BankLatchModeMissing;
+    return JobOutcome::Failed;
+}
+
 void FamicomThread::finishJob(bool success)
 {
+    outcome_ = outcomeOf(success);
     buffer.clear();
     buffer.shrink_to_fit();
     emit set_progress(1, 1);
-    emit error(success ? 1 : 0);
+    emit error(succeeded(outcome_) ? 1 : 0);
 }
 
 bool FamicomThread::openDevice(DeviceLockGuard& lock)
 {
     switch (lock.claimDevice("NES")) {
     case DeviceClaim::NotFound:
+        deviceNotFound_ = true;
         logFailure(tr("Can not found Cartlink."));
         return false;
     case DeviceClaim::Busy:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "jobs/cartridge_job.h"
+#include "jobs/job_outcome.h"
 
 class DeviceLockGuard;
 
@@ -141,6 +142,11 @@ public:
     void reportBusy();
     bool failureLine() const { return failureLine_; }
 
+    // How the last run ended. Set before its `error` signal goes out, so
+    // that a slot of that signal reads the run it reports; a front end
+    // takes its message and exit status from this alone.
+    JobOutcome outcome() const { return outcome_; }
+
 signals:
     void log(QString text);
     void set_progress(int ile, int max);
@@ -203,6 +209,9 @@ private:
     bool flashDiffers = false;
     // Set only on the worker thread, while logFailure delivers its line.
     bool failureLine_ = false;
+    JobOutcome outcome_ = JobOutcome::Failed;
+    bool deviceNotFound_ = false;
+    JobOutcome outcomeOf(bool success) const;
     int32_t stageDone_ = 0;
     int32_t stageTotal_ = -1;
 

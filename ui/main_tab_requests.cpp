@@ -256,7 +256,8 @@ void MainTab::runJob(const CartridgeJob& job)
 // write that may overwrite a save.
 void MainTab::offerUnknownChipFlash()
 {
-    if (lastJob.kind != JobKind::FlashRom || lastJob.flashUnknownChip || !thread->unknownChipRefused)
+    if (lastJob.kind != JobKind::FlashRom || lastJob.flashUnknownChip ||
+        thread->outcome() != JobOutcome::UnknownChipRefused)
         return;
     if (!confirm(this, tr("The cartridge's flash chip did not identify itself as a chip Kestrel knows, so "
                           "nothing was erased. If you know that this cartridge is rewritable, it can be "
@@ -273,7 +274,8 @@ void MainTab::offerUnknownChipFlash()
 // decides whether to wait that long.
 void MainTab::offerSlowFlash()
 {
-    if (lastJob.kind != JobKind::FlashRom || lastJob.slowFlash || !thread->bankLatchModeMissing)
+    if (lastJob.kind != JobKind::FlashRom || lastJob.slowFlash ||
+        thread->outcome() != JobOutcome::BankLatchModeMissing)
         return;
     if (!confirm(this,
                  tr("This device's firmware cannot program this board's flash chip itself, so nothing "

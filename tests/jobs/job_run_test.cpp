@@ -867,3 +867,68 @@ TEST_F(JobRun, DeviceIsHeldForTheWholeJob)
 }
 
 }  // namespace
+
+// The one value both front ends read once a run has ended: each way a run
+// can end gives its own, and only a success sends "error 1".
+TEST_F(JobRun, EachWayARunEndsHasItsOutcome)
+{
+    const std::string image = device.make_cart({"--mapper", "0", "--prg", "32K", "--chr", "8K"}, "image.nes");
+    ASSERT_FALSE(image.empty()) << device.error();
+    ASSERT_TRUE(device.mount(image, {"--board", "flash-nrom", "--erase-ms", "0"})) << device.error();
+    const std::string unknownChip = "function cpu_erase(d, prg, same) { prg_chip(d, 0x12, 0x34, 0x8000) }\n"
+                                    "function cpu_flash(d, prg, same) { prg_flash(d, 0x8000, prg) }\n"
+                                    "function ppu_erase(d, chr, same) {}\n"
+                                    "function ppu_flash(d, chr, same) { chr_flash(d, 0, chr) }\n";
+    bool cancelAtStart = false;
+    QObject::connect(
+        &job, &FamicomThread::log, &job,
+        [&](const QString& line) {
+            if (cancelAtStart && line.startsWith("Start dump PRG"))
+                job.canceled();
+        },
+        Qt::DirectConnection);
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        JobOutcome outcome;
+    } cases[] = {
+        {"a dump", [&] { setDump(32768, 8192, path("out.nes")); }, JobOutcome::Succeeded},
+        {"a script that is not there",
+         [&] {
+             setDump(32768, 8192, path("out.nes"));
+             job.scriptPath = path("missing.nut");
+         },
+         JobOutcome::Failed},
+        {"a cancel",
+         [&] {
+             setDump(32768, 8192, path("out.nes"));
+             cancelAtStart = true;
+         },
+         JobOutcome::Interrupted},
+        {"a chip that names no known part",
+         [&] {
+             job.kind = JobKind::FlashRom;
+             job.filePath = QString::fromStdString(image);
+             job.scriptPath = script(unknownChip);
+         },
+         JobOutcome::UnknownChipRefused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cancelAtStart = false;
+        c.prepare();
+        EXPECT_EQ(run(), c.outcome == JobOutcome::Succeeded ? 1 : 0);
+        EXPECT_EQ(job.outcome(), c.outcome) << recorded.logLines().join("|").toStdString();
+    }
+
+    ASSERT_TRUE(device.unmount());
+    const QByteArray previous = qgetenv("KESTREL_DEVICE_ROOT");
+    qputenv("KESTREL_DEVICE_ROOT", device.folder().c_str());
+    setDump(32768, 8192, path("out.nes"));
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(job.outcome(), JobOutcome::DeviceNotFound);
+    if (previous.isNull())
+        qunsetenv("KESTREL_DEVICE_ROOT");
+    else
+        qputenv("KESTREL_DEVICE_ROOT", previous);
+}
