@@ -14,7 +14,7 @@
 #include "app/tab_dialog.h"
 #include "app/translation.h"
 #include "ui/main_tab.h"
-#include "user_catalogue.h"
+#include "catalog/user_catalogue.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // warm. A collection of 500 images made the same way shows that memory does
 // not grow with the collection: the rows are small and the images are read
 // one at a time.
-#include "crc32.h"
+#include "catalog/crc32.h"
 
 #include <QCryptographicHash>
 

@@ -4,9 +4,9 @@
 // built-in table as it ships: what it costs at start (the table is constant
 // data; the process catalogue copies its rows and builds the key index once),
 // beside the six rows it held before, and a lookup in it.
-#include "cartridge_table.h"
-#include "catalogue.h"
-#include "crc32.h"
+#include "catalog/cartridge_table.h"
+#include "catalog/catalogue.h"
+#include "catalog/crc32.h"
 
 #include <algorithm>
 #include <chrono>

@@ -8,11 +8,11 @@
 // Then every shipped script with a floor entry (tests/mapper/dump_floor.cpp),
 // at each of its sizes: the command sectors and batches it sent against its
 // board's floor. Scripts without an entry are named at the end.
-#include "dump_floor.h"
-#include "simulated_device.h"
+#include "tests/mapper/dump_floor.h"
+#include "tests/support/simulated_device.h"
 
 #include "jobs/famicom_thread.h"
-#include "volume.h"
+#include "device/volume.h"
 
 #include <QCoreApplication>
 

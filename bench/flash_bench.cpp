@@ -6,7 +6,7 @@
 // switches included) and the program sectors alone, each against the floor;
 // the job's time on the simulator and that of its programming step; and a
 // time projected for a USB full-speed device from the simulator's counters.
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
 #include "jobs/famicom_thread.h"
 

@@ -4,7 +4,7 @@
 #include "ines/ines_header.h"
 
 #include <QCoreApplication>
-#include "qt_input_file.h"
+#include "files/qt_input_file.h"
 
 #include <QFile>
 #include <QXmlStreamReader>

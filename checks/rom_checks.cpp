@@ -1,9 +1,9 @@
 #include "rom_checks.h"
 
-#include "catalogue.h"
-#include "crc32.h"
+#include "catalog/catalogue.h"
+#include "catalog/crc32.h"
 #include "dat_file.h"
-#include "record_text.h"
+#include "catalog/record_text.h"
 
 #include "ines/ines_header.h"
 #include "ines/repeat_period.h"

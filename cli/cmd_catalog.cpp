@@ -12,18 +12,18 @@
 #include "command_line.h"
 #include "system_console.h"
 
-#include "catalogue.h"
-#include "catalogue_output.h"
+#include "catalog/catalogue.h"
+#include "collection/catalogue_output.h"
 #include "file_output.h"
-#include "collection_rows.h"
-#include "collection_walk.h"
+#include "collection/collection_rows.h"
+#include "collection/collection_walk.h"
 #include "crc_list_import.h"
-#include "dat_titles.h"
-#include "file_names.h"
-#include "qt_input_file.h"
-#include "rom_checks.h"
-#include "same_file.h"
-#include "user_catalogue.h"
+#include "collection/dat_titles.h"
+#include "catalog/file_names.h"
+#include "files/qt_input_file.h"
+#include "checks/rom_checks.h"
+#include "files/same_file.h"
+#include "catalog/user_catalogue.h"
 
 #include <algorithm>
 #include <cctype>

@@ -16,15 +16,15 @@
 #include "cli_command.h"
 #include "job_options.h"
 
-#include "cartridge_info_request.h"
-#include "cartridge_probe_request.h"
-#include "probed_dump_check.h"
-#include "job_files_check.h"
-#include "catalogue.h"
-#include "record_submapper.h"
-#include "catalogue_header.h"
-#include "record_text.h"
-#include "user_catalogue.h"
+#include "requests/cartridge_info_request.h"
+#include "requests/cartridge_probe_request.h"
+#include "requests/probed_dump_check.h"
+#include "requests/job_files_check.h"
+#include "catalog/catalogue.h"
+#include "catalog/record_submapper.h"
+#include "requests/catalogue_header.h"
+#include "catalog/record_text.h"
+#include "catalog/user_catalogue.h"
 
 #include <QCoreApplication>
 

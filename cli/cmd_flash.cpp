@@ -13,7 +13,7 @@
 
 #include <QFile>
 
-#include "qt_input_file.h"
+#include "files/qt_input_file.h"
 
 #include <cstdio>
 

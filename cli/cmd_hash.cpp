@@ -8,9 +8,9 @@
 #include "cli_command.h"
 #include "command_line.h"
 
-#include "collection_walk.h"
-#include "rom_checks.h"
-#include "user_catalogue.h"
+#include "collection/collection_walk.h"
+#include "checks/rom_checks.h"
+#include "catalog/user_catalogue.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,7 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "qt_input_file.h"
+#include "files/qt_input_file.h"
 
 #include <cstdio>
 

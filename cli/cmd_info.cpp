@@ -8,9 +8,9 @@
 #include "command_line.h"
 #include "job_options.h"
 
-#include "cartridge_info_request.h"
-#include "record_text.h"
-#include "user_catalogue.h"
+#include "requests/cartridge_info_request.h"
+#include "catalog/record_text.h"
+#include "catalog/user_catalogue.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -8,10 +8,10 @@
 #include "cli_command.h"
 #include "job_options.h"
 
-#include "commands.h"
-#include "device_lock.h"
-#include "simulator_identity.h"
-#include "volume.h"
+#include "device/commands.h"
+#include "device/device_lock.h"
+#include "device/simulator_identity.h"
+#include "device/volume.h"
 
 #include "jobs/update_thread.h"
 

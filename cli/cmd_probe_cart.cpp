@@ -7,7 +7,7 @@
 #include "command_line.h"
 #include "job_options.h"
 
-#include "cartridge_probe_request.h"
+#include "requests/cartridge_probe_request.h"
 
 #include <cstdio>
 

@@ -8,7 +8,7 @@
 #include "command_line.h"
 #include "job_options.h"
 
-#include "mapper_script_list.h"
+#include "requests/mapper_script_list.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

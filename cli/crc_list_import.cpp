@@ -1,12 +1,12 @@
 #include "crc_list_import.h"
 
-#include "catalogue.h"
-#include "catalogue_output.h"
-#include "crc_list.h"
-#include "file_names.h"
+#include "catalog/catalogue.h"
+#include "collection/catalogue_output.h"
+#include "catalog/crc_list.h"
+#include "catalog/file_names.h"
 #include "file_output.h"
-#include "input_file.h"
-#include "user_catalogue.h"
+#include "files/input_file.h"
+#include "catalog/user_catalogue.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "file_output.h"
 
-#include "output_file.h"
+#include "device/output_file.h"
 
 #include <QFileInfo>
 

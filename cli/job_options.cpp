@@ -6,13 +6,13 @@
 
 #include "jobs/script_sizes.h"
 
-#include "volume.h"
-#include "volume_choice.h"
+#include "device/volume.h"
+#include "device/volume_choice.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include "job_files_check.h"
+#include "requests/job_files_check.h"
 
 #include <algorithm>
 #include <atomic>

@@ -4,8 +4,8 @@
 // job thread run it.
 #pragma once
 
-#include "cartridge_info_request.h"
-#include "cartridge_job_request.h"
+#include "requests/cartridge_info_request.h"
+#include "requests/cartridge_job_request.h"
 
 #include <QString>
 #include <QStringList>

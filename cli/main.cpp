@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include "volume.h"
+#include "device/volume.h"
 
 #include <algorithm>
 #include <cstdio>

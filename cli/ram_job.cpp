@@ -2,11 +2,11 @@
 
 #include "job_options.h"
 
-#include "catalogue.h"
-#include "catalogue_header.h"
-#include "record_submapper.h"
-#include "record_text.h"
-#include "user_catalogue.h"
+#include "catalog/catalogue.h"
+#include "requests/catalogue_header.h"
+#include "catalog/record_submapper.h"
+#include "catalog/record_text.h"
+#include "catalog/user_catalogue.h"
 
 #include <QCoreApplication>
 

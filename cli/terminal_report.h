@@ -4,7 +4,7 @@
 // printed over it.
 #pragma once
 
-#include "transfer_clock.h"
+#include "requests/transfer_clock.h"
 
 #include <QObject>
 #include <QString>

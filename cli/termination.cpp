@@ -1,7 +1,7 @@
 #include "termination.h"
 
-#include "held_signals.h"
-#include "output_file.h"
+#include "device/held_signals.h"
+#include "device/output_file.h"
 #include "system_console.h"
 
 #include <csignal>

@@ -1,6 +1,6 @@
 #include "catalogue_output.h"
 
-#include "file_names.h"
+#include "catalog/file_names.h"
 
 #include <filesystem>
 #include <fstream>

@@ -4,7 +4,7 @@
 // failure half way, or a full disk, leaves the old file as it was.
 #pragma once
 
-#include "cartridge_tsv.h"
+#include "catalog/cartridge_tsv.h"
 
 #include <string>
 #include <vector>

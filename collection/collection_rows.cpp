@@ -1,8 +1,8 @@
 #include "collection_rows.h"
 
-#include "catalogue.h"
+#include "catalog/catalogue.h"
 #include "dat_titles.h"
-#include "mapper_boards.h"
+#include "catalog/mapper_boards.h"
 
 #include <algorithm>
 #include <map>

@@ -4,7 +4,7 @@
 // (a lookup returns only the first row of a key).
 #pragma once
 
-#include "cartridge_tsv.h"
+#include "catalog/cartridge_tsv.h"
 #include "collection_walk.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "collection_walk.h"
 
-#include "file_names.h"
+#include "catalog/file_names.h"
 
 #include <zip.h>
 

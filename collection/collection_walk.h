@@ -9,7 +9,7 @@
 // is.
 #pragma once
 
-#include "ines_row.h"
+#include "catalog/ines_row.h"
 
 #include <cstdint>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "dat_titles.h"
 
-#include "crc32.h"
-#include "dat_file.h"
+#include "catalog/crc32.h"
+#include "checks/dat_file.h"
 
 #include <QCryptographicHash>
 #include <QVector>

@@ -5,7 +5,7 @@
 // costs one hash lookup each, not a walk through the DAT.
 #pragma once
 
-#include "ines_row.h"
+#include "catalog/ines_row.h"
 
 #include <QByteArray>
 #include <QString>

@@ -7,8 +7,8 @@
 // without the mode programs nothing anywhere (docs/flashing.md).
 #include "jobs/famicom_thread.h"
 
-#include "device_ops.h"
-#include "volume.h"
+#include "device/device_ops.h"
+#include "device/volume.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include "jobs/script_host.h"
 #include "jobs/script_sizes.h"
 
-#include "cipher.h"
-#include "commands.h"
-#include "device_lock.h"
-#include "output_file.h"
-#include "volume.h"
+#include "device/cipher.h"
+#include "device/commands.h"
+#include "device/device_lock.h"
+#include "device/output_file.h"
+#include "device/volume.h"
 
 #include <QDir>
-#include "qt_input_file.h"
+#include "files/qt_input_file.h"
 
 #include <QFile>
 #include <QFileInfo>

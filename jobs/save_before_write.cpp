@@ -6,7 +6,7 @@
 
 #include "jobs/ines_header.h"
 
-#include "output_file.h"
+#include "device/output_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,14 +4,14 @@
 #include "jobs/script_include.h"
 #include "jobs/script_natives.h"
 
-#include "device_ops.h"
+#include "device/device_ops.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include "qt_input_file.h"
+#include "files/qt_input_file.h"
 
 #include <sqstdaux.h>
 #include <sqstdio.h>

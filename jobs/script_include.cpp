@@ -2,7 +2,7 @@
 
 #include "jobs/mapper_folder.h"
 
-#include "qt_input_file.h"
+#include "files/qt_input_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "jobs/famicom_thread.h"
 #include "jobs/script_host.h"
 
-#include "commands.h"
-#include "device_ops.h"
-#include "volume.h"
+#include "device/commands.h"
+#include "device/device_ops.h"
+#include "device/volume.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "jobs/update_thread.h"
 
-#include "builtin_firmware.h"
-#include "firmware_image_check.h"
+#include "data/builtin_firmware.h"
+#include "device/firmware_image_check.h"
 
-#include "qt_input_file.h"
+#include "files/qt_input_file.h"
 
 #include <QFile>
 

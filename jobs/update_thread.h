@@ -3,7 +3,7 @@
 #include <QString>
 #include <QThread>
 
-#include "firmware_update.h"
+#include "device/firmware_update.h"
 
 // Runs one firmware update on a worker thread and reports it through its
 // three signals, ending with set_progress(1, 1) and error(1 or 0). The update

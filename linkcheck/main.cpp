@@ -11,10 +11,10 @@
 // backs up an NROM cartridge through the command set into OUT.nes.
 #include "nrom_dump.h"
 
-#include "commands.h"
-#include "device_ops.h"
-#include "simulator_identity.h"
-#include "volume.h"
+#include "device/commands.h"
+#include "device/device_ops.h"
+#include "device/simulator_identity.h"
+#include "device/volume.h"
 
 #include <zlib.h>
 

@@ -1,9 +1,9 @@
 #include "nrom_dump.h"
 
-#include "device_ops.h"
+#include "device/device_ops.h"
 #include "jobs/ines_header.h"
 #include "jobs/job_types.h"
-#include "output_file.h"
+#include "device/output_file.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "board_probe.h"
 
-#include "crc32.h"
+#include "catalog/crc32.h"
 
 #include <algorithm>
 #include <array>

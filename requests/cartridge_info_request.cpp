@@ -1,19 +1,19 @@
 #include "cartridge_info_request.h"
 
 #include "cartridge_job_request.h"
-#include "cartridge_table.h"
-#include "catalogue.h"
+#include "catalog/cartridge_table.h"
+#include "catalog/catalogue.h"
 #include "catalogue_header.h"
-#include "crc32.h"
+#include "catalog/crc32.h"
 #include "last_bank_switch.h"
 #include "jobs/job_types.h"
 #include "mapper_script_list.h"
-#include "record_text.h"
+#include "catalog/record_text.h"
 
-#include "commands.h"
-#include "device_lock.h"
-#include "simulator_identity.h"
-#include "volume.h"
+#include "device/commands.h"
+#include "device/device_lock.h"
+#include "device/simulator_identity.h"
+#include "device/volume.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

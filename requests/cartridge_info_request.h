@@ -3,7 +3,7 @@
 // run it and print the same lines.
 #pragma once
 
-#include "cartridge_record.h"
+#include "catalog/cartridge_record.h"
 
 #include <QString>
 #include <QStringList>

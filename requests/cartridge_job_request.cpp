@@ -2,15 +2,15 @@
 
 #include "cartridge_info_request.h"
 #include "catalogue_header.h"
-#include "crc32.h"
-#include "record_text.h"
+#include "catalog/crc32.h"
+#include "catalog/record_text.h"
 #include "jobs/ines_header.h"
 #include "jobs/mapper_folder.h"
-#include "rom_checks.h"
+#include "checks/rom_checks.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include "qt_input_file.h"
+#include "files/qt_input_file.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 // front end decides any of this on its own.
 #pragma once
 
-#include "cartridge_record.h"
+#include "catalog/cartridge_record.h"
 #include "jobs/famicom_thread.h"
 
 #include <QString>

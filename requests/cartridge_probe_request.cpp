@@ -1,7 +1,7 @@
 #include "cartridge_probe_request.h"
 
-#include "commands.h"
-#include "device_lock.h"
+#include "device/commands.h"
+#include "device/device_lock.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 #include "catalogue_header.h"
 
-#include "catalogue.h"
-#include "crc32.h"
-#include "record_text.h"
+#include "catalog/catalogue.h"
+#include "catalog/crc32.h"
+#include "catalog/record_text.h"
 
 #include "jobs/ines_header.h"
 

@@ -3,7 +3,7 @@
 // and the size of the battery RAM.
 #pragma once
 
-#include "cartridge_record.h"
+#include "catalog/cartridge_record.h"
 #include "jobs/cartridge_job.h"
 
 #include <QByteArray>

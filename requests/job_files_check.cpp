@@ -1,8 +1,8 @@
 #include "job_files_check.h"
 
-#include "qt_input_file.h"
-#include "rom_checks.h"
-#include "same_file.h"
+#include "files/qt_input_file.h"
+#include "checks/rom_checks.h"
+#include "files/same_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "last_bank_switch.h"
 
-#include "catalogue.h"
+#include "catalog/catalogue.h"
 
-#include "device_ops.h"
+#include "device/device_ops.h"
 
 #include <algorithm>
 #include <bitset>

@@ -6,7 +6,7 @@
 // $8000.
 #pragma once
 
-#include "cartridge_record.h"
+#include "catalog/cartridge_record.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "mapper_script_list.h"
 
 #include <QDir>
-#include "qt_input_file.h"
+#include "files/qt_input_file.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "probe_bus.h"
 
-#include "device_ops.h"
+#include "device/device_ops.h"
 
 #include <cstring>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "long_options.h"
 #include "atomic_file.h"
 #include "sim_commands.h"
-#include "synthetic_cart.h"
+#include "sim/boards/synthetic_cart.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "flash_decipher.h"
 
-#include "cipher_tables.h"
+#include "device/cipher_tables.h"
 #include "sector_format.h"
 
 #include <cstring>

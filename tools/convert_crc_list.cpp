@@ -9,8 +9,8 @@
 // of them is left out. A summary of what was kept and left out goes to
 // stdout; a malformed entry is reported as "LIST:LINE: reason" and fails the
 // run without writing.
-#include "cartridge_tsv.h"
-#include "crc_list.h"
+#include "catalog/cartridge_tsv.h"
+#include "catalog/crc_list.h"
 
 #include <cstdio>
 #include <fstream>

@@ -7,8 +7,8 @@
 // (default name cartridgeTable) holding the rows of the inputs in the order
 // given. Every malformed line is reported as "INPUT:LINE: reason" and fails
 // the step without leaving an output file.
-#include "cartridge_record.h"
-#include "cartridge_tsv.h"
+#include "catalog/cartridge_record.h"
+#include "catalog/cartridge_tsv.h"
 
 #include <cstdio>
 #include <fstream>
@@ -65,7 +65,7 @@ std::string tableSource(const std::vector<CartridgeRow>& rows, std::size_t keptR
 {
     std::ostringstream out;
     out << "// Generated from the cartridge table's text form; edit that, not this.\n"
-        << "#include \"cartridge_record.h\"\n\n"
+        << "#include \"catalog/cartridge_record.h\"\n\n"
         << "extern const CartridgeRecord " << name << "[];\n"
         << "extern const int " << name << "Size;\n"
         << "extern const int " << name << "KeptRows;\n\n"

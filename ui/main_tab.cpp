@@ -1,6 +1,6 @@
 #include "ui/main_tab.h"
 
-#include "probed_dump_check.h"
+#include "requests/probed_dump_check.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -13,7 +13,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "cartridge_job_request.h"
+#include "requests/cartridge_job_request.h"
 #include "ui/console.h"
 #include "ui/work_report.h"
 #include "ui/settings.h"

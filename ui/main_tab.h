@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "cartridge_record.h"
+#include "catalog/cartridge_record.h"
 
 #include "requests/board_probe.h"
 #include "jobs/famicom_thread.h"
-#include "transfer_clock.h"
+#include "requests/transfer_clock.h"
 #include "ui/window_memory.h"
 
 class Console;

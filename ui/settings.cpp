@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "cartridge_job_request.h"
-#include "mapper_script_list.h"
+#include "requests/cartridge_job_request.h"
+#include "requests/mapper_script_list.h"
 #include "ui/size_options.h"
 
 namespace {

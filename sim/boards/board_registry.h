@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
+#include "sim/board.h"
 
 namespace sim {
 

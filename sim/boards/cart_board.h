@@ -22,7 +22,7 @@
 #include <optional>
 #include <vector>
 
-#include "board.h"
+#include "sim/board.h"
 #include "cart_bus.h"
 
 namespace sim {

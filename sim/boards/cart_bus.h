@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "board.h"
+#include "sim/board.h"
 
 namespace sim {
 

@@ -30,7 +30,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board.h"
+#include "sim/board.h"
 
 namespace sim {
 

@@ -7,9 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "board.h"
+#include "sim/board.h"
 #include "cart_file.h"
-#include "fd_io.h"
+#include "sim/fd_io.h"
 #include "ines/ines_header.h"
 
 namespace sim {

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
+#include "sim/board.h"
 
 namespace sim {
 

@@ -1,7 +1,7 @@
 // Whatever rows the built-in table holds, each must be one the information
 // request and the settings panel can use as it stands.
-#include "cartridge_table.h"
-#include "cartridge_tsv.h"
+#include "catalog/cartridge_table.h"
+#include "catalog/cartridge_tsv.h"
 
 #include <gtest/gtest.h>
 

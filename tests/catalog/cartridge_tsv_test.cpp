@@ -1,4 +1,4 @@
-#include "cartridge_tsv.h"
+#include "catalog/cartridge_tsv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "cartridge_table.h"
-#include "catalogue.h"
+#include "catalog/cartridge_table.h"
+#include "catalog/catalogue.h"
 #include "crc_forge.h"
 
 #include <gtest/gtest.h>

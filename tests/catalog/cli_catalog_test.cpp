@@ -1,6 +1,6 @@
-#include "cartridge_tsv.h"
+#include "catalog/cartridge_tsv.h"
 #include "test_files.h"
-#include "user_catalogue.h"
+#include "catalog/user_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "stream_contents.h"
+#include "tests/support/stream_contents.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // kestrel-cli catalog over a whole collection: folders and zip archives, DAT
 // titles, the stable order, the merge into an existing catalogue and the
 // report of keys that several rows share.
-#include "cartridge_tsv.h"
-#include "crc32.h"
+#include "catalog/cartridge_tsv.h"
+#include "catalog/crc32.h"
 #include "crc_forge.h"
 #include "nes_images.h"
 #include "test_files.h"
-#include "test_zip.h"
+#include "tests/support/test_zip.h"
 
 #include <QCryptographicHash>
 

@@ -1,9 +1,9 @@
 // Walking a collection: folders, zip archives (nested ones among them) and
 // every way a file or entry can fail to be an image.
-#include "collection_walk.h"
+#include "collection/collection_walk.h"
 #include "nes_images.h"
 #include "test_files.h"
-#include "test_zip.h"
+#include "tests/support/test_zip.h"
 
 #include <gtest/gtest.h>
 

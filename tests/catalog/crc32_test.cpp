@@ -1,4 +1,4 @@
-#include "crc32.h"
+#include "catalog/crc32.h"
 #include "crc_forge.h"
 
 #include <gtest/gtest.h>

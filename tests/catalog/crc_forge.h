@@ -4,7 +4,7 @@
 // to any value, so the tests make such blocks instead.
 #pragma once
 
-#include "crc32.h"
+#include "catalog/crc32.h"
 
 #include <array>
 #include <cstdint>

@@ -1,12 +1,12 @@
-#include "cartridge_tsv.h"
-#include "crc_list.h"
+#include "catalog/cartridge_tsv.h"
+#include "catalog/crc_list.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "stream_contents.h"
+#include "tests/support/stream_contents.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Titles for a collection's rows from DAT files: which entries know an
 // image, which game wins, and how a DAT's texts are fitted to the rows.
-#include "crc32.h"
-#include "dat_titles.h"
+#include "catalog/crc32.h"
+#include "collection/dat_titles.h"
 #include "nes_images.h"
 #include "test_files.h"
 

@@ -1,5 +1,5 @@
-#include "crc32.h"
-#include "ines_row.h"
+#include "catalog/crc32.h"
+#include "catalog/ines_row.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>

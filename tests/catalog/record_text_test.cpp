@@ -1,4 +1,4 @@
-#include "record_text.h"
+#include "catalog/record_text.h"
 
 #include <gtest/gtest.h>
 

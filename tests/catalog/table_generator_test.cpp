@@ -1,5 +1,5 @@
-#include "cartridge_record.h"
-#include "cartridge_tsv.h"
+#include "catalog/cartridge_record.h"
+#include "catalog/cartridge_tsv.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>

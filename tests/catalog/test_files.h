@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "stream_contents.h"
+#include "tests/support/stream_contents.h"
 
 class TempDir {
 public:

@@ -2,7 +2,7 @@
 // glibc's iconv and the Windows build with code page 936 (the Windows cross
 // build runs this file under Wine): both must give the same bytes, and both
 // must refuse what GBK cannot hold rather than write a look-alike.
-#include "text_encoding.h"
+#include "catalog/text_encoding.h"
 
 #include <gtest/gtest.h>
 

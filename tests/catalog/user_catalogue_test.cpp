@@ -1,8 +1,8 @@
-#include "cartridge_table.h"
-#include "catalogue.h"
+#include "catalog/cartridge_table.h"
+#include "catalog/catalogue.h"
 #include "crc_forge.h"
 #include "test_files.h"
-#include "user_catalogue.h"
+#include "catalog/user_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "catalogue.h"
-#include "crc32.h"
-#include "dat_file.h"
-#include "rom_checks.h"
-#include "test_files.h"
+#include "catalog/catalogue.h"
+#include "catalog/crc32.h"
+#include "checks/dat_file.h"
+#include "checks/rom_checks.h"
+#include "tests/catalog/test_files.h"
 
 #include <QCryptographicHash>
 

@@ -4,7 +4,7 @@
 // after a dump names the exact row, and a public DAT and a newer list are
 // read as they come.
 #include "cli_process.h"
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // "Info" and a dump without --mapper then use: the whole road, from a folder
 // with a zip archive and a DAT file to the cartridge in a simulated device.
 #include "cli_process.h"
-#include "simulated_device.h"
-#include "test_zip.h"
+#include "tests/support/simulated_device.h"
+#include "tests/support/test_zip.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

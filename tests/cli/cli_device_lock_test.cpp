@@ -4,8 +4,8 @@
 // refused while another holds the device. This test process holds the lock
 // through the same guard the jobs use; kestrel-cli must then be refused.
 #include "cli_process.h"
-#include "device_lock.h"
-#include "simulated_device.h"
+#include "device/device_lock.h"
+#include "tests/support/simulated_device.h"
 
 #include <QCoreApplication>
 #include <QProcess>

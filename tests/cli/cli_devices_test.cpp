@@ -1,7 +1,7 @@
 // Several Cartlinks on one machine: the one taken is named, --device chooses,
 // and a --device that is not a Cartlink is never replaced by another one.
 #include "cli_process.h"
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // finish an erase, so a flash that waited would end only at the wait's
 // limit. A header spoilt by an old tool's name still flashes its own mapper.
 #include "cli_process.h"
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 
 #include <filesystem>
 
-#include "test_zip.h"
+#include "tests/support/test_zip.h"
 
 namespace {
 

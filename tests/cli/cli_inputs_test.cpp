@@ -4,7 +4,7 @@
 // waits for a writer) is refused with the reason instead of hanging, with
 // the device untouched.
 #include "cli_process.h"
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
 #include <gtest/gtest.h>
 

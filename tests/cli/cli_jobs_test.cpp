@@ -2,7 +2,7 @@
 // device: what lands in the files, byte for byte, and what the terminal and
 // the exit status say.
 #include "cli_process.h"
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "stream_contents.h"
+#include "tests/support/stream_contents.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "stream_contents.h"
+#include "tests/support/stream_contents.h"
 
 namespace cli_test {
 

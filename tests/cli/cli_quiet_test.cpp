@@ -1,7 +1,7 @@
 // --quiet: results only. The work's own lines and its progress are left out;
 // the result lines, and the reasons of a failure on stderr, stay.
 #include "cli_process.h"
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
 #include <gtest/gtest.h>
 

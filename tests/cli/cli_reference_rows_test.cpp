@@ -5,7 +5,7 @@
 // seed from the converted table, among battery rows, NES 2.0 rows with a
 // submapper and rows whose key other rows share.
 #include "cli_process.h"
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
 #include <gtest/gtest.h>
 

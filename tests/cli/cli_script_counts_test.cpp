@@ -3,7 +3,7 @@
 // counts what each area received or sent. Broken scripts come through
 // --scripts DIR, as a user's own would.
 #include "cli_process.h"
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
 #include <gtest/gtest.h>
 

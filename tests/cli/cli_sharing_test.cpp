@@ -2,7 +2,7 @@
 // Ctrl-C in the middle of a job, and a flash whose erase wait has no reason
 // to go on. Everything against a mounted simulated device.
 #include "cli_process.h"
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // write-ram without options take its mapper and battery RAM from that row,
 // as info and dump do.
 #include "cli_process.h"
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
 #include <gtest/gtest.h>
 

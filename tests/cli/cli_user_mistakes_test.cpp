@@ -3,7 +3,7 @@
 // a save, a dump larger than the cartridge, and the battery flag that
 // emulators need to keep a save.
 #include "cli_process.h"
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
 #include <gtest/gtest.h>
 

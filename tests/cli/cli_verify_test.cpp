@@ -2,7 +2,7 @@
 // with loose contacts and flash chips with a cell that does not take: reading
 // twice, reading a flash back, and the NES 2.0 header of a dump.
 #include "cli_process.h"
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
 #include <QCoreApplication>
 #include <QProcess>

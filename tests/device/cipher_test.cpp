@@ -1,5 +1,5 @@
-#include "cipher.h"
-#include "cipher_tables.h"
+#include "device/cipher.h"
+#include "device/cipher_tables.h"
 
 #include <gtest/gtest.h>
 

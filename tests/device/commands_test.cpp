@@ -1,7 +1,7 @@
-#include "cipher.h"
-#include "commands.h"
+#include "device/cipher.h"
+#include "device/commands.h"
 #include "fake_volume.h"
-#include "volume.h"
+#include "device/volume.h"
 
 #include <gtest/gtest.h>
 

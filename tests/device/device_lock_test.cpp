@@ -1,4 +1,4 @@
-#include "device_lock.h"
+#include "device/device_lock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "fake_volume.h"
 
-#include "volume.h"
+#include "device/volume.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "mount_table.h"
+#include "device/mount_table.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // write_file_replacing against real files: what it replaces, what it
 // refuses, and that a failed write leaves the old file and no debris.
-#include "output_file.h"
+#include "device/output_file.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Window reads against a mounted simulator: the counts that the device gives
 // reach the caller exactly, short ones included, so that callers comparing
 // counts (an 8 KiB window must come back whole) see the device's answer.
-#include "simulated_device.h"
-#include "volume.h"
+#include "tests/support/simulated_device.h"
+#include "device/volume.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "stream_contents.h"
+#include "tests/support/stream_contents.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "stream_contents.h"
+#include "tests/support/stream_contents.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,6 @@
 #include "temp_dir.h"
-#include "volume.h"
-#include "volume_choice.h"
+#include "device/volume.h"
+#include "device/volume_choice.h"
 
 #include <gtest/gtest.h>
 

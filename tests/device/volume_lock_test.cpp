@@ -3,7 +3,7 @@
 // users, never left behind by a process that was killed, and refused with a
 // reason, not taken, when the root cannot be locked.
 #include "temp_dir.h"
-#include "volume_lock.h"
+#include "device/volume_lock.h"
 
 #include <gtest/gtest.h>
 

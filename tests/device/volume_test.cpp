@@ -1,6 +1,6 @@
 #include "fake_volume.h"
-#include "volume.h"
-#include "volume_choice.h"
+#include "device/volume.h"
+#include "device/volume_choice.h"
 
 #include <gtest/gtest.h>
 

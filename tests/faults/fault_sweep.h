@@ -5,7 +5,7 @@
 // reports success has produced exactly the right result.
 #pragma once
 
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
 #include <cstdint>
 #include <functional>

@@ -6,10 +6,10 @@
 // The command-line jobs run kestrel-cli as a user would; the update runs the
 // window's procedure in this process with its waits shortened, since the
 // simulator needs no time to restart or erase.
-#include "cli_process.h"
+#include "tests/cli/cli_process.h"
 #include "fault_sweep.h"
 
-#include "firmware_update.h"
+#include "device/firmware_update.h"
 
 #include <QCoreApplication>
 

@@ -2,8 +2,8 @@
 // it accepts must write back to the same line and be found by its key.
 #include "memory_file.h"
 
-#include "cartridge_tsv.h"
-#include "catalogue.h"
+#include "catalog/cartridge_tsv.h"
+#include "catalog/catalogue.h"
 
 #include <sstream>
 #include <string>

@@ -14,12 +14,12 @@
 // After every batch the reply file and a window of each bus are read.
 #include "memory_file.h"
 
-#include "board.h"
-#include "cart_file.h"
-#include "device_model.h"
-#include "device_volume.h"
-#include "sector_format.h"
-#include "synthetic_cart.h"
+#include "sim/board.h"
+#include "sim/boards/cart_file.h"
+#include "sim/device_model.h"
+#include "sim/device_volume.h"
+#include "sim/sector_format.h"
+#include "sim/boards/synthetic_cart.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,8 +3,8 @@
 // written, and every entry must be counted once.
 #include "memory_file.h"
 
-#include "cartridge_tsv.h"
-#include "crc_list.h"
+#include "catalog/cartridge_tsv.h"
+#include "catalog/crc_list.h"
 
 #include <sstream>
 #include <string>

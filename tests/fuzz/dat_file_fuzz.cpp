@@ -2,9 +2,9 @@
 // reader, and the matching of a dump against what it read.
 #include "memory_file.h"
 
-#include "crc32.h"
-#include "dat_file.h"
-#include "rom_checks.h"
+#include "catalog/crc32.h"
+#include "checks/dat_file.h"
+#include "checks/rom_checks.h"
 
 #include <QByteArray>
 #include <QString>

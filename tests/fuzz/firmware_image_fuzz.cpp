@@ -5,8 +5,8 @@
 // are reached.
 #include "memory_file.h"
 
-#include "firmware_image_check.h"
-#include "firmware_update.h"
+#include "device/firmware_image_check.h"
+#include "device/firmware_update.h"
 
 #include <algorithm>
 #include <cstring>

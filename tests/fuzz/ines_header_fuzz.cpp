@@ -4,11 +4,11 @@
 // The input is the whole file.
 #include "memory_file.h"
 
-#include "cartridge_job_request.h"
-#include "cartridge_tsv.h"
-#include "ines_row.h"
+#include "requests/cartridge_job_request.h"
+#include "catalog/cartridge_tsv.h"
+#include "catalog/ines_row.h"
 #include "jobs/ines_header.h"
-#include "rom_checks.h"
+#include "checks/rom_checks.h"
 
 #include <QByteArray>
 #include <QString>

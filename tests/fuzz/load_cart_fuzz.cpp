@@ -8,8 +8,8 @@
 // bus cycles: four bytes each, kind, address low and high, value.
 #include "memory_file.h"
 
-#include "board.h"
-#include "cart_file.h"
+#include "sim/board.h"
+#include "sim/boards/cart_file.h"
 
 #include <algorithm>
 #include <string>

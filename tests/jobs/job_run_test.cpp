@@ -5,11 +5,11 @@
 //
 // The mapper scripts are written here, for the simulated boards they run on.
 #include "recording_board.h"
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
-#include "cartridge_info_request.h"
-#include "volume.h"
-#include "volume_choice.h"
+#include "requests/cartridge_info_request.h"
+#include "device/volume.h"
+#include "device/volume_choice.h"
 
 #include <QDir>
 #include <QFile>

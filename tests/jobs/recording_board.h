@@ -5,7 +5,7 @@
 // offsets into the job's image buffer, so a case shows where the bytes went.
 #pragma once
 
-#include "device_ops.h"
+#include "device/device_ops.h"
 #include "jobs/famicom_thread.h"
 #include "jobs/script_host.h"
 #include "jobs/script_natives.h"

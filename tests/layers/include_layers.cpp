@@ -136,8 +136,6 @@ std::vector<std::string> layerViolations(const std::string& root)
     std::vector<std::string> found;
     for (const std::string& source : sources) {
         const std::string folder = owner(source, rules);
-        if (folder.empty())
-            continue;  // tests and the like: no rule to keep
         std::istringstream text(fileText(fs::path(root) / source));
         std::string line;
         for (int number = 1; std::getline(text, line); ++number) {
@@ -147,15 +145,19 @@ std::vector<std::string> layerViolations(const std::string& root)
             const std::string named = match[1];
             const fs::path beside = (fs::path(source).parent_path() / named).lexically_normal();
             std::vector<std::string> targets;
+            bool unqualified = false;
             if (fs::exists(fs::path(root) / beside))
                 targets.push_back(beside.generic_string());
             else if (fs::exists(fs::path(root) / named))
                 targets.push_back(fs::path(named).lexically_normal().generic_string());
-            else  // reached through a target's include path
+            else {  // neither beside it nor named from the source root
+                unqualified = true;
                 for (const std::string& candidate : byName[fs::path(named).filename().string()])
-                    if (candidate.size() >= named.size() &&
-                        candidate.compare(candidate.size() - named.size(), named.size(), named) == 0)
+                    if (candidate.size() > named.size() &&
+                        candidate.compare(candidate.size() - named.size(), named.size(), named) == 0 &&
+                        candidate[candidate.size() - named.size() - 1] == '/')
                         targets.push_back(candidate);
+            }
             const std::string where = source + ":" + std::to_string(number) + ": includes " + named;
             if (targets.size() > 1) {
                 found.push_back(where + " (several files of that name: qualify it with its folder)");
@@ -164,6 +166,12 @@ std::vector<std::string> layerViolations(const std::string& root)
             if (targets.empty())
                 continue;  // generated or third-party: not ours to place
             const std::string& target = targets.front();
+            if (unqualified) {
+                found.push_back(where + " (a header of another folder: write #include \"" + target + "\")");
+                continue;
+            }
+            if (folder.empty())
+                continue;  // tests and the like: no layer rule to keep
             if (owner(target, rules) != folder && !allowedBy(rules.at(folder), target))
                 found.push_back(where + " (" + target + ": " + folder + " may not depend on it)");
         }

@@ -26,8 +26,12 @@ LayerRule parseRule(const std::string& readmeText, const std::string& folder);
 // a rule, with that rule's transitive parts resolved.
 std::map<std::string, std::set<std::string>> folderRules(const std::string& root);
 
-// One line per include that its folder's rule does not allow, or that names
-// no file unambiguously: "FILE:LINE: includes PATH (FOLDER may not depend on it)".
+// One line per include that its folder's rule does not allow, that names a
+// header of another folder without that folder, or that names no file
+// unambiguously: "FILE:LINE: includes PATH (FOLDER may not depend on it)",
+// "FILE:LINE: includes PATH (a header of another folder: write #include
+// "FOLDER/PATH")". Files without a rule (tests) are held to the include style
+// only.
 std::vector<std::string> layerViolations(const std::string& root);
 
 }  // namespace layers

@@ -66,11 +66,17 @@ TEST(IncludeLayers, FindsEachKindOfCrossing)
     tree.write("top/t.cpp", "#include \"base/b.h\"\n#include \"mid/m.h\"\n  #  include \"other/one.h\"\n#include <other/two.h>\n");
     tree.write("top/u.cpp", "#include \"a.h\"\n");  // unqualified, found through an include path
     tree.write("base/sub/a.h", "#include \"../../top/t.cpp\"\n");
-    tree.write("tests/x.cpp", "#include \"top/t.cpp\"\n");  // no rule: not checked
+    // Allowed by the rules, but without its folder; a name that only ends
+    // like a file of ours (xone.h) is not that file.
+    tree.write("mid/n.cpp", "#include \"m.h\"\n#include \"one.h\"\n#include \"sub/a.h\"\n#include \"ne.h\"\n");
+    tree.write("tests/x.cpp", "#include \"top/t.cpp\"\n#include \"two.h\"\n");  // style only: no rule
 
     EXPECT_EQ(joined(layers::layerViolations(tree.root())),
               "base/sub/a.h:1: includes ../../top/t.cpp (top/t.cpp: base/ may not depend on it)\n"
               "mid/m.h:3: includes other/two.h (other/two.h: mid/ may not depend on it)\n"
+              "mid/n.cpp:2: includes one.h (a header of another folder: write #include \"other/one.h\")\n"
+              "mid/n.cpp:3: includes sub/a.h (a header of another folder: write #include \"base/sub/a.h\")\n"
+              "tests/x.cpp:2: includes two.h (a header of another folder: write #include \"other/two.h\")\n"
               "top/u.cpp:1: includes a.h (several files of that name: qualify it with its folder)\n");
 }
 

@@ -5,7 +5,7 @@
 // each limit is here.
 #include "mapper_job.h"
 #include "proven_cases.h"
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
 namespace mapper_test {
 namespace {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "mapper_job.h"
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
 namespace mapper_test {
 namespace {

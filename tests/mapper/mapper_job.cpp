@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 
 #include "jobs/famicom_thread.h"
-#include "stream_contents.h"
+#include "tests/support/stream_contents.h"
 
 namespace mapper_test {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "jobs/job_types.h"
-#include "stream_contents.h"
+#include "tests/support/stream_contents.h"
 
 namespace mapper_test {
 

@@ -2,7 +2,7 @@
 // 128 KiB its four-bit latch reaches.
 #include "mapper_job.h"
 #include "proven_cases.h"
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
 #include <fstream>
 #include <string>

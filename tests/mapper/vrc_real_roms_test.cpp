@@ -6,7 +6,7 @@
 #include <string>
 
 #include "mapper_job.h"
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
 namespace mapper_test {
 namespace {

@@ -4,9 +4,9 @@
 // repeats itself or whose reset vector lies outside the cartridge is called
 // wrong, and the next candidate is named.
 #include "probe_doc.h"
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
-#include "probed_dump_check.h"
+#include "requests/probed_dump_check.h"
 
 #include <QProcess>
 
@@ -15,7 +15,7 @@
 #include <fstream>
 #include <set>
 
-#include "stream_contents.h"
+#include "tests/support/stream_contents.h"
 
 namespace probe_test {
 namespace {

@@ -2,12 +2,12 @@
 // $8000 and the unlock values, CHR RAM keeps its bytes, the board is put
 // back, the JSON has exactly its fields, and writes below $8000 happen only
 // when allowed and never reach $6000-$7FFF.
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
-#include "cartridge_probe_request.h"
-#include "commands.h"
-#include "device_ops.h"
-#include "volume.h"
+#include "requests/cartridge_probe_request.h"
+#include "device/commands.h"
+#include "device/device_ops.h"
+#include "device/volume.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -6,11 +6,11 @@
 // KESTREL_PROBE_ROWS=FILE appends the rows the probe gave, in the table's
 // form, so that the table can be brought up to date after a change.
 #include "probe_doc.h"
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
-#include "cartridge_probe_request.h"
+#include "requests/cartridge_probe_request.h"
 
-#include "board.h"
+#include "sim/board.h"
 
 #include <gtest/gtest.h>
 

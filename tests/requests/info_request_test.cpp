@@ -1,16 +1,16 @@
 // The "Info" request end to end: the main tab's button, the device link and a
 // simulated device with a synthetic cartridge, and a user catalogue that
 // knows (or does not know) that cartridge.
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
-#include "cartridge_info_request.h"
-#include "catalogue.h"
-#include "crc32.h"
-#include "device_lock.h"
+#include "requests/cartridge_info_request.h"
+#include "catalog/catalogue.h"
+#include "catalog/crc32.h"
+#include "device/device_lock.h"
 #include "ui/main_tab.h"
 #include "ui/console.h"
 #include "ui/settings.h"
-#include "user_catalogue.h"
+#include "catalog/user_catalogue.h"
 
 #include <QComboBox>
 #include <QProcess>
@@ -24,7 +24,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "stream_contents.h"
+#include "tests/support/stream_contents.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The check boxes below the settings panel ("Verify", "NES 2.0 header"):
 // what a dump does with each of them, run against a simulated device, and
 // the check lines that come after every dump.
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
-#include "cartridge_job_request.h"
+#include "requests/cartridge_job_request.h"
 #include "ui/console.h"
 #include "ui/main_tab.h"
 #include "ui/settings.h"
-#include "user_catalogue.h"
+#include "catalog/user_catalogue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +24,7 @@
 #include <fstream>
 #include <vector>
 
-#include "stream_contents.h"
+#include "tests/support/stream_contents.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // main tab's buttons: their checks, their file choosers (stubbed here), the
 // job they hand to the job thread, and the jobs themselves run against a
 // simulated device with the mapper scripts that lie beside this executable.
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
-#include "crc32.h"
-#include "device_lock.h"
-#include "user_catalogue.h"
+#include "catalog/crc32.h"
+#include "device/device_lock.h"
+#include "catalog/user_catalogue.h"
 #include "ui/console.h"
 #include "ui/main_tab.h"
 #include "ui/settings.h"
@@ -30,7 +30,7 @@
 #include <ostream>
 #include <vector>
 
-#include "stream_contents.h"
+#include "tests/support/stream_contents.h"
 
 // Readable failure messages for console lines and paths (found by argument
 // lookup, so it lives in QString's namespace).

@@ -1,12 +1,12 @@
 // "Info" on boards that power on in a bank other than their last: one safe
 // write of $FF in $8000-$FFFF shows the last bank, whose key the catalogue
 // knows, and nothing below $8000 is ever written.
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
-#include "cartridge_info_request.h"
-#include "catalogue.h"
-#include "crc32.h"
-#include "user_catalogue.h"
+#include "requests/cartridge_info_request.h"
+#include "catalog/catalogue.h"
+#include "catalog/crc32.h"
+#include "catalog/user_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "stream_contents.h"
+#include "tests/support/stream_contents.h"
 
 namespace {
 

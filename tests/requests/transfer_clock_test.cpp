@@ -1,6 +1,6 @@
 // The rate and time left of a transfer, from reports at given instants: the
 // clock is handed the time, so nothing here waits or measures.
-#include "transfer_clock.h"
+#include "requests/transfer_clock.h"
 
 #include <gtest/gtest.h>
 

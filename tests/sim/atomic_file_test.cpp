@@ -1,6 +1,6 @@
 // The simulator's .sav, stats and make-cart files: renamed into place only
 // over a regular file or a new name, never over a device node or a pipe.
-#include "atomic_file.h"
+#include "sim/atomic_file.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "stream_contents.h"
+#include "tests/support/stream_contents.h"
 
 namespace sim {
 namespace {

@@ -1,16 +1,16 @@
 // The device link's own code against a mounted simulator: discovery, the
 // version, a memory window, a whole flash job's device traffic, and every
 // command the host builds, as the device expects its sectors.
-#include "cipher.h"
-#include "commands.h"
-#include "simulated_device.h"
-#include "volume.h"
+#include "device/cipher.h"
+#include "device/commands.h"
+#include "tests/support/simulated_device.h"
+#include "device/volume.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "stream_contents.h"
+#include "tests/support/stream_contents.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The device model driven with byte batches: sector checks, the cartridge
 // bus commands, the flash contract and the contents of the two read files.
-#include "cipher.h"
-#include "device_model.h"
+#include "device/cipher.h"
+#include "sim/device_model.h"
 #include "sim_test_support.h"
-#include "volume.h"
+#include "device/volume.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Fault switches and the volume's file operations, without a mount.
-#include "device_volume.h"
-#include "fault_switches.h"
+#include "sim/device_volume.h"
+#include "sim/fault_switches.h"
 #include "sim_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,16 +1,16 @@
 // The firmware update as the host runs it, every exchange through the device
 // link's own commands against a mounted simulator: each way the update can
 // end must be reachable with the simulator's options and fault switches.
-#include "commands.h"
-#include "simulated_device.h"
-#include "volume.h"
+#include "device/commands.h"
+#include "tests/support/simulated_device.h"
+#include "device/volume.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <fstream>
 
-#include "stream_contents.h"
+#include "tests/support/stream_contents.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The firmware update seen from the device: mode word, restart into the boot
 // loader, the update key, erase, program and the block checksums.
-#include "device_model.h"
+#include "sim/device_model.h"
 #include "sim_test_support.h"
-#include "test_firmware.h"
+#include "sim/test_firmware.h"
 
 #include <gtest/gtest.h>
 

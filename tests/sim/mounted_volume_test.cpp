@@ -1,7 +1,7 @@
 // The FUSE volume as the host meets it: direct reads at any buffer address,
 // whole batches written in one go, the mount's life cycle, save RAM kept in
 // the .sav file, and fault switches as the host's system calls see them.
-#include "simulated_device.h"
+#include "tests/support/simulated_device.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -17,8 +17,8 @@
 #include <thread>
 #include <unistd.h>
 
-#include "volume.h"
-#include "stream_contents.h"
+#include "device/volume.h"
+#include "tests/support/stream_contents.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "sim_test_support.h"
 
-#include "volume.h"
+#include "device/volume.h"
 
 #include <algorithm>
 #include <sstream>

@@ -2,7 +2,7 @@
 // frames them, and a board that records every bus cycle it sees.
 #pragma once
 
-#include "board.h"
+#include "sim/board.h"
 
 #include <array>
 #include <cstdint>

@@ -14,7 +14,7 @@
 
 #include "app/build_date.h"
 #include "app/end_requests.h"
-#include "cartridge_job_request.h"
+#include "requests/cartridge_job_request.h"
 #include "ui/console.h"
 #include "app/tab_dialog.h"
 #include "layout_items.h"

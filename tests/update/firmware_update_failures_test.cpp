@@ -2,11 +2,11 @@
 // mounted simulated device, one fault at a time at the steps where an update
 // can go wrong: what it reports, and what the device then runs. The waits are
 // shortened; the simulator restarts and erases at once.
-#include "firmware_update.h"
-#include "commands.h"
-#include "simulated_device.h"
-#include "volume.h"
-#include "stream_contents.h"
+#include "device/firmware_update.h"
+#include "device/commands.h"
+#include "tests/support/simulated_device.h"
+#include "device/volume.h"
+#include "tests/support/stream_contents.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "update_test_support.h"
 
-#include "commands.h"
-#include "firmware_image_check.h"
-#include "volume.h"
+#include "device/commands.h"
+#include "device/firmware_image_check.h"
+#include "device/volume.h"
 
 #include <QObject>
 
@@ -11,7 +11,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "stream_contents.h"
+#include "tests/support/stream_contents.h"
 
 namespace update_test {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "jobs/update_thread.h"
-#include "simulated_device.h"
-#include "stream_contents.h"
+#include "tests/support/simulated_device.h"
+#include "tests/support/stream_contents.h"
 
 #include <QStringList>
 

@@ -4,11 +4,11 @@
 // image, which must be as stored after every run.
 #include "update_test_support.h"
 
-#include "device_lock.h"
-#include "firmware_image_check.h"
+#include "device/device_lock.h"
+#include "device/firmware_image_check.h"
 #include "jobs/famicom_thread.h"
 
-#include "cartridge_info_request.h"
+#include "requests/cartridge_info_request.h"
 
 #include <QSemaphore>
 

@@ -2,12 +2,12 @@
 // the 8-bit code page cannot hold, and checksums past what zlib's 32-bit
 // lengths reach. The tests that both builds share run beside these
 // (tests/catalog, CMakeLists.txt here).
-#include "cartridge_tsv.h"
-#include "crc32.h"
-#include "file_names.h"
-#include "ines_row.h"
-#include "temp_dir.h"
-#include "user_catalogue.h"
+#include "catalog/cartridge_tsv.h"
+#include "catalog/crc32.h"
+#include "catalog/file_names.h"
+#include "catalog/ines_row.h"
+#include "tests/device/temp_dir.h"
+#include "catalog/user_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // What only the Win32 transfers can show: unbuffered reads into buffers of
 // any address, that no read is served from an earlier one, and the Win32
 // replacement of a job's output file.
-#include "output_file.h"
-#include "temp_dir.h"
-#include "volume.h"
+#include "device/output_file.h"
+#include "tests/device/temp_dir.h"
+#include "device/volume.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The device lock on Windows: one holder per volume, whichever folder or
 // spelling names it, because the lock is named after the volume's serial
 // number; and free again as soon as its holder lets go.
-#include "temp_dir.h"
-#include "volume_lock.h"
+#include "tests/device/temp_dir.h"
+#include "device/volume_lock.h"
 
 #include <gtest/gtest.h>
 

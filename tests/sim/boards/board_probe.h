@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "board.h"
-#include "cart_file.h"
-#include "synthetic_cart.h"
+#include "sim/board.h"
+#include "sim/boards/cart_file.h"
+#include "sim/boards/synthetic_cart.h"
 
 namespace sim::test {
 

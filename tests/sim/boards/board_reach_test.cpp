@@ -4,7 +4,7 @@
 // no bank, so that a dump of it "succeeded" with the wrong bytes.
 #include <gtest/gtest.h>
 
-#include "board.h"
+#include "sim/board.h"
 
 namespace sim::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "flash_chip.h"
+#include "sim/boards/flash_chip.h"
 
 namespace sim {
 namespace {
