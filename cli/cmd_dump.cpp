@@ -14,7 +14,11 @@
 // (--plain-header: from the options alone). After a dump its checksums are
 // looked up in the row, the --dat files and the user's own DAT files.
 #include "cli_command.h"
+#include "device_report.h"
 #include "job_options.h"
+
+#include "requests/cartridge_job_request.h"
+#include "job_runner.h"
 
 #include "requests/cartridge_info_request.h"
 #include "requests/cartridge_probe_request.h"

@@ -11,6 +11,9 @@
 #include "cli_command.h"
 #include "job_options.h"
 
+#include "requests/cartridge_job_request.h"
+#include "job_runner.h"
+
 #include <QFile>
 
 #include "files/qt_input_file.h"

@@ -6,6 +6,7 @@
 // instead, whatever the outcome; the exit status is the same.
 #include "cli_command.h"
 #include "command_line.h"
+#include "device_report.h"
 #include "job_options.h"
 
 #include "requests/cartridge_info_request.h"

@@ -6,6 +6,7 @@
 // stderr; it was found all the same, so the status stays 0 and a script
 // (scripts/run) still sees a device that the window can update.
 #include "cli_command.h"
+#include "device_report.h"
 #include "job_options.h"
 
 #include "device/commands.h"

@@ -5,6 +5,7 @@
 // each, and whether the board was put back as it was found.
 #include "cli_command.h"
 #include "command_line.h"
+#include "device_report.h"
 #include "job_options.h"
 
 #include "requests/cartridge_probe_request.h"

@@ -8,6 +8,8 @@
 #include "command_line.h"
 #include "job_options.h"
 
+#include "requests/cartridge_job_request.h"
+
 #include "requests/mapper_script_list.h"
 
 #include <QFileInfo>

@@ -9,6 +9,7 @@
 // is damaged by its own table, 3 when there is no device.
 #include "cli_command.h"
 #include "command_line.h"
+#include "device_report.h"
 #include "job_options.h"
 #include "system_console.h"
 #include "terminal_report.h"

@@ -1,24 +1,13 @@
 #include "job_options.h"
+
 #include "command_line.h"
-#include "terminal_report.h"
-#include "system_console.h"
-#include "termination.h"
+#include "exit_status.h"
 
-#include "jobs/script_sizes.h"
+#include "requests/cartridge_job_request.h"
 
-#include "device/volume.h"
-#include "device/volume_choice.h"
-
-#include <QCoreApplication>
 #include <QFileInfo>
 
-#include "requests/job_files_check.h"
-
-#include <algorithm>
-#include <atomic>
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -64,78 +53,6 @@ bool parseSubmapper(const QString& text, int& submapper)
 
 }  // namespace
 
-void reportNoDevice(const char* command)
-{
-    std::fprintf(stderr, "%s\n",
-                 local(QCoreApplication::translate("MainTab", "Can not found Cartlink.")).constData());
-    std::fprintf(stderr, "kestrel-cli %s: no %s found on:\n", command, kDriverFile);
-    if (!restricted_device_root().empty()) {
-        // The user named the device; nothing else was looked at.
-        std::fprintf(stderr, "  --device %s\n", restricted_device_root().c_str());
-        std::fprintf(stderr,
-                     "Check that the Cartlink is plugged in and that %s is where its volume is mounted.\n",
-                     restricted_device_root().c_str());
-        return;
-    }
-    const char* named = std::getenv("KESTREL_DEVICE_ROOT");
-    if (named == nullptr || *named == '\0') {
-        std::fprintf(stderr, "  KESTREL_DEVICE_ROOT: not set\n");
-    } else {
-        std::fprintf(stderr, "  KESTREL_DEVICE_ROOT=%s:\n", named);
-        for (const VolumeCandidate& c : environment_candidates())
-            std::fprintf(stderr, "    %s\n", c.root.c_str());
-    }
-    // The same rule as the search: only removable volumes are tried, and on
-    // Windows none below the start letter.
-    const char first = start_letter("NES");
-    int tried = 0;
-    for (const VolumeCandidate& c : system_candidates()) {
-        if (!c.removable || (c.letter != 0 && c.letter < first))
-            continue;
-        if (tried++ == 0)
-            std::fprintf(stderr, "  mounted removable volumes:\n");
-        std::fprintf(stderr, "    %s\n", c.root.c_str());
-    }
-    if (tried == 0)
-        std::fprintf(stderr, "  mounted removable volumes: none\n");
-    std::fprintf(stderr,
-                 "Plug the Cartlink in and wait until its volume is mounted, or name the folder where it "
-                 "is mounted: KESTREL_DEVICE_ROOT=/path/to/volume kestrel-cli %s ...\n",
-                 command);
-}
-
-bool deviceFound(const char* command)
-{
-    if (find_device("NES"))
-        return true;
-    reportNoDevice(command);
-    return false;
-}
-
-int printCartridgeInfo(const char* command, const CartridgeInfo& info)
-{
-    if (info.status == CartridgeInfo::Status::NoDevice) {
-        reportNoDevice(command);
-        return kExitNoDevice;
-    }
-    FILE* out = info.status == CartridgeInfo::Status::Found ? stdout : stderr;
-    for (QString line : cartridgeInfoLines(info)) {
-        // The first line starts with a Windows line break meant for the
-        // console view; a terminal only needs the newline.
-        line.remove(QLatin1Char('\r'));
-        std::fprintf(out, "%s\n", local(line).constData());
-    }
-    std::fflush(out);
-    switch (info.status) {
-    case CartridgeInfo::Status::Found:
-        return kExitSuccess;
-    case CartridgeInfo::Status::Unknown:
-        return kExitNotInCatalogue;
-    default:
-        return kExitJobFailed;
-    }
-}
-
 int usageError(const char* command, const char* usage, const QString& message)
 {
     std::fprintf(stderr, "kestrel-cli %s: %s\nusage: kestrel-cli %s %s\n", command,
@@ -146,7 +63,8 @@ int usageError(const char* command, const char* usage, const QString& message)
 bool parseSwitchesOnly(const char* command, const char* usage, CommandLine& line, const QStringList& args)
 {
     if (!line.parse(args)) {
-        usageError(command, usage, QStringLiteral("unknown option '") + line.offending() + QStringLiteral("'"));
+        usageError(command, usage,
+                   QStringLiteral("unknown option '") + line.offending() + QStringLiteral("'"));
         return false;
     }
     if (!line.positional().isEmpty()) {
@@ -325,155 +243,4 @@ QString scriptPathFor(const JobOptions& options, int mapper)
 {
     const QString folder = options.scriptFolder.isEmpty() ? mapperScriptFolder() : options.scriptFolder;
     return mapperScriptPath(folder, mapper);
-}
-
-namespace {
-
-// The job thread that Ctrl-C reaches. Only atomic loads and stores happen in
-// the handler.
-std::atomic<FamicomThread*> interruptible{nullptr};
-
-// The first Ctrl-C asks the job to stop at its next device operation or
-// script instruction; a second one, while that request is still pending,
-// ends the program at once.
-void onInterrupt(int signal)
-{
-    keepHandling(signal, onInterrupt);
-    FamicomThread* job = interruptible.load();
-    if (job == nullptr || job->cancelRequested.load()) {
-        endOnSignalAfterBatch(SIGINT);
-        return;
-    }
-    job->cancelRequested = true;
-    static const char note[] =
-        "\nkestrel-cli: stopping the job at its next step. Press Ctrl-C again to stop at "
-        "once.\n";
-    writeToStandardErrorNow(note, sizeof note - 1);
-}
-
-}  // namespace
-
-namespace {
-
-const char* commandOf(JobKind kind)
-{
-    switch (kind) {
-    case JobKind::DumpRom:
-        return "dump";
-    case JobKind::ReadRam:
-        return "read-ram";
-    case JobKind::WriteRam:
-        return "write-ram";
-    case JobKind::FlashRom:
-        return "flash";
-    }
-    return "job";
-}
-
-// Sizes that the script says its board never has are a mistake of the
-// command's, told in one line before the device is looked for. A script
-// whose declaration is broken cannot run at all.
-int refusedSizes(const CartridgeJob& job)
-{
-    if (job.kind == JobKind::FlashRom)
-        return kExitSuccess;
-    ScriptSizes sizes;
-    QString reason;
-    if (!read_script_sizes(job.scriptPath, sizes, reason, job.submapper)) {
-        std::fprintf(stderr, "kestrel-cli %s: %s\n", commandOf(job.kind), local(reason).constData());
-        return kExitJobFailed;
-    }
-    const QString refusal =
-        job.kind == JobKind::DumpRom
-            ? dump_size_refusal(sizes, job.mapper, job.prgSize, job.chrSize, job.submapper)
-            : ram_size_refusal(sizes, job.mapper, job.ramSize, job.submapper);
-    if (refusal.isEmpty())
-        return kExitSuccess;
-    std::fprintf(stderr, "kestrel-cli %s: %s\n", commandOf(job.kind), local(refusal).constData());
-    return kExitUsage;
-}
-
-// The result line, a hint where the user can get past a refusal, and the
-// exit status: all from how the run ended.
-int reportOutcome(TerminalReport& report, JobOutcome outcome)
-{
-    if (succeeded(outcome))
-        report.line(QCoreApplication::translate("MainTab", ">Success!"));
-    else
-        report.errorLine(QCoreApplication::translate("MainTab", ">Operation failure."));
-    switch (outcome) {
-    case JobOutcome::Succeeded:
-        return kExitSuccess;
-    case JobOutcome::Interrupted:
-        return kExitInterrupted;
-    case JobOutcome::DeviceNotFound:
-        return kExitNoDevice;
-    case JobOutcome::UnknownChipRefused:
-        std::fprintf(stderr, "kestrel-cli flash: nothing was erased; if you know that the cartridge is "
-                             "rewritable, give --force to flash it all the same\n");
-        return kExitJobFailed;
-    case JobOutcome::BankLatchModeMissing:
-        std::fprintf(stderr, "kestrel-cli flash: nothing was erased; this firmware cannot program this "
-                             "board itself: give --slow-flash to program it through plain CPU writes, which "
-                             "takes far longer\n");
-        return kExitJobFailed;
-    case JobOutcome::Failed:
-        break;
-    }
-    return kExitJobFailed;
-}
-
-}  // namespace
-
-int runJobInTerminal(const CartridgeJob& job, const QStringList& datFiles, const QStringList& afterStart)
-{
-    const QString clash = jobOutputClash(job, datFiles);
-    if (!clash.isEmpty()) {
-        std::fprintf(stderr, "kestrel-cli %s: %s\n", commandOf(job.kind), local(clash).constData());
-        return kExitUsage;
-    }
-    if (!QFileInfo::exists(job.scriptPath)) {
-        std::fprintf(stderr, "%s\n%s\n",
-                     local(QCoreApplication::translate("MainTab", "Not exists script file :")).constData(),
-                     local(job.scriptPath).constData());
-        return kExitJobFailed;
-    }
-    const QString unreadable = jobInputProblem(job);
-    if (!unreadable.isEmpty()) {
-        std::fprintf(stderr, "kestrel-cli %s: %s\n", commandOf(job.kind), local(unreadable).constData());
-        return kExitJobFailed;
-    }
-    if (const int refused = refusedSizes(job))
-        return refused;
-    if (!deviceFound(commandOf(job.kind)))
-        return kExitNoDevice;
-    FamicomThread thread;
-    thread.cancelIsCtrlC = true;
-    TerminalReport report(TerminalReport::Progress::KibBarOnTerminal);
-    // As showWorkerIn, but the job's reasons for failing go where errors go;
-    // its progress lines and results stay on stdout.
-    QObject::connect(
-        &thread, &FamicomThread::set_progress, &thread,
-        [&report](int done, int total) { report.progress(done, total); }, Qt::DirectConnection);
-    QObject::connect(
-        &thread, &FamicomThread::log, &thread,
-        [&report, &thread](const QString& text) {
-            if (thread.failureLine())
-                report.errorLine(text);
-            else
-                report.line(text);
-        },
-        Qt::DirectConnection);
-
-    report.line(jobStartLine(job.kind, job.filePath));
-    for (const QString& line : afterStart)
-        report.line(line);
-    interruptible = &thread;
-    auto previous = std::signal(SIGINT, onInterrupt);
-    startJob(thread, job);
-    thread.wait();
-    std::signal(SIGINT, previous);
-    interruptible = nullptr;
-    report.finish();
-    return reportOutcome(report, thread.outcome());
 }

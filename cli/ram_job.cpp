@@ -1,6 +1,10 @@
 #include "ram_job.h"
 
+#include "device_report.h"
 #include "job_options.h"
+
+#include "requests/cartridge_job_request.h"
+#include "job_runner.h"
 
 #include "catalog/catalogue.h"
 #include "requests/catalogue_header.h"
