@@ -17,6 +17,7 @@
 #include "device_report.h"
 #include "job_options.h"
 
+#include "requests/cartridge_job_builders.h"
 #include "requests/cartridge_job_request.h"
 #include "job_runner.h"
 
@@ -196,21 +197,18 @@ QString headerOptionsMistake(const JobOptions& options)
     return {};
 }
 
-// A row with battery RAM gives the header its battery and, for NES 2.0,
-// the size of that RAM, unless the options say otherwise.
-Nes2Extras nes2Extras(const JobOptions& options, const CartridgeRecord* row)
+// The options as the dump job takes them; what they leave open comes from
+// the row (or the probe) by now.
+DumpChoices dumpChoices(const JobOptions& options)
 {
-    Nes2Extras extras;
-    int32_t ram = options.ramSize > 0 ? static_cast<int32_t>(options.ramSize) : 0;
-    bool battery = options.battery;
-    if (row != nullptr && !options.plainHeader && row->battery != 0) {
-        battery = true;
-        if (ram == 0)
-            ram = saveRamSize(*row);
-    }
-    extras.battery = battery;
-    (battery ? extras.prgNvramSize : extras.prgRamSize) = ram;
-    return extras;
+    DumpChoices choices;
+    static_cast<JobChoices&>(choices) = jobChoices(options);
+    choices.nes2Header = options.nes2;
+    choices.plainHeader = options.plainHeader;
+    choices.saveRam = static_cast<int32_t>(options.ramSize);
+    choices.saveRamBattery = options.battery;
+    choices.battery = options.battery;
+    return choices;
 }
 
 void printCheckLines(const JobOptions& options, const CartridgeRecord* row)
@@ -254,11 +252,9 @@ int run(const QStringList& args)
          loadUserCatalogue(QCoreApplication::applicationDirPath().toStdString()))
         std::fprintf(stderr, "%s\n", formatCatalogueProblem(problem).c_str());
     // Before "Info" reaches the device: a dump over one of its DAT files
-    // would destroy the file that was to check it.
-    CartridgeJob early;
-    early.kind = JobKind::DumpRom;
-    early.filePath = options.file;
-    const QString clash = jobOutputClash(early, options.datFiles);
+    // would destroy the file that was to check it. (Without --mapper the
+    // script is not known yet: the job checks it again.)
+    const QString clash = jobOutputClash(dumpJob(dumpChoices(options), nullptr), options.datFiles);
     if (!clash.isEmpty()) {
         std::fprintf(stderr, "kestrel-cli %s: %s\n", kName, clash.toLocal8Bit().constData());
         return kExitUsage;
@@ -276,21 +272,7 @@ int run(const QStringList& args)
     }
     const CartridgeRecord* taken = row ? &*row : nullptr;
 
-    CartridgeJob job;
-    job.kind = JobKind::DumpRom;
-    job.filePath = options.file;
-    job.scriptPath = scriptPathFor(options, options.mapper);
-    job.mapper = options.mapper;
-    job.submapper = options.submapper < 0 ? 0 : options.submapper;
-    job.prgSize = static_cast<int32_t>(options.prgSize);
-    job.chrSize = static_cast<int32_t>(options.chrSize);
-    job.mirroring = options.mirroring < 0 ? 0 : options.mirroring;
-    job.oldAdapter = options.oldAdapter;
-    job.verify = options.verify;
-    job.scriptTrace = options.verbose;
-    job.nes2Header = options.nes2;
-    job.nes2Extras = nes2Extras(options, taken);
-    chooseDumpHeader(job, taken, options.plainHeader);
+    const CartridgeJob job = dumpJob(dumpChoices(options), taken);
     const int status =
         runJobInTerminal(job, options.datFiles, taken ? dumpSettingsLines(job) : QStringList());
     if (status == kExitSuccess)

@@ -10,9 +10,9 @@
 // lacks the bank latch mode (the window asks instead).
 #include "cli_command.h"
 #include "job_options.h"
-
-#include "requests/cartridge_job_request.h"
 #include "job_runner.h"
+
+#include "requests/cartridge_job_builders.h"
 
 #include <QFile>
 
@@ -44,8 +44,13 @@ int run(const QStringList& args)
         return kExitJobFailed;
     }
     image.close();
-    const int fromHeader = flashFileMapper(options.file);
-    if (fromHeader < 0) {
+    // The mapper comes from the file's header alone.
+    FlashChoices choices;
+    static_cast<JobChoices&>(choices) = jobChoices(options);
+    choices.unknownChip = options.force;
+    choices.slowFlash = options.slowFlash;
+    const CartridgeJob job = flashJob(choices);
+    if (job.mapper < 0) {
         std::fprintf(
             stderr,
             "kestrel-cli flash: %s is not an iNES image (no \"NES\\x1A\" header), so its PRG and CHR "
@@ -53,16 +58,6 @@ int run(const QStringList& args)
             options.file.toLocal8Bit().constData());
         return kExitJobFailed;
     }
-    CartridgeJob job;
-    job.kind = JobKind::FlashRom;
-    job.filePath = options.file;
-    job.mapper = fromHeader;
-    job.scriptPath = scriptPathFor(options, job.mapper);
-    job.oldAdapter = options.oldAdapter;
-    job.verify = options.verify;
-    job.scriptTrace = options.verbose;
-    job.flashUnknownChip = options.force;
-    job.slowFlash = options.slowFlash;
     return runJobInTerminal(job);
 }
 

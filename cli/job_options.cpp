@@ -3,10 +3,9 @@
 #include "command_line.h"
 #include "exit_status.h"
 
-#include "requests/cartridge_job_request.h"
-
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -239,8 +238,18 @@ bool parseJobOptions(const char* command, const char* usage, const JobOptionSet&
     return false;
 }
 
-QString scriptPathFor(const JobOptions& options, int mapper)
+JobChoices jobChoices(const JobOptions& options)
 {
-    const QString folder = options.scriptFolder.isEmpty() ? mapperScriptFolder() : options.scriptFolder;
-    return mapperScriptPath(folder, mapper);
+    JobChoices choices;
+    choices.file = options.file;
+    choices.scriptFolder = options.scriptFolder;
+    choices.mapper = options.mapper;
+    choices.submapper = std::max(options.submapper, 0);
+    choices.prgSize = static_cast<int32_t>(std::max<int64_t>(options.prgSize, 0));
+    choices.chrSize = static_cast<int32_t>(std::max<int64_t>(options.chrSize, 0));
+    choices.mirroring = std::max(options.mirroring, 0);
+    choices.oldAdapter = options.oldAdapter;
+    choices.verify = options.verify;
+    choices.scriptTrace = options.verbose;
+    return choices;
 }

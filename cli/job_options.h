@@ -5,6 +5,8 @@
 
 #include "exit_status.h"
 
+#include "requests/cartridge_job_builders.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -63,5 +65,6 @@ class CommandLine;
 // the usage), and the result is false.
 bool parseSwitchesOnly(const char* command, const char* usage, CommandLine& line, const QStringList& args);
 
-// The script the job will run: --scripts DIR or the program's own folder.
-QString scriptPathFor(const JobOptions& options, int mapper);
+// What the options choose for every job kind; what a command does not take
+// stays at none (mapper -1, sizes 0).
+JobChoices jobChoices(const JobOptions& options);

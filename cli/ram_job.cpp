@@ -3,6 +3,7 @@
 #include "device_report.h"
 #include "job_options.h"
 
+#include "requests/cartridge_job_builders.h"
 #include "requests/cartridge_job_request.h"
 #include "job_runner.h"
 
@@ -120,15 +121,9 @@ int runRamJob(const char* command, const char* usage, JobKind kind, const QStrin
     if (kind == JobKind::WriteRam && !options.force && !saveFileFits(command, options))
         return kExitJobFailed;
 
-    CartridgeJob job;
-    job.kind = kind;
-    job.filePath = options.file;
-    job.scriptPath = scriptPathFor(options, options.mapper);
-    job.mapper = options.mapper;
-    job.submapper = options.submapper < 0 ? 0 : options.submapper;
-    job.ramSize = static_cast<int32_t>(options.ramSize);
-    job.oldAdapter = options.oldAdapter;
-    job.verify = options.verify;
-    job.scriptTrace = options.verbose;
+    RamChoices choices;
+    static_cast<JobChoices&>(choices) = jobChoices(options);
+    choices.ramSize = static_cast<int32_t>(options.ramSize);
+    const CartridgeJob job = ramJob(kind, choices);
     return runJobInTerminal(job, {}, {saveSettingsLine(job)});
 }

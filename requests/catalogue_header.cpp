@@ -72,17 +72,6 @@ bool catalogueReferenceHeader(const std::uint8_t* rom, std::int32_t prgSize, std
     return true;
 }
 
-void chooseDumpHeader(CartridgeJob& job, const CartridgeRecord* row, bool plainHeader)
-{
-    if (plainHeader) {
-        job.referenceHeader = nullptr;
-        return;
-    }
-    job.referenceHeader = catalogueReferenceHeader;
-    if (row != nullptr && row->battery != 0)
-        job.nes2Extras.battery = true;
-}
-
 std::int32_t saveRamSize(const CartridgeRecord& row)
 {
     if (row.battery == 0)

@@ -1,10 +1,9 @@
 // What the catalogue row of a cartridge adds to its dump and its save: the
-// reference dump's header once the whole image is known, the battery bit,
-// and the size of the battery RAM.
+// reference dump's header once the whole image is known, and the size of
+// the battery RAM.
 #pragma once
 
 #include "catalog/cartridge_record.h"
-#include "jobs/cartridge_job.h"
 
 #include <QByteArray>
 #include <QString>
@@ -28,12 +27,6 @@ WholeRomMatch matchWholeRom(std::uint32_t romCrc, std::int32_t prgSize, std::int
 // rows of the image disagree on it, false with a line saying so.
 bool catalogueReferenceHeader(const std::uint8_t* rom, std::int32_t prgSize, std::int32_t chrSize,
                               std::uint8_t* header, QString& note);
-
-// Sets up a dump's header. Unless `plainHeader`: the reference header once
-// the whole image is identified, and the battery bit when `row` (the row the
-// job was taken from, may be null) has battery RAM. With `plainHeader` the
-// header is made from the job's fields alone, as the user set them.
-void chooseDumpHeader(CartridgeJob& job, const CartridgeRecord* row, bool plainHeader);
 
 // The bytes of battery RAM the row's board keeps: the NVRAM size of its
 // NES 2.0 header, else its PRG-RAM size, else the usual 8 KiB; 0 when the

@@ -13,6 +13,7 @@
 #include "catalog/cartridge_record.h"
 
 #include "requests/board_probe.h"
+#include "requests/cartridge_job_builders.h"
 #include "jobs/famicom_thread.h"
 #include "requests/transfer_clock.h"
 #include "ui/window_memory.h"
@@ -115,11 +116,14 @@ private:
 
     // Steps shared by the job requests; each check that fails has already
     // told the user why in the console.
-    bool findMapperScript(QString& scriptPath);
+    bool findMapperScript();
     bool ramSizeChosen();
     // Asks before a file larger than the save RAM is written into it.
     bool saveFileAccepted(const QString& file);
-    void startCartridgeJob(JobKind kind, const QString& scriptPath, const QString& filePath);
+    // The job the panel and the checks below it describe, for `file`.
+    JobChoices panelChoices(const QString& file);
+    CartridgeJob panelJob(JobKind kind, const QString& file);
+    void startCartridgeJob(const CartridgeJob& job);
     void runJob(const CartridgeJob& job);
     // After a flash that stopped at a chip that did not identify itself:
     // asks whether to flash it all the same, and if so runs it again.

@@ -4,6 +4,7 @@
 #include "ui/main_tab.h"
 
 #include "requests/cartridge_info_request.h"
+#include "requests/cartridge_job_builders.h"
 #include "requests/cartridge_job_request.h"
 #include "requests/cartridge_probe_request.h"
 #include "requests/probed_dump_check.h"
@@ -178,9 +179,9 @@ QString MainTab::suggestedFile(const char* extension) const
 
 // The script is looked up where kestrel-cli looks for it, so that the window
 // and the command line never disagree about which scripts exist.
-bool MainTab::findMapperScript(QString& scriptPath)
+bool MainTab::findMapperScript()
 {
-    scriptPath = mapperScriptPath(mapperScriptFolder(), settings->getMmcType());
+    const QString scriptPath = jobScriptPath({}, settings->getMmcType());
     if (QFile::exists(scriptPath))
         return true;
     info(tr("Not exists script file :"));
@@ -198,29 +199,49 @@ bool MainTab::ramSizeChosen()
     return false;
 }
 
-void MainTab::startCartridgeJob(JobKind kind, const QString& scriptPath, const QString& filePath)
+JobChoices MainTab::panelChoices(const QString& file)
 {
-    CartridgeJob job;
-    job.kind = kind;
-    job.filePath = filePath;
-    job.scriptPath = scriptPath;
-    job.mapper = settings->getMmcType();
-    // A flash takes its board from the file's header, as its sizes.
-    job.submapper = kind == JobKind::FlashRom ? 0 : submapperBox->value();
-    job.prgSize = settings->getPrgSize();
-    job.chrSize = settings->getChrSize();
-    // A ROM job has no business with the battery RAM, whatever the panel shows.
-    const bool ramJob = kind == JobKind::ReadRam || kind == JobKind::WriteRam;
-    job.ramSize = ramJob ? settings->getRamSize() : 0;
-    job.mirroring = settings->getMirror();
-    job.oldAdapter = settings->getCheckType();
-    job.verify = verifyCheck->isChecked() && kind != JobKind::WriteRam;
-    job.nes2Header = kind == JobKind::DumpRom && nes2Check->isChecked();
-    // The panel's RAM is the save RAM that "Read RAM" reads: battery-backed.
-    // A plain header marks it only where NES 2.0 is asked to record it.
-    const bool plain = plainHeaderCheck->isChecked();
-    job.nes2Extras.prgNvramSize = settings->getRamSize();
-    job.nes2Extras.battery = settings->getRamSize() != 0 && (!plain || job.nes2Header);
+    JobChoices choices;
+    choices.file = file;
+    choices.mapper = settings->getMmcType();
+    choices.submapper = submapperBox->value();
+    choices.prgSize = settings->getPrgSize();
+    choices.chrSize = settings->getChrSize();
+    choices.mirroring = settings->getMirror();
+    choices.oldAdapter = settings->getCheckType();
+    choices.verify = verifyCheck->isChecked();
+    return choices;
+}
+
+CartridgeJob MainTab::panelJob(JobKind kind, const QString& file)
+{
+    const JobChoices common = panelChoices(file);
+    if (kind == JobKind::DumpRom) {
+        DumpChoices dump;
+        static_cast<JobChoices&>(dump) = common;
+        dump.nes2Header = nes2Check->isChecked();
+        dump.plainHeader = plainHeaderCheck->isChecked();
+        // The panel's RAM is the save RAM that "Read RAM" reads: battery-
+        // backed. A plain header marks it only where NES 2.0 is asked to
+        // record it.
+        dump.saveRam = settings->getRamSize();
+        dump.saveRamBattery = true;
+        dump.battery = dump.saveRam != 0 && (!dump.plainHeader || dump.nes2Header);
+        return dumpJob(dump, rowOfSettings());
+    }
+    if (kind == JobKind::FlashRom) {
+        FlashChoices flash;
+        static_cast<JobChoices&>(flash) = common;
+        return flashJob(flash);
+    }
+    RamChoices ram;
+    static_cast<JobChoices&>(ram) = common;
+    ram.ramSize = settings->getRamSize();
+    return ramJob(kind, ram);
+}
+
+void MainTab::startCartridgeJob(const CartridgeJob& job)
+{
     // Refused before the device is claimed: an input that could make the job
     // wait forever, or an output that would destroy one of its inputs.
     for (const QString& problem : {jobInputProblem(job), jobOutputClash(job, {})}) {
@@ -230,12 +251,11 @@ void MainTab::startCartridgeJob(JobKind kind, const QString& scriptPath, const Q
         console->appendSeparator();
         return;
     }
-    const CartridgeRecord* row = rowOfSettings();
-    if (kind == JobKind::DumpRom)
-        chooseDumpHeader(job, plain ? nullptr : row, plain);
-    dumpToCheck = kind == JobKind::DumpRom ? filePath : QString();
+    const bool dump = job.kind == JobKind::DumpRom;
+    dumpToCheck = dump ? job.filePath : QString();
     dumpRow.reset();
-    if (kind == JobKind::DumpRom && row != nullptr)
+    const CartridgeRecord* row = rowOfSettings();
+    if (dump && row != nullptr)
         dumpRow = *row;
     runJob(job);
 }
@@ -291,8 +311,7 @@ void MainTab::offerSlowFlash()
 
 void MainTab::push_read_rom()
 {
-    QString script;
-    if (!findMapperScript(script))
+    if (!findMapperScript())
         return;
     QString file =
         chooseSaveFile(this, tr("Read ROM to..."), suggestedFile(".nes"), tr("FC/NES Rom (*.nes)"));
@@ -301,13 +320,12 @@ void MainTab::push_read_rom()
     if (!hasExtension(file))
         file += QStringLiteral(".nes");
     memory.rememberFile(file);
-    startCartridgeJob(JobKind::DumpRom, script, file);
+    startCartridgeJob(panelJob(JobKind::DumpRom, file));
 }
 
 void MainTab::push_read_ram()
 {
-    QString script;
-    if (!findMapperScript(script) || !ramSizeChosen())
+    if (!findMapperScript() || !ramSizeChosen())
         return;
     QString file =
         chooseSaveFile(this, tr("Read SRAM to..."), suggestedFile(".sav"), tr("FC/NES Save (*.sav)"));
@@ -316,7 +334,7 @@ void MainTab::push_read_ram()
     if (!hasExtension(file))
         file += QStringLiteral(".sav");
     memory.rememberFile(file);
-    startCartridgeJob(JobKind::ReadRam, script, file);
+    startCartridgeJob(panelJob(JobKind::ReadRam, file));
 }
 
 // The file comes first: its header names the mapper, and with it the script.
@@ -333,16 +351,14 @@ void MainTab::push_write_flash()
     if (fileMapper >= 0) {
         settings->selectMapper(fileMapper);
     }
-    QString script;
-    if (!findMapperScript(script))
+    if (!findMapperScript())
         return;
-    startCartridgeJob(JobKind::FlashRom, script, file);
+    startCartridgeJob(panelJob(JobKind::FlashRom, file));
 }
 
 void MainTab::push_write_ram()
 {
-    QString script;
-    if (!findMapperScript(script) || !ramSizeChosen())
+    if (!findMapperScript() || !ramSizeChosen())
         return;
     const QString file =
         chooseOpenFile(this, tr("Get Save File."), memory.folder(), tr("FC/NES Save Files (*.sav)"));
@@ -351,7 +367,7 @@ void MainTab::push_write_ram()
     memory.rememberFile(file);
     if (!saveFileAccepted(file))
         return;
-    startCartridgeJob(JobKind::WriteRam, script, file);
+    startCartridgeJob(panelJob(JobKind::WriteRam, file));
 }
 
 // A file larger than the RAM is most likely not a save of this cartridge (a
