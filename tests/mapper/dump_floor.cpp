@@ -702,6 +702,26 @@ const std::vector<BoardFloor>& board_floors()
          {},
          Sizes{{1024, 0}, {64, 8}},
          nullptr},
+        // One write per 32 KiB PRG and 8 KiB CHR bank: the address holds
+        // the PRG bank and the chip, the CHR bank's high bits, the data its
+        // low bits.
+        {228, "Action 52: an address and data latch", latch(32 * K), latch(8 * K),
+         Sizes{{1536, 512}, {256, 128}}, nullptr},
+        {235,
+         "Golden Game multicart: an address latch",
+         latch(32 * K),
+         {},
+         Sizes{{2048, 0}, {1024, 0}},
+         nullptr},
+        // The vector reads force PRG A17 in $E000-$FFFF, which leaves three
+        // 8 KiB windows of one write each; four 2 KiB CHR registers of one
+        // write make 8 KiB a batch.
+        {246,
+         "G0151-1",
+         {8 * K, 1, 3, 0, 0, 0, 0, false},
+         {2 * K, 1, 4, 0, 0, 0, 0, false},
+         Sizes{{512, 512}, {128, 64}},
+         nullptr},
         {241, "BxROM with WRAM: a 32 KiB latch", latch(32 * K), {}, Sizes{{2048, 0}, {64, 8}}, nullptr},
         // The block ($8000) once per 64 KiB, then the page ($C000) reaches
         // 16 KiB per write below each block's fixed last page.
