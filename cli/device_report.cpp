@@ -23,6 +23,11 @@ void reportNoDevice(const char* command)
 {
     std::fprintf(stderr, "%s\n",
                  local(QCoreApplication::translate("MainTab", "Can not found Cartlink.")).constData());
+    reportWhereDeviceWasSought(command);
+}
+
+void reportWhereDeviceWasSought(const char* command)
+{
     std::fprintf(stderr, "kestrel-cli %s: no %s found on:\n", command, kDriverFile);
     if (!restricted_device_root().empty()) {
         // The user named the device; nothing else was looked at.

@@ -17,6 +17,8 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <mutex>
+#include <utility>
 
 namespace {
 
@@ -85,10 +87,67 @@ int refusedSizes(const CartridgeJob& job)
     return kExitUsage;
 }
 
+// The start line announces a job that has reached the device, so it waits
+// for the job's first line (the bar has its own line, and every run ends
+// with a full one): a job that finds no device prints nothing on stdout. The reasons for failing that come
+// before that wait with it, so that the terminal shows every line in its order. The job's lines arrive on its
+// own thread.
+class HeldStartLines {
+public:
+    HeldStartLines(TerminalReport& report, QStringList lines) : report_(report), start_(std::move(lines)) {}
+
+    void line(const QString& text, bool failure)
+    {
+        std::lock_guard<std::mutex> hold(mutex_);
+        if (!released_ && failure) {
+            failures_ << text;
+            return;
+        }
+        releaseHeld();
+        if (failure)
+            report_.errorLine(text);
+        else
+            report_.line(text);
+    }
+
+    // After the run; a job that found no device never announces itself.
+    void end(JobOutcome outcome)
+    {
+        std::lock_guard<std::mutex> hold(mutex_);
+        if (outcome == JobOutcome::DeviceNotFound)
+            start_.clear();
+        releaseHeld();
+    }
+
+private:
+    void releaseHeld()
+    {
+        if (released_)
+            return;
+        released_ = true;
+        for (const QString& text : start_)
+            report_.line(text);
+        for (const QString& text : failures_)
+            report_.errorLine(text);
+    }
+
+    std::mutex mutex_;
+    TerminalReport& report_;
+    QStringList start_;
+    QStringList failures_;
+    bool released_ = false;
+};
+
 // The result line, a hint where the user can get past a refusal, and the
 // exit status: all from how the run ended.
-int reportOutcome(TerminalReport& report, JobOutcome outcome)
+int reportOutcome(TerminalReport& report, JobOutcome outcome, const char* command)
 {
+    // Nothing was sent anywhere: where Kestrel looked tells the user more
+    // than a failed operation would.
+    if (outcome == JobOutcome::DeviceNotFound) {
+        reportWhereDeviceWasSought(command);
+        return kExitNoDevice;
+    }
     if (succeeded(outcome))
         report.line(QCoreApplication::translate("MainTab", ">Success!"));
     else
@@ -99,7 +158,7 @@ int reportOutcome(TerminalReport& report, JobOutcome outcome)
     case JobOutcome::Interrupted:
         return kExitInterrupted;
     case JobOutcome::DeviceNotFound:
-        return kExitNoDevice;
+        return kExitNoDevice;  // told above
     case JobOutcome::UnknownChipRefused:
         std::fprintf(stderr, "kestrel-cli flash: nothing was erased; if you know that the cartridge is "
                              "rewritable, give --force to flash it all the same\n");
@@ -137,11 +196,10 @@ int runJobInTerminal(const CartridgeJob& job, const QStringList& datFiles, const
     }
     if (const int refused = refusedSizes(job))
         return refused;
-    if (!deviceFound(commandOf(job.kind)))
-        return kExitNoDevice;
     FamicomThread thread;
     thread.cancelIsCtrlC = true;
     TerminalReport report(TerminalReport::Progress::KibBarOnTerminal);
+    HeldStartLines held(report, QStringList{jobStartLine(job.kind, job.filePath)} + afterStart);
     // As showWorkerIn, but the job's reasons for failing go where errors go;
     // its progress lines and results stay on stdout.
     QObject::connect(
@@ -149,23 +207,16 @@ int runJobInTerminal(const CartridgeJob& job, const QStringList& datFiles, const
         [&report](int done, int total) { report.progress(done, total); }, Qt::DirectConnection);
     QObject::connect(
         &thread, &FamicomThread::log, &thread,
-        [&report, &thread](const QString& text) {
-            if (thread.failureLine())
-                report.errorLine(text);
-            else
-                report.line(text);
-        },
+        [&held, &thread](const QString& text) { held.line(text, thread.failureLine()); },
         Qt::DirectConnection);
 
-    report.line(jobStartLine(job.kind, job.filePath));
-    for (const QString& line : afterStart)
-        report.line(line);
     interruptible = &thread;
     auto previous = std::signal(SIGINT, onInterrupt);
     startJob(thread, job);
     thread.wait();
     std::signal(SIGINT, previous);
     interruptible = nullptr;
+    held.end(thread.outcome());
     report.finish();
-    return reportOutcome(report, thread.outcome());
+    return reportOutcome(report, thread.outcome(), commandOf(job.kind));
 }
