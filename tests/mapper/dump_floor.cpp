@@ -716,6 +716,21 @@ const std::vector<BoardFloor>& board_floors()
         // The vector reads force PRG A17 in $E000-$FFFF, which leaves three
         // 8 KiB windows of one write each; four 2 KiB CHR registers of one
         // write make 8 KiB a batch.
+        // An MMC3's R6/R7 below each 512 KiB half's fixed last 16 KiB; the
+        // half is R0 and R1 (PRG A19), set per half on the 1 MiB board.
+        {245,
+         "Waixing F003: an MMC3 with PRG A19 on CHR A11",
+         {8 * K, 2, 2, 16 * K, 0, 512 * K, 4, true, true},
+         {},
+         Sizes{{1024, 0}, {512, 0}, {128, 0}},
+         nullptr},
+        // The MMC3's R6/R7 and R0/R1 once the pattern is 0.
+        {249,
+         "Waixing T9552: an MMC3 with reordered lines",
+         {8 * K, 2, 2, 16 * K, 1, 0, 0, false},
+         kR0R1,
+         Sizes{{256, 256}, {128, 128}},
+         nullptr},
         {246,
          "G0151-1",
          {8 * K, 1, 3, 0, 0, 0, 0, false},
@@ -754,6 +769,8 @@ const std::vector<BoardFloor>& board_floors()
         // The AA6023 as on 224, its registers at $6000 or at $5000 by wiring,
         // which a dump cannot tell: every register write goes to both, after
         // $A001 = 0 (at $6000 the registers sit on the save RAM).
+        // An MMC3 on the address bus: the same writes as on the MMC3.
+        {250, "Nitra: an MMC3 on the address bus", kR6R7, kR0R1, Sizes{{512, 256}, {128, 128}}, nullptr},
         {268,
          "AA6023 in GNROM mode, both wirings",
          {32 * K, 2, 1, 0, 11, 128 * K, 2, false},
