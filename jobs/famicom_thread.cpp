@@ -3,9 +3,11 @@
 #include "jobs/image_compare.h"
 #include "jobs/image_repeats.h"
 #include "jobs/ines_header.h"
+#include "jobs/engine/script_host.h"
+#include "jobs/job_text.h"
 #include "jobs/output_target.h"
-#include "jobs/script_host.h"
 #include "jobs/script_sizes.h"
+#include "jobs/shipped_library.h"
 
 #include "device/cipher.h"
 #include "device/commands.h"
@@ -13,9 +15,9 @@
 #include "device/output_file.h"
 #include "device/volume.h"
 
-#include <QDir>
 #include "files/qt_input_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -65,23 +67,32 @@ void FamicomThread::logFailure(const QString& text)
 
 void FamicomThread::beginProgressStage()
 {
-    stageDone_ = 0;
-    stageTotal_ = -1;
+    state_.beginProgressStage();
 }
 
 void FamicomThread::reportProgress(int32_t done, int32_t total)
 {
-    if (total == stageTotal_ && done < stageDone_)
-        done = stageDone_;
-    stageDone_ = done;
-    stageTotal_ = total;
-    emit set_progress(done, total);
+    state_.reportProgress(done, total);
 }
 
 void FamicomThread::reportBusy()
 {
-    beginProgressStage();
-    emit set_progress(0, 0);
+    state_.reportBusy();
+}
+
+void FamicomThread::line(const JobText& text)
+{
+    emit log(job_text(text));
+}
+
+void FamicomThread::failure(const JobText& text)
+{
+    logFailure(job_text(text));
+}
+
+void FamicomThread::progress(int32_t done, int32_t total)
+{
+    emit set_progress(done, total);
 }
 
 void FamicomThread::canceled()
@@ -89,27 +100,26 @@ void FamicomThread::canceled()
     cancelRequested = true;
 }
 
+
 void FamicomThread::beginJob()
 {
-    beginProgressStage();
     cancelRequested = false;
-    prgDone = 0;
-    chrDone = 0;
-    deviceFault = false;
-    transferOutsideImage = false;
-    interrupted = false;
-    eraseEntryRunning = false;
-    busWrites = 0;
-    chipWasErasing = false;
-    flashStage = FlashStage::NotStarted;
-    flashRefused = false;
-    unknownChipRefused = false;
-    bankLatchModeAsked = false;
-    bankLatchAddress = -1;
-    bankLatchValue = 0;
-    bankLatchModeMissing = false;
+    state_.clearRun();
+    state_.kind = kind;
+    state_.scriptPath = inputFileName(scriptPath);
+    state_.libraryFolder = shipped_library_folder();
+    state_.submapper = submapper;
+    state_.prgSize = prgSize;
+    state_.chrSize = chrSize;
+    state_.ramSize = ramSize;
+    state_.verify = verify;
+    state_.scriptTrace = scriptTrace;
+    state_.flashUnknownChip = flashUnknownChip;
+    state_.slowFlash = slowFlash;
+    state_.cancelIsCtrlC = cancelIsCtrlC;
+    state_.eraseWaitLimitMs = eraseWaitLimitMs;
+    state_.waitLineEveryMs = waitLineEveryMs;
     flashDiffers = false;
-    readBackRequired = false;
     deviceNotFound_ = false;
     keptSavePath.clear();
     saveWriteStarted = false;
@@ -118,8 +128,8 @@ void FamicomThread::beginJob()
 bool FamicomThread::stopRequested()
 {
     if (cancelRequested)
-        interrupted = true;
-    return interrupted;
+        state_.interrupted = true;
+    return state_.interrupted;
 }
 
 // A refusal that a front end can offer to get round is told apart from
@@ -128,13 +138,13 @@ JobOutcome FamicomThread::outcomeOf(bool success) const
 {
     if (success)
         return JobOutcome::Succeeded;
-    if (interrupted)
+    if (state_.interrupted)
         return JobOutcome::Interrupted;
     if (deviceNotFound_)
         return JobOutcome::DeviceNotFound;
-    if (unknownChipRefused)
+    if (state_.unknownChipRefused)
         return JobOutcome::UnknownChipRefused;
-    if (bankLatchModeMissing)
+    if (state_.bankLatchModeMissing)
         return JobOutcome::BankLatchModeMissing;
     return JobOutcome::Failed;
 }
@@ -273,6 +283,9 @@ bool FamicomThread::takeFlashImage()
     chrSize = layout.chrSize;
     // The file names its board as it names its mapper.
     submapper = ines_submapper(buffer.data());
+    state_.prgSize = prgSize;
+    state_.chrSize = chrSize;
+    state_.submapper = submapper;
     imageSize = kInesHeaderSize + prgSize + chrSize;
     std::memmove(buffer.data() + kInesHeaderSize, buffer.data() + layout.romOffset(),
                  static_cast<size_t>(prgSize) + static_cast<size_t>(chrSize));
@@ -333,45 +346,36 @@ void FamicomThread::fillInesHeader()
         emit log(tr("The header marks the save RAM as battery-backed, so that emulators keep the save."));
 }
 
-// Runs the script once more in a fresh machine with the natives of
-// `readKind`, into an image of `bytes` bytes laid out as a dump's (header
-// space, PRG, CHR) or a RAM read's. The job's own image stays as it was.
-// With `repeat`, every window is read twice in a row, the second time into
-// `repeat`.
+// Runs the script once more in a fresh machine and on a fresh state with the
+// natives of `readKind`, into an image of `bytes` bytes laid out as a dump's
+// (header space, PRG, CHR) or a RAM read's. The job's own image and
+// positions stay as they were. With `repeat`, every window is read twice in
+// a row, the second time into `repeat`.
 bool FamicomThread::readAgain(JobKind readKind, size_t bytes, std::vector<uint8_t>& image,
                               std::vector<uint8_t>* repeat)
 {
-    std::vector<uint8_t> kept;
-    kept.swap(buffer);
+    JobState read(cancelRequested, *this);
+    state_.copyJobTo(read);
+    read.kind = readKind;
     try {
-        buffer.assign(bytes, 0);
+        read.buffer.assign(bytes, 0);
         if (repeat)
             repeat->assign(bytes, 0);
     } catch (const std::bad_alloc&) {
-        buffer.swap(kept);
         return false;
     }
-    const JobKind jobKind = kind;
-    const int32_t prgKept = prgDone;
-    const int32_t chrKept = chrDone;
-    kind = readKind;
-    prgDone = 0;
-    chrDone = 0;
-    repeatImage = repeat;
-    bool scriptDone = run_job_script(*this);
-    repeatImage = nullptr;
-    if (scriptDone && !stopRequested() && !deviceFault)
-        scriptDone = scriptMovedWholeImage();
-    kind = jobKind;
-    // The job's own transfers go on from where they were, not from where the
-    // read ended.
-    prgDone = prgKept;
-    chrDone = chrKept;
-    image.swap(buffer);
-    buffer.swap(kept);
+    read.imageSize = static_cast<int32_t>(bytes);
+    read.repeatImage = repeat;
+    bool scriptDone = run_job_script(read);
+    // A cancel or a device fault during the read is the job's.
+    state_.interrupted |= read.interrupted;
+    state_.deviceFault |= read.deviceFault;
+    if (scriptDone && !stopRequested() && !read.deviceFault)
+        scriptDone = scriptMovedWholeImage(read);
+    image.swap(read.buffer);
     if (stopRequested())
         return false;
-    if (deviceFault) {
+    if (read.deviceFault) {
         logFailure(tr("Read device error,Please check device."));
         return false;
     }
@@ -511,7 +515,7 @@ void FamicomThread::run()
 {
     beginJob();
     bool ok = runWithDevice();
-    if (interrupted) {
+    if (state_.interrupted) {
         logFailure(tr("The job was interrupted."));
         ok = false;
     }
@@ -554,18 +558,21 @@ bool FamicomThread::runWithDevice()
     saveWriteStarted = kind == JobKind::WriteRam;
     // A device fault is reported also when the script gave up because of it
     // (a refused bank switch raises in the script).
-    const bool scriptDone = run_job_script(*this);
+    const bool scriptDone = run_job_script(state_);
+    // The chip check may have made an area the size of its chip.
+    prgSize = state_.prgSize;
+    chrSize = state_.chrSize;
     if (stopRequested())
         return false;
-    if (deviceFault) {
+    if (state_.deviceFault) {
         logFailure(sends ? tr("Write device error,Please check device.")
                          : tr("Read device error,Please check device."));
         return false;
     }
-    if (!scriptDone || !scriptMovedWholeImage())
+    if (!scriptDone || !scriptMovedWholeImage(state_))
         return false;
     const bool verifiable = kind != JobKind::WriteRam;
-    if ((verify || readBackRequired) && verifiable && (!verifyJob() || stopRequested()))
+    if ((verify || state_.readBackRequired) && verifiable && (!verifyJob() || stopRequested()))
         return false;
     if (sends)
         return true;
@@ -579,18 +586,19 @@ bool FamicomThread::runWithDevice()
 // The positions say how far the script got in each area. A script that
 // returns early, or catches an error of a native and goes on, ends without
 // an error of its own; the job must not end as if it had moved the image.
-bool FamicomThread::scriptMovedWholeImage()
+bool FamicomThread::scriptMovedWholeImage(const JobState& run)
 {
     struct AreaCount {
         const char* name;
         int32_t moved;
         int32_t size;
     };
-    const bool ram = kind == JobKind::ReadRam || kind == JobKind::WriteRam;
-    const AreaCount areas[2] = {ram ? AreaCount{"RAM", prgDone, ramSize} : AreaCount{"PRG", prgDone, prgSize},
-                                ram ? AreaCount{"RAM", 0, 0} : AreaCount{"CHR", chrDone, chrSize}};
-    bool whole = !transferOutsideImage;
-    if (transferOutsideImage)
+    const bool ram = run.kind == JobKind::ReadRam || run.kind == JobKind::WriteRam;
+    const AreaCount areas[2] = {
+        ram ? AreaCount{"RAM", run.prgDone, run.ramSize} : AreaCount{"PRG", run.prgDone, run.prgSize},
+        ram ? AreaCount{"RAM", 0, 0} : AreaCount{"CHR", run.chrDone, run.chrSize}};
+    bool whole = !run.transferOutsideImage;
+    if (run.transferOutsideImage)
         logFailure(
             tr("The mapper script tried to move bytes outside the image and went on, so the job cannot "
                "have moved what it should have."));
@@ -609,27 +617,9 @@ bool FamicomThread::scriptMovedWholeImage()
                            .arg(area.size));
         whole &= area.moved == area.size;
     }
-    if (!whole && (kind == JobKind::DumpRom || kind == JobKind::ReadRam))
+    if (!whole && (run.kind == JobKind::DumpRom || run.kind == JobKind::ReadRam))
         logFailure(tr("No file was written."));
     return whole;
-}
-
-void FamicomThread::requireReadBack(const QString& why)
-{
-    if (!verify && !readBackRequired)
-        emit log(why);
-    readBackRequired = true;
-}
-
-void FamicomThread::noteBankLatchMode()
-{
-    bankLatchModeAsked = true;
-    if (slowFlash)
-        requireReadBack(tr("This board is programmed through plain CPU writes: the cartridge is read back to "
-                           "check the flash."));
-    else
-        requireReadBack(tr("This board is flashed through the device's bank latch mode, not yet confirmed on "
-                           "a real Cartlink: the cartridge is read back to check the flash."));
 }
 
 // A flash that stopped half way leaves a cartridge that will not start; the
@@ -639,11 +629,11 @@ void FamicomThread::explainFlashState()
 {
     if (flashDiffers)
         return;
-    switch (flashStage) {
+    switch (state_.flashStage) {
     case FlashStage::NotStarted:
         break;
     case FlashStage::Untouched:
-        if (chipWasErasing)
+        if (state_.chipWasErasing)
             logFailure(tr("Nothing was written, but the chip was erasing when this job began, as a stopped flash "
                           "leaves it: the cartridge may be erased, and it may not start as it is. Flashing the "
                           "file again will fix it."));

@@ -48,7 +48,7 @@ bool FamicomThread::keepCartridgeSave()
 {
     std::vector<uint8_t> held;
     if (!readAgain(JobKind::ReadRam, buffer.size(), held)) {
-        if (interrupted)
+        if (state_.interrupted)
             logFailure(tr("Nothing was written: the cartridge holds its save as before."));
         else
             logFailure(tr("The save that the cartridge holds could not be read, so it could not be kept: "

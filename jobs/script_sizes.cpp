@@ -1,6 +1,9 @@
 #include "jobs/script_sizes.h"
 
-#include "jobs/script_include.h"
+#include "jobs/engine/script_include.h"
+#include "jobs/shipped_library.h"
+
+#include "files/qt_input_file.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -287,7 +290,7 @@ bool read_script_sizes(const QString& scriptPath, ScriptSizes& sizes, QString& r
     sq_newslot(v, -3, SQFalse);
     // The one native here: a script may take its helpers, and so its
     // SIZES, from the library.
-    register_script_include(v, scriptPath);
+    register_script_include(v, inputFileName(scriptPath), shipped_library_folder());
 
     const QByteArray path = QFile::encodeName(scriptPath);
     SizesProblem problem = SizesProblem::None;

@@ -74,7 +74,7 @@ QByteArray patterned(int size, int seed)
 class JobRun : public ::testing::Test {
 protected:
     SimulatedDevice device;
-    RecordedJob recorded;
+    RecordedThread recorded;
     FamicomThread& job = recorded.job;
 
     QString path(const QString& name) const { return QString::fromStdString(device.folder()) + "/" + name; }
@@ -775,7 +775,7 @@ TEST_F(JobRun, FlashAfterAStoppedOneWaitsForTheChipBeforeReadingItsCodes)
     job.filePath = QString::fromStdString(image);
     job.scriptPath = QString::fromUtf8(KESTREL_MAPPER_DIR "/0.nut");
     EXPECT_EQ(run(), 0);
-    ASSERT_TRUE(job.interrupted);
+    ASSERT_EQ(job.outcome(), JobOutcome::Interrupted);
 
     // Stopped once the chip has named itself: its erase has begun by then.
     cancelAt = "PRG flash chip:";
@@ -848,7 +848,7 @@ TEST_F(JobRun, DeviceIsHeldForTheWholeJob)
     EXPECT_TRUE(cli.readAllStandardError().contains("The device is busy with another operation."));
     EXPECT_FALSE(QFile::exists(path("other.nes")));
 #endif
-    RecordedJob second;
+    RecordedThread second;
     second.job.kind = JobKind::DumpRom;
     second.job.scriptPath = job.scriptPath;
     second.job.filePath = path("second.nes");

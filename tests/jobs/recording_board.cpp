@@ -1,5 +1,8 @@
 #include "recording_board.h"
 
+#include "jobs/job_text.h"
+#include "jobs/shipped_library.h"
+
 #include <QFile>
 
 namespace jobs_test {
@@ -102,7 +105,7 @@ RecordingBoard*& RecordingBoard::current()
     return board;
 }
 
-RecordingBoard::RecordingBoard(const FamicomThread& j)
+RecordingBoard::RecordingBoard(const JobState& j)
     : job(&j), saved_(device_ops), savedConfigure_(configure_flash_op)
 {
     current() = this;
@@ -135,6 +138,29 @@ void RecordingBoard::record(const QString& call)
 
 RecordedJob::RecordedJob()
 {
+    job.libraryFolder = shipped_library_folder();
+}
+
+void RecordedJob::line(const JobText& text)
+{
+    const QString shown = job_text(text);
+    signalsSeen << "log " + shown;
+    if (onLine)
+        onLine(shown);
+}
+
+void RecordedJob::failure(const JobText& text)
+{
+    line(text);
+}
+
+void RecordedJob::progress(int32_t done, int32_t total)
+{
+    signalsSeen << QString("progress %1/%2").arg(done).arg(total);
+}
+
+RecordedThread::RecordedThread()
+{
     QObject::connect(
         &job, &FamicomThread::log, &job, [this](const QString& text) { signalsSeen << "log " + text; },
         Qt::DirectConnection);
@@ -147,7 +173,7 @@ RecordedJob::RecordedJob()
         Qt::DirectConnection);
 }
 
-QStringList RecordedJob::logLines() const
+QStringList RecordedLines::logLines() const
 {
     QStringList lines;
     for (const QString& s : signalsSeen)
@@ -156,7 +182,7 @@ QStringList RecordedJob::logLines() const
     return lines;
 }
 
-QStringList RecordedJob::progress() const
+QStringList RecordedLines::progress() const
 {
     QStringList lines;
     for (const QString& s : signalsSeen)
@@ -179,7 +205,7 @@ void RecordedJob::prepare(JobKind kind, int32_t prgSize, int32_t chrSize, int32_
     job.buffer.assign(static_cast<size_t>(job.imageSize), 0);
 }
 
-ScriptVm::ScriptVm(FamicomThread& job, JobKind kind) : v(open_script_vm(job))
+ScriptVm::ScriptVm(JobState& job, JobKind kind) : v(open_script_vm(job))
 {
     for (const ScriptNative& native : natives_for(kind))
         register_native(v, native.name, native.function);

@@ -6,9 +6,10 @@
 #pragma once
 
 #include "device/device_ops.h"
+#include "jobs/engine/job_state.h"
+#include "jobs/engine/script_host.h"
+#include "jobs/engine/script_natives.h"
 #include "jobs/famicom_thread.h"
-#include "jobs/script_host.h"
-#include "jobs/script_natives.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,14 +36,14 @@ struct RecordingBoard {
     Answer writes = Answer::Full;
     // Byte that a one-byte read (the erase wait's status read) delivers.
     uint8_t statusByte = 0xFF;
-    const FamicomThread* job = nullptr;
+    const JobState* job = nullptr;
     // Runs after every recorded operation; lets a case act "during" a transfer.
     std::function<void(const QString&)> onCall;
 
     static RecordingBoard*& current();
     // Installs the fakes in device_ops and configure_flash_op; restores the
     // previous slots when it ends.
-    explicit RecordingBoard(const FamicomThread& job);
+    explicit RecordingBoard(const JobState& job);
     ~RecordingBoard();
 
     QString where(const uint8_t* at) const;
@@ -53,23 +54,43 @@ private:
     ConfigureFlashFn savedConfigure_;
 };
 
-// A job with its signals recorded in emission order: "log <text>",
-// "progress a/b", "error r".
-struct RecordedJob {
-    FamicomThread job;
+// What a job said, in order: "log <text>", "progress a/b", "error r".
+struct RecordedLines {
     QStringList signalsSeen;
 
-    RecordedJob();
     QStringList logLines() const;
     QStringList progress() const;
+};
+
+// A job state for the script host and the natives, its lines and progress
+// recorded as the job thread would send them.
+struct RecordedJob : RecordedLines, JobReport {
+    std::atomic<bool> cancel{false};
+    JobState job{cancel, *this};
+    // Sees every line as it is said, as a slot of the log signal would.
+    std::function<void(const QString&)> onLine;
+
+    RecordedJob();
     // Sizes the buffer as the run would for the job's kind.
     void prepare(JobKind kind, int32_t prgSize, int32_t chrSize, int32_t ramSize);
+
+    void line(const JobText& text) override;
+    void failure(const JobText& text) override;
+    void progress(int32_t done, int32_t total) override;
+    using RecordedLines::progress;
+};
+
+// A job thread with its signals recorded.
+struct RecordedThread : RecordedLines {
+    FamicomThread job;
+
+    RecordedThread();
 };
 
 // A machine with the natives of a job kind, closed at the end of the scope.
 struct ScriptVm {
     HSQUIRRELVM v;
-    ScriptVm(FamicomThread& job, JobKind kind);
+    ScriptVm(JobState& job, JobKind kind);
     ~ScriptVm();
     // Compiles and runs source at top level; false with the error text.
     bool run(const std::string& source, std::string* error = nullptr);

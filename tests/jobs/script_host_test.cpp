@@ -33,8 +33,8 @@ protected:
     // Writes the script and points the job at it.
     void script(const std::string& text)
     {
-        recorded.job.scriptPath = folder.filePath("mapper.nut");
-        ASSERT_TRUE(writeText(recorded.job.scriptPath, text));
+        recorded.job.scriptPath = folder.filePath("mapper.nut").toStdString();
+        ASSERT_TRUE(writeText(QString::fromStdString(recorded.job.scriptPath), text));
     }
     bool run(JobKind kind, int32_t prg, int32_t chr, int32_t ram)
     {
@@ -256,7 +256,7 @@ TEST_F(ScriptHost, ScriptThatDoesNotLoadRunsNothing)
         if (c.text != nullptr) {
             script(c.text);
         } else {
-            recorded.job.scriptPath = folder.filePath("absent.nut");
+            recorded.job.scriptPath = folder.filePath("absent.nut").toStdString();
         }
         RecordingBoard board(recorded.job);
         EXPECT_FALSE(run(JobKind::DumpRom, 32768, 8192, 0));
@@ -363,7 +363,7 @@ TEST_F(ScriptHost, CancelDuringAFlashStep)
         board.statusByte = c.status;
         board.onCall = [&](const QString& call) {
             if (call.startsWith(c.cancelOn))
-                recorded.job.canceled();
+                recorded.cancel = true;
         };
         EXPECT_EQ(run(JobKind::FlashRom, 32768, 8192, 0), c.result);
         EXPECT_EQ(recorded.logLines(), c.lines);
@@ -379,13 +379,10 @@ TEST_F(ScriptHost, CancelStopsARunawayScript)
 {
     script("function cpu_dump(d, a, b) { while (true) {} }\n"
            "function ppu_dump(d, a, b) { print(\"ppu_dump ran\") }");
-    QObject::connect(
-        &recorded.job, &FamicomThread::log, &recorded.job,
-        [this](const QString& line) {
-            if (line == "Start dump PRG...")
-                recorded.job.canceled();
-        },
-        Qt::DirectConnection);
+    recorded.onLine = [this](const QString& line) {
+        if (line == "Start dump PRG...")
+            recorded.cancel = true;
+    };
     EXPECT_FALSE(run(JobKind::DumpRom, 32768, 8192, 0));
     EXPECT_TRUE(recorded.job.interrupted);
     EXPECT_EQ(recorded.logLines(), QStringList({"Start dump PRG..."}));
@@ -394,7 +391,7 @@ TEST_F(ScriptHost, CancelStopsARunawayScript)
     recorded.signalsSeen.clear();
     recorded.job.interrupted = false;
     script("while (true) {}");
-    recorded.job.canceled();
+    recorded.cancel = true;
     EXPECT_FALSE(run(JobKind::DumpRom, 32768, 8192, 0));
     EXPECT_EQ(recorded.logLines(), QStringList());
 }

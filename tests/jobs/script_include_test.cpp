@@ -3,7 +3,7 @@
 // setup as a job's, without a device).
 #include "recording_board.h"
 
-#include "jobs/script_include.h"
+#include "jobs/engine/script_include.h"
 #include "jobs/script_sizes.h"
 
 #include <QDir>
@@ -34,8 +34,11 @@ protected:
 
     QString resolve(const QString& name)
     {
-        reason.clear();
-        return resolve_script_include(name, scripts, library, reason);
+        std::string why;
+        const std::string found =
+            resolve_script_include(name.toStdString(), scripts.toStdString(), library.toStdString(), why);
+        reason = QString::fromStdString(why);
+        return QString::fromStdString(found);
     }
 
     QTemporaryDir root;

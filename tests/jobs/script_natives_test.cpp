@@ -494,6 +494,75 @@ TEST(Natives, RegisteredPerKind)
     EXPECT_TRUE(names(static_cast<JobKind>(7)).isEmpty());
 }
 
+// The table's kinds column against the lists of the natives each kind has
+// always registered, first in its order (those of the first scripts), with
+// the later natives after them.
+TEST(Natives, KindsColumnGivesEachKindItsList)
+{
+    const std::vector<std::string> first[4] = {
+        {"cpu_write", "cpu_read", "ppu_read"},
+        {"cpu_write", "ppu_write", "flash_configure", "cpu_write_flash", "prg_flash", "chr_flash"},
+        {"cpu_write", "ram_read_write"},
+        {"cpu_write", "ram_read_write"},
+    };
+    size_t rows = 0;
+    const NativeRow* table = native_table(rows);
+    for (int kind = 0; kind < 4; ++kind) {
+        SCOPED_TRACE(kind);
+        std::vector<std::string> fromTable;
+        for (size_t row = 0; row < rows; ++row)
+            if (table[row].kinds & kind_bit(static_cast<JobKind>(kind)))
+                fromTable.push_back(table[row].name);
+        std::vector<std::string> registered;
+        for (const ScriptNative& native : natives_for(static_cast<JobKind>(kind)))
+            registered.push_back(native.name);
+        EXPECT_EQ(registered, fromTable);
+        ASSERT_GE(registered.size(), first[kind].size());
+        EXPECT_EQ(std::vector<std::string>(registered.begin(), registered.begin() + first[kind].size()),
+                  first[kind]);
+    }
+}
+
+// Each row's argument check, as a script meets it, before the native does
+// anything: one argument too few, then a float where the row wants an
+// integer. Nothing reaches the device either time.
+TEST(Natives, EveryRowChecksItsArgumentsFirst)
+{
+    size_t rows = 0;
+    const NativeRow* table = native_table(rows);
+    for (size_t row = 0; row < rows; ++row) {
+        const NativeRow& native = table[row];
+        for (int k = 0; k < 4; ++k) {
+            const JobKind kind = static_cast<JobKind>(k);
+            if (!(native.kinds & kind_bit(kind)))
+                continue;
+            SCOPED_TRACE(std::string(native.name) + " in kind " + std::to_string(k));
+            RecordedJob recorded;
+            recorded.prepare(kind, 32768, 8192, 8192);
+            RecordingBoard board(recorded.job);
+            ScriptVm vm(recorded.job, kind);
+            const auto outcome = [&](int arguments, int floatAt) {
+                std::string call = std::string(native.name) + "(d";
+                for (int argument = 2; argument <= arguments; ++argument)
+                    call += argument == floatAt ? ", 1.5" : ", 0";
+                EXPECT_TRUE(vm.run("function probe(d) { try { " + call +
+                                   "); ::outcome <- \"ok\" } catch (e) { ::outcome <- e.tostring() } }"));
+                EXPECT_GE(call_entry(vm.v, "probe", recorded.job, 0, nullptr), 0);
+                return vm.global("outcome");
+            };
+            const NativeArguments& check = native.arguments;
+            if (check.least > 1) {
+                EXPECT_EQ(outcome(check.least - 1, 0), kNumber);
+            }
+            const int typed = check.pairs ? 3 : check.integers + 1;
+            if (check.pairs || check.integers > 0) {
+                EXPECT_EQ(outcome(std::max(check.least, typed), typed), kType);
+            }
+            EXPECT_TRUE(board.calls.isEmpty()) << board.calls.join("|").toStdString();
+        }
+    }
+}
+
 // A script may run its transfers in a coroutine of its own; d is still the
 // job there, and what the coroutine prints reaches the console.
 TEST(Natives, CoroutinesReachTheJob)

@@ -179,4 +179,80 @@ std::vector<std::string> layerViolations(const std::string& root)
     return found;
 }
 
+namespace {
+
+using ModuleGraph = std::map<std::string, std::set<std::string>>;
+
+std::string moduleOf(const fs::path& relative)
+{
+    return (relative.parent_path() / relative.stem()).generic_string();
+}
+
+ModuleGraph moduleGraph(const std::string& root, const std::string& folder)
+{
+    static const std::regex includeLine(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    ModuleGraph graph;
+    const fs::path base = fs::path(root) / folder;
+    if (!fs::is_directory(base))
+        return graph;
+    for (const auto& entry : fs::recursive_directory_iterator(base)) {
+        const fs::path relative = fs::relative(entry.path(), root);
+        const std::string extension = relative.extension().string();
+        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp"))
+            continue;
+        const std::string module = moduleOf(relative);
+        graph[module];
+        std::istringstream text(fileText(entry.path()));
+        std::string line;
+        while (std::getline(text, line)) {
+            std::smatch match;
+            if (!std::regex_search(line, match, includeLine))
+                continue;
+            const fs::path beside = (relative.parent_path() / std::string(match[1])).lexically_normal();
+            const fs::path named = fs::path(std::string(match[1])).lexically_normal();
+            const fs::path target = fs::exists(fs::path(root) / beside) ? beside : named;
+            if (!fs::exists(fs::path(root) / target) || target.generic_string().rfind(folder, 0) != 0)
+                continue;
+            if (moduleOf(target) != module)
+                graph[module].insert(moduleOf(target));
+        }
+    }
+    return graph;
+}
+
+// Depth first; a module met again while it is still on the way is a circle.
+void findCircles(const ModuleGraph& graph, const std::string& module, std::vector<std::string>& way,
+                 std::set<std::string>& done, std::vector<std::string>& circles)
+{
+    way.push_back(module);
+    for (const std::string& next : graph.at(module)) {
+        const auto on = std::find(way.begin(), way.end(), next);
+        if (on != way.end()) {
+            std::string circle;
+            for (auto it = on; it != way.end(); ++it)
+                circle += *it + " -> ";
+            circles.push_back(circle + next);
+        } else if (!done.count(next) && graph.count(next)) {
+            findCircles(graph, next, way, done, circles);
+        }
+    }
+    way.pop_back();
+    done.insert(module);
+}
+
+}  // namespace
+
+std::vector<std::string> includeCircles(const std::string& root, const std::string& folder)
+{
+    const ModuleGraph graph = moduleGraph(root, folder);
+    std::vector<std::string> circles;
+    std::set<std::string> done;
+    for (const auto& [module, includes] : graph) {
+        std::vector<std::string> way;
+        if (!done.count(module))
+            findCircles(graph, module, way, done, circles);
+    }
+    return circles;
+}
+
 }  // namespace layers

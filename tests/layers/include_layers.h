@@ -34,4 +34,10 @@ std::map<std::string, std::set<std::string>> folderRules(const std::string& root
 // only.
 std::vector<std::string> layerViolations(const std::string& root);
 
+// The circles among the modules of `folder` (a header and its .cpp are one
+// module, named by their path without the extension): one line per circle
+// found, "a -> b -> a". A module that includes another, whose file includes
+// the first, is one; so is a longer way round.
+std::vector<std::string> includeCircles(const std::string& root, const std::string& folder);
+
 }  // namespace layers

@@ -87,3 +87,32 @@ TEST(IncludeLayers, RuleStopsAtWhatIsForbidden)
     EXPECT_EQ(rule.allowed, (std::set<std::string>{"a/", "b/"}));
     EXPECT_EQ(rule.transitiveFrom, (std::vector<std::string>{"a/", "b/"}));
 }
+
+// The job thread, the script host, the natives and the job state depend one
+// way: no module of jobs/ reaches back to one that reaches it.
+TEST(IncludeCircles, NoneInJobs)
+{
+    EXPECT_EQ(joined(layers::includeCircles(KESTREL_SOURCE_DIR, "jobs/")), "");
+}
+
+// A header and its .cpp are one module: a circle through two files that
+// never include each other's header is still found, and so is a longer one.
+TEST(IncludeCircles, FindsCirclesThroughSourceFiles)
+{
+    FixtureTree tree;
+    tree.write("jobs/thread.h", "#pragma once\n");
+    tree.write("jobs/thread.cpp", "#include \"jobs/thread.h\"\n#include \"jobs/host.h\"\n");
+    tree.write("jobs/host.h", "#pragma once\n#include <squirrel.h>\n");
+    tree.write("jobs/host.cpp", "#include \"host.h\"\n#include \"jobs/thread.h\"\n");
+    tree.write("jobs/a.h", "#include \"jobs/b.h\"\n");
+    tree.write("jobs/b.h", "#include \"jobs/engine/c.h\"\n");
+    tree.write("jobs/engine/c.h", "#pragma once\n");
+    tree.write("jobs/engine/c.cpp", "#include \"../a.h\"\n#include \"other/x.h\"\n");
+    tree.write("jobs/state.h", "#pragma once\n");
+    tree.write("jobs/natives.cpp", "#include \"jobs/state.h\"\n");
+    tree.write("other/x.h", "#include \"jobs/a.h\"\n");
+
+    EXPECT_EQ(joined(layers::includeCircles(tree.root(), "jobs/")),
+              "jobs/a -> jobs/b -> jobs/engine/c -> jobs/a\n"
+              "jobs/host -> jobs/thread -> jobs/host\n");
+}

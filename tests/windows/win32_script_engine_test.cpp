@@ -1,7 +1,8 @@
 // The script engine as the mapper scripts get it, built for 64-bit Windows:
 // there `long` has 32 bits and pointers 64, the one host where the build's
-// edits to the engine (cmake/squirrel-patches/) meet both at once. The script
-// host above it needs Qt and is not built here.
+// edits to the engine (cmake/squirrel-patches/) meet both at once. The job
+// engine's own tests (tests/jobs/job_engine_test.cpp) run in the same
+// program: the script host and the natives on Windows.
 #include <squirrel.h>
 
 #include <gtest/gtest.h>

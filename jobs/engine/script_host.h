@@ -3,28 +3,23 @@
 // points in a fixed order, each framed by a start and a finish line.
 #pragma once
 
-#include <squirrel.h>
+#include "jobs/engine/job_state.h"
+#include "jobs/engine/script_job.h"
 
-class FamicomThread;
+#include <squirrel.h>
 
 // The whole script part of a job. True when every dump, flash or RAM entry
 // point returned without an error; false after a script that does not load,
 // a failed entry point, a kind outside the four or a cancelled erase wait.
-bool run_job_script(FamicomThread& job);
-
-// The job that a machine works for. A script's coroutines are machines of
-// their own that share the opening machine's state, so the job is looked up
-// there and not in the calling machine's foreign pointer, which only the
-// opening machine carries.
-FamicomThread* script_job(HSQUIRRELVM v);
+bool run_job_script(JobState& job);
 
 // The steps of run_job_script, for tests that drive a machine themselves.
-HSQUIRRELVM open_script_vm(FamicomThread& job);
+HSQUIRRELVM open_script_vm(JobState& job);
 void register_native(HSQUIRRELVM v, const SQChar* name, SQFUNCTION function);
-bool run_script_steps(HSQUIRRELVM v, FamicomThread& job);
+bool run_script_steps(HSQUIRRELVM v, JobState& job);
 // Calls the root table's function `name` with d and the values; negative when
 // it is missing or raised an error that the script did not catch.
-SQInteger call_entry(HSQUIRRELVM v, const SQChar* name, FamicomThread& job, int count,
+SQInteger call_entry(HSQUIRRELVM v, const SQChar* name, JobState& job, int count,
                      const SQInteger* values);
 void close_script_vm(HSQUIRRELVM v);
 

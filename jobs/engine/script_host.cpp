@@ -1,17 +1,12 @@
-#include "jobs/script_host.h"
+#include "jobs/engine/script_host.h"
 
-#include "jobs/famicom_thread.h"
-#include "jobs/script_include.h"
-#include "jobs/script_natives.h"
+#include "jobs/engine/script_files.h"
+#include "jobs/engine/script_include.h"
+#include "jobs/engine/script_natives.h"
 
 #include "device/device_ops.h"
+#include "files/input_file.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-#include "files/qt_input_file.h"
 
 #include <sqstdaux.h>
 #include <sqstdio.h>
@@ -34,37 +29,42 @@ constexpr size_t kPrintArea = 1024;
 // before it takes the computer's memory.
 constexpr SQUnsignedInteger kScriptMemoryBytes = 64u << 20;
 
-QString hostText(const char* text)
+// The host's lines are translated in the context "QObject".
+JobText hostText(const char* text, std::vector<std::string> args = {})
 {
-    return QCoreApplication::translate("QObject", text);
+    return translatable("QObject", text, std::move(args));
 }
 
 // The line for a script stopped by one of the machine's own bounds, or
 // nothing for an error of the script's. The bounds are far above what any
 // mapper script needs, so the line says the script ran away.
-QString boundText(const SQChar* reason)
+bool boundText(const SQChar* reason, JobText& text)
 {
-    if (std::strcmp(reason, SQ_OUT_OF_SCRIPT_MEMORY) == 0)
-        return hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script failed: it took more than %1 MiB of "
+    if (std::strcmp(reason, SQ_OUT_OF_SCRIPT_MEMORY) == 0) {
+        text = hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script failed: it took more than %1 MiB of "
                                                      "memory, far more than a mapper script needs; it "
-                                                     "allocates without end."))
-            .arg(kScriptMemoryBytes >> 20);
-    if (std::strcmp(reason, SQ_CALLS_TOO_DEEP) == 0)
-        return hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script failed: it nested more than %1 "
+                                                     "allocates without end."),
+                        {std::to_string(kScriptMemoryBytes >> 20)});
+        return true;
+    }
+    if (std::strcmp(reason, SQ_CALLS_TOO_DEEP) == 0) {
+        text = hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script failed: it nested more than %1 "
                                                      "calls, far more than a mapper script needs; it "
-                                                     "recurses without end."))
-            .arg(SQ_MAX_CALL_DEPTH);
-    return {};
+                                                     "recurses without end."),
+                        {std::to_string(SQ_MAX_CALL_DEPTH)});
+        return true;
+    }
+    return false;
 }
 
-void logLine(FamicomThread& job, const char* text)
+void logLine(JobState& job, const char* text)
 {
-    emit job.log(hostText(text));
+    job.line(hostText(text));
 }
 
-void logFailureLine(FamicomThread& job, const char* text)
+void logFailureLine(JobState& job, const char* text)
 {
-    job.logFailure(hostText(text));
+    job.failure(hostText(text));
 }
 
 // The machine's print and error function: the script's print() and error(),
@@ -72,7 +72,7 @@ void logFailureLine(FamicomThread& job, const char* text)
 // one log line per call, cut at 1023 characters.
 void logFormatted(HSQUIRRELVM v, bool failure, const SQChar* format, va_list values)
 {
-    FamicomThread* job = script_job(v);
+    JobState* job = script_job(v);
     // The error that an interrupt raises is no fault of the script's: its
     // report would only bury the line that says the job was interrupted.
     if (job == nullptr || job->interrupted)
@@ -80,9 +80,9 @@ void logFormatted(HSQUIRRELVM v, bool failure, const SQChar* format, va_list val
     char text[kPrintArea] = {};
     std::vsnprintf(text, sizeof text, format, values);
     if (failure)
-        job->logFailure(QString::fromUtf8(text));
+        job->failure(verbatim(text));
     else
-        emit job->log(QString::fromUtf8(text));
+        job->line(verbatim(text));
 }
 
 void print_to_log(HSQUIRRELVM v, const SQChar* format, ...)
@@ -106,7 +106,7 @@ void error_to_log(HSQUIRRELVM v, const SQChar* format, ...)
 // interpreter's call stack (English, for the script's author) follows.
 SQInteger reportRuntimeError(HSQUIRRELVM v)
 {
-    FamicomThread* job = script_job(v);
+    JobState* job = script_job(v);
     // A cancelled job stops the script on purpose; that is no failure of it.
     // Nor is a flash that the chip check refused: it has said why.
     if (job == nullptr || job->interrupted || job->flashRefused)
@@ -114,17 +114,16 @@ SQInteger reportRuntimeError(HSQUIRRELVM v)
     const SQChar* reason = nullptr;
     if (sq_gettop(v) < 2 || SQ_FAILED(sq_getstring(v, 2, &reason)))
         reason = "?";
-    const QString bound = boundText(reason);
-    if (!bound.isEmpty()) {
+    JobText bound;
+    if (boundText(reason, bound)) {
         // Ten thousand frames of call stack would bury the line; the
         // memory bound's stack is short.
-        job->logFailure(bound);
+        job->failure(bound);
         if (job->scriptTrace && std::strcmp(reason, SQ_CALLS_TOO_DEEP) != 0)
             sqstd_printcallstack(v);
         return 0;
     }
-    job->logFailure(hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script failed: %1"))
-                        .arg(QString::fromUtf8(reason)));
+    job->failure(hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script failed: %1"), {reason}));
     if (job->scriptTrace)
         sqstd_printcallstack(v);
     return 0;
@@ -133,22 +132,19 @@ SQInteger reportRuntimeError(HSQUIRRELVM v)
 void reportCompileError(HSQUIRRELVM v, const SQChar* reason, const SQChar* source, SQInteger line,
                         SQInteger column)
 {
-    FamicomThread* job = script_job(v);
+    JobState* job = script_job(v);
     if (job == nullptr)
         return;
-    job->logFailure(hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script %1 has an error at line %2, "
-                                                          "column %3: %4"))
-                        .arg(QString::fromUtf8(source))
-                        .arg(line)
-                        .arg(column)
-                        .arg(QString::fromUtf8(reason)));
+    job->failure(hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script %1 has an error at line %2, "
+                                                       "column %3: %4"),
+                          {source, std::to_string(line), std::to_string(column), reason}));
 }
 
 enum class EraseSide { Cpu, Ppu };
 
 // Sleeps one interval in short slices, and no longer once a cancel arrives:
 // the chip's status is then read at once.
-void sleepOneInterval(const FamicomThread& job)
+void sleepOneInterval(const JobState& job)
 {
     for (int slept = 0; slept < kEraseWaitIntervalMs && !job.cancelRequested; slept += kCancelSliceMs)
         std::this_thread::sleep_for(std::chrono::milliseconds(kCancelSliceMs));
@@ -167,15 +163,15 @@ bool readStatus(EraseSide side, uint8_t& status)
 
 // A line every few seconds, so that a wait of a minute does not look like a
 // program that has stopped.
-void noteWaiting(FamicomThread& job, std::chrono::steady_clock::time_point started, int& lines)
+void noteWaiting(JobState& job, std::chrono::steady_clock::time_point started, int& lines)
 {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
                         .count();
     if (job.waitLineEveryMs <= 0 || ms / job.waitLineEveryMs <= lines)
         return;
     lines = static_cast<int>(ms / job.waitLineEveryMs);
-    emit job.log(hostText(QT_TRANSLATE_NOOP("QObject", "Still waiting for the flash chip: %1 seconds so far."))
-                     .arg(ms / 1000));
+    job.line(hostText(QT_TRANSLATE_NOOP("QObject", "Still waiting for the flash chip: %1 seconds so far."),
+                      {std::to_string(ms / 1000)}));
 }
 
 // An erasing flash chip answers reads with its status; it reads 0xFF once
@@ -185,7 +181,7 @@ void noteWaiting(FamicomThread& job, std::chrono::steady_clock::time_point start
 // refused erase command never starts an erase), and after a limit far beyond
 // any chip's erase time, which is all that stands between a chip that never
 // finishes and a program that waits for ever.
-EraseEnd waitForErase(FamicomThread& job, EraseSide side)
+EraseEnd waitForErase(JobState& job, EraseSide side)
 {
     if (job.deviceFault)
         return EraseEnd::DeviceFailed;
@@ -241,7 +237,7 @@ bool chipToggles(EraseSide side, bool& toggles)
     return true;
 }
 
-EraseEnd waitForIdleChip(FamicomThread& job, EraseSide side)
+EraseEnd waitForIdleChip(JobState& job, EraseSide side)
 {
     bool toggles = false;
     if (!chipToggles(side, toggles)) {
@@ -284,7 +280,7 @@ EraseEnd waitForIdleChip(FamicomThread& job, EraseSide side)
 // far longer than any sequence takes is a runaway script and is stopped.
 SQBool interruptRequested(HSQUIRRELVM v)
 {
-    FamicomThread* job = script_job(v);
+    JobState* job = script_job(v);
     if (job == nullptr || !job->cancelRequested.load(std::memory_order_relaxed))
         return SQFalse;
     if (job->eraseEntryRunning && std::chrono::steady_clock::now() - job->eraseEntryStarted <
@@ -306,23 +302,21 @@ bool hasEntry(HSQUIRRELVM v, const SQChar* name)
 
 // A missing entry is said by name; the RAM jobs' entry is missing from the
 // scripts of boards that have no save RAM.
-void reportMissingEntry(FamicomThread& job, const SQChar* entry)
+void reportMissingEntry(JobState& job, const SQChar* entry)
 {
     if (job.kind == JobKind::ReadRam || job.kind == JobKind::WriteRam)
-        job.logFailure(
-            hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script has no save RAM job (no function "
-                                                  "%1): this mapper has no save RAM, or its script "
-                                                  "cannot reach it."))
-                .arg(QString::fromUtf8(entry)));
+        job.failure(hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script has no save RAM job (no function "
+                                                          "%1): this mapper has no save RAM, or its script "
+                                                          "cannot reach it."),
+                             {entry}));
     else
-        job.logFailure(
-            hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script has no function %1, which this "
-                                                  "job needs."))
-                .arg(QString::fromUtf8(entry)));
+        job.failure(hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script has no function %1, which this "
+                                                          "job needs."),
+                             {entry}));
 }
 
 // One framed entry call; true when it succeeded.
-bool framedCall(HSQUIRRELVM v, FamicomThread& job, const char* start, const SQChar* entry, int32_t size,
+bool framedCall(HSQUIRRELVM v, JobState& job, const char* start, const SQChar* entry, int32_t size,
                 const char* finish)
 {
     // Once interrupted, nothing more of the script runs, and no entry that
@@ -343,7 +337,7 @@ bool framedCall(HSQUIRRELVM v, FamicomThread& job, const char* start, const SQCh
 
 // The erase entry's result is not consulted: a board whose script starts the
 // erase some other way still gets its wait.
-bool framedErase(HSQUIRRELVM v, FamicomThread& job, const char* start, const SQChar* entry, int32_t size,
+bool framedErase(HSQUIRRELVM v, JobState& job, const char* start, const SQChar* entry, int32_t size,
                  EraseSide side, const char* finish)
 {
     logLine(job, start);
@@ -367,9 +361,9 @@ bool framedErase(HSQUIRRELVM v, FamicomThread& job, const char* start, const SQC
     if (job.busWrites == writesBefore && !job.interrupted) {
         job.flashStage = before;
         if (!entryFailed)
-            job.logFailure(hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script's %1 sent nothing to the "
-                                                               "cartridge, so no erase was started."))
-                             .arg(QString::fromUtf8(entry)));
+            job.failure(hostText(QT_TRANSLATE_NOOP("QObject", "The mapper script's %1 sent nothing to the "
+                                                              "cartridge, so no erase was started."),
+                                 {entry}));
         return false;
     }
     if (job.interrupted)
@@ -378,10 +372,10 @@ bool framedErase(HSQUIRRELVM v, FamicomThread& job, const char* start, const SQC
     case EraseEnd::Complete:
         break;
     case EraseEnd::TimedOut:
-        job.logFailure(hostText(QT_TRANSLATE_NOOP("QObject", "The erase has not ended after %1 seconds: the "
-                                                             "chip does not answer as a flash chip that has "
-                                                             "finished erasing. The job stops."))
-                           .arg(job.eraseWaitLimitMs / 1000));
+        job.failure(hostText(QT_TRANSLATE_NOOP("QObject", "The erase has not ended after %1 seconds: the "
+                                                          "chip does not answer as a flash chip that has "
+                                                          "finished erasing. The job stops."),
+                             {std::to_string(job.eraseWaitLimitMs / 1000)}));
         return false;
     case EraseEnd::Cancelled:
     case EraseEnd::DeviceFailed:
@@ -402,7 +396,7 @@ bool framedErase(HSQUIRRELVM v, FamicomThread& job, const char* start, const SQC
 
 // A script without the entry points of a flash cannot write the cartridge
 // once it has erased it: that is known before anything is sent.
-bool hasFlashEntries(HSQUIRRELVM v, FamicomThread& job)
+bool hasFlashEntries(HSQUIRRELVM v, JobState& job)
 {
     bool all = true;
     for (const SQChar* entry : {"cpu_erase", "cpu_flash"})
@@ -415,11 +409,11 @@ bool hasFlashEntries(HSQUIRRELVM v, FamicomThread& job)
         return all;
     // A script for a board whose CHR is RAM flashes no CHR.
     if (!hasEntry(v, "ppu_erase") && !hasEntry(v, "ppu_flash")) {
-        job.logFailure(hostText(QT_TRANSLATE_NOOP("QObject", "The file has %1 KiB of CHR, but the mapper script "
-                                                           "flashes no CHR (it has no ppu_erase or "
-                                                           "ppu_flash): this board's CHR may be RAM. The file "
-                                                           "cannot be flashed into it."))
-                         .arg(job.chrSize / 1024));
+        job.failure(hostText(QT_TRANSLATE_NOOP("QObject", "The file has %1 KiB of CHR, but the mapper script "
+                                                          "flashes no CHR (it has no ppu_erase or "
+                                                          "ppu_flash): this board's CHR may be RAM. The file "
+                                                          "cannot be flashed into it."),
+                             {std::to_string(job.chrSize / 1024)}));
         return false;
     }
     for (const SQChar* entry : {"ppu_erase", "ppu_flash"})
@@ -432,7 +426,7 @@ bool hasFlashEntries(HSQUIRRELVM v, FamicomThread& job)
 
 // Before the script reads the chips' codes: a chip that an earlier flash
 // left erasing is waited for.
-bool chipsIdle(FamicomThread& job)
+bool chipsIdle(JobState& job)
 {
     for (EraseSide side : {EraseSide::Cpu, EraseSide::Ppu}) {
         if (side == EraseSide::Ppu && job.chrSize == 0)
@@ -441,11 +435,11 @@ bool chipsIdle(FamicomThread& job)
         case EraseEnd::Complete:
             break;
         case EraseEnd::TimedOut:
-            job.logFailure(hostText(QT_TRANSLATE_NOOP("QObject", "The flash chip is still busy after %1 seconds: "
-                                                               "it does not answer as a flash chip that "
-                                                               "finishes erasing. This job has sent nothing "
-                                                               "to it."))
-                             .arg(job.eraseWaitLimitMs / 1000));
+            job.failure(hostText(QT_TRANSLATE_NOOP("QObject", "The flash chip is still busy after %1 seconds: "
+                                                              "it does not answer as a flash chip that "
+                                                              "finishes erasing. This job has sent nothing "
+                                                              "to it."),
+                                 {std::to_string(job.eraseWaitLimitMs / 1000)}));
             return false;
         case EraseEnd::Cancelled:
         case EraseEnd::DeviceFailed:
@@ -455,7 +449,7 @@ bool chipsIdle(FamicomThread& job)
     return true;
 }
 
-bool runFlashSteps(HSQUIRRELVM v, FamicomThread& job, bool& failed)
+bool runFlashSteps(HSQUIRRELVM v, JobState& job, bool& failed)
 {
     job.flashStage = FlashStage::Untouched;
     if (!hasFlashEntries(v, job) || !chipsIdle(job))
@@ -484,7 +478,7 @@ bool runFlashSteps(HSQUIRRELVM v, FamicomThread& job, bool& failed)
 
 // What the job knows of the board beyond its mapper number, as a global of
 // the script's root table: the top level and every entry point can read it.
-void set_job_globals(HSQUIRRELVM v, const FamicomThread& job)
+void set_job_globals(HSQUIRRELVM v, const JobState& job)
 {
     sq_pushroottable(v);
     sq_pushstring(v, "SUBMAPPER", -1);
@@ -495,17 +489,11 @@ void set_job_globals(HSQUIRRELVM v, const FamicomThread& job)
 
 }  // namespace
 
-FamicomThread* script_job(HSQUIRRELVM v)
-{
-    return static_cast<FamicomThread*>(sq_getsharedforeignptr(v));
-}
-
-HSQUIRRELVM open_script_vm(FamicomThread& job)
+HSQUIRRELVM open_script_vm(JobState& job)
 {
     sq_setthreadmemorylimit(kScriptMemoryBytes);
     HSQUIRRELVM v = sq_open(kInitialStack);
-    sq_setforeignptr(v, &job);
-    sq_setsharedforeignptr(v, &job);
+    attach_job(v, job);
     sq_setprintfunc(v, print_to_log, error_to_log);
     sq_setinterruptcheck(v, interruptRequested);
     sq_pushroottable(v);
@@ -525,7 +513,7 @@ void register_native(HSQUIRRELVM v, const SQChar* name, SQFUNCTION function)
     sq_pop(v, 1);
 }
 
-SQInteger call_entry(HSQUIRRELVM v, const SQChar* name, FamicomThread& job, int count,
+SQInteger call_entry(HSQUIRRELVM v, const SQChar* name, JobState& job, int count,
                      const SQInteger* values)
 {
     const SQInteger top = sq_gettop(v);
@@ -547,24 +535,29 @@ SQInteger call_entry(HSQUIRRELVM v, const SQChar* name, FamicomThread& job, int 
 // The script is read by Squirrel's own loader, which would wait forever on a
 // FIFO in its place, with the device held: anything but a regular file is
 // refused first, with the reason.
-bool script_is_regular_file(FamicomThread& job)
+bool script_is_regular_file(JobState& job)
 {
-    QFile file;
-    QString reason;
-    if (openRegularInput(file, job.scriptPath, reason) || !QFileInfo::exists(job.scriptPath))
+    std::string reason;
+    const int descriptor = open_regular_file(job.scriptPath, reason);
+    if (descriptor >= 0) {
+        close_input_file(descriptor);
+        return true;
+    }
+    // A script that is not there fails as the machine's loader reports it.
+    if (!path_exists(job.scriptPath))
         return true;
     logFailureLine(job, QT_TRANSLATE_NOOP("QObject", "dump core script error\n"));
-    job.logFailure(QDir::toNativeSeparators(job.scriptPath) + QStringLiteral(": ") + reason);
+    job.failure(verbatim(shown_path(job.scriptPath) + ": " + reason));
     return false;
 }
 
-bool run_script_steps(HSQUIRRELVM v, FamicomThread& job)
+bool run_script_steps(HSQUIRRELVM v, JobState& job)
 {
     if (!script_is_regular_file(job))
         return false;
-    register_script_include(v, job.scriptPath);
-    const QByteArray path = QFile::encodeName(job.scriptPath);
-    if (SQ_FAILED(sqstd_dofile(v, path.constData(), SQFalse, SQTrue))) {
+    register_script_include(v, job.scriptPath, job.libraryFolder);
+    const std::string path = script_file_name(job.scriptPath);
+    if (SQ_FAILED(sqstd_dofile(v, path.c_str(), SQFalse, SQTrue))) {
         if (!job.interrupted)
             logFailureLine(job, QT_TRANSLATE_NOOP("QObject", "dump core script error\n"));
         return false;
@@ -600,7 +593,7 @@ void close_script_vm(HSQUIRRELVM v)
     sq_close(v);
 }
 
-bool run_job_script(FamicomThread& job)
+bool run_job_script(JobState& job)
 {
     const std::vector<ScriptNative> natives = natives_for(job.kind);
     if (natives.empty()) {

@@ -1,13 +1,16 @@
-#include "jobs/script_natives.h"
+#include "jobs/engine/script_natives.h"
 
-#include "jobs/famicom_thread.h"
-#include "jobs/script_host.h"
+#include "jobs/engine/bank_latch_proof.h"
+#include "jobs/engine/flash_chip_check.h"
+#include "jobs/engine/script_job.h"
 
 #include "device/commands.h"
 #include "device/device_ops.h"
 #include "device/volume.h"
 
+#include <array>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 ConfigureFlashFn configure_flash_op = configure_flash;
@@ -48,21 +51,28 @@ int argumentCount(HSQUIRRELVM v)
     return static_cast<int>(sq_gettop(v)) - 1;
 }
 
-bool integerAt(HSQUIRRELVM v, int argument, SQInteger& value)
+bool isInteger(HSQUIRRELVM v, int argument)
 {
-    return sq_gettype(v, stackIndex(argument)) == OT_INTEGER &&
-           SQ_SUCCEEDED(sq_getinteger(v, stackIndex(argument), &value));
+    return sq_gettype(v, stackIndex(argument)) == OT_INTEGER;
+}
+
+// An argument that the table's check has found to be an integer.
+SQInteger integer(HSQUIRRELVM v, int argument)
+{
+    SQInteger value = 0;
+    sq_getinteger(v, stackIndex(argument), &value);
+    return value;
 }
 
 // The job behind `d`. Only the userpointer that the host handed out is
 // accepted: anything else would be taken as a job and written through.
-FamicomThread* jobArgument(HSQUIRRELVM v)
+JobState* jobArgument(HSQUIRRELVM v)
 {
     SQUserPointer pointer = nullptr;
     if (SQ_FAILED(sq_getuserpointer(v, stackIndex(1), &pointer)) || pointer == nullptr ||
         pointer != script_job(v))
         return nullptr;
-    return static_cast<FamicomThread*>(pointer);
+    return static_cast<JobState*>(pointer);
 }
 
 // Where a block transfer reads or writes: an area of the image buffer, the
@@ -77,7 +87,7 @@ enum class Direction { FromDevice, ToDevice };
 
 enum class BlockNative { CpuRead, PpuRead, PrgFlash, ChrFlash, RamRead, RamWrite };
 
-Area areaOf(FamicomThread& job, BlockNative native)
+Area areaOf(JobState& job, BlockNative native)
 {
     switch (native) {
     case BlockNative::CpuRead:
@@ -136,14 +146,10 @@ int32_t transfer(BlockNative native, int address, uint8_t* at, int length)
 
 SQInteger blockTransfer(HSQUIRRELVM v, BlockNative native)
 {
-    if (argumentCount(v) < 3)
-        return sq_throwerror(v, kArgumentNumber);
-    SQInteger address = 0;
-    SQInteger length = 0;
-    if (!integerAt(v, 2, address) || !integerAt(v, 3, length))
-        return sq_throwerror(v, kArgumentType);
+    SQInteger address = integer(v, 2);
+    SQInteger length = integer(v, 3);
     reduce(native, address, length);
-    FamicomThread* job = jobArgument(v);
+    JobState* job = jobArgument(v);
     if (job == nullptr)
         return sq_throwerror(v, kNotTheJob);
 
@@ -184,7 +190,7 @@ SQInteger blockTransfer(HSQUIRRELVM v, BlockNative native)
     return 0;
 }
 
-// One native per kind of block transfer; the table below names them.
+// One native per kind of block transfer; the table names them.
 template <BlockNative native> SQInteger block(HSQUIRRELVM v)
 {
     return blockTransfer(v, native);
@@ -198,7 +204,7 @@ constexpr int kMaxPairs = 10;
 // error cannot turn a failed bank switch into a successful dump.
 SQInteger refusedWrite(HSQUIRRELVM v, const SQChar* reason)
 {
-    if (FamicomThread* job = script_job(v))
+    if (JobState* job = script_job(v))
         job->deviceFault = true;
     return sq_throwerror(v, reason);
 }
@@ -207,7 +213,7 @@ SQInteger refusedWrite(HSQUIRRELVM v, const SQChar* reason)
 // plain cpu_write: the bank the device's data cycles go through.
 void noteLatchWrites(HSQUIRRELVM v, const int* addresses, const int* values, int count)
 {
-    FamicomThread* job = script_job(v);
+    JobState* job = script_job(v);
     if (job == nullptr || job->bankLatchAddress < 0)
         return;
     for (int i = 0; i < count; ++i)
@@ -218,20 +224,14 @@ void noteLatchWrites(HSQUIRRELVM v, const int* addresses, const int* values, int
 SQInteger pairList(HSQUIRRELVM v, ListWriteFn write, const SQChar* refused, bool plainCpuWrite = false)
 {
     const int arguments = argumentCount(v);
-    if (arguments < 3)
-        return sq_throwerror(v, kArgumentNumber);
     int addresses[kMaxPairs];
     int values[kMaxPairs];
     int count = 0;
     for (int first = 2; first + 1 <= arguments && count < kMaxPairs; first += 2, ++count) {
-        SQInteger address = 0;
-        SQInteger value = 0;
-        if (!integerAt(v, first, address) || !integerAt(v, first + 1, value))
-            return sq_throwerror(v, kArgumentType);
-        addresses[count] = static_cast<int>(address);
-        values[count] = static_cast<int>(value);
+        addresses[count] = static_cast<int>(integer(v, first));
+        values[count] = static_cast<int>(integer(v, first + 1));
     }
-    if (FamicomThread* job = script_job(v))
+    if (JobState* job = script_job(v))
         ++job->busWrites;
     if (write(addresses, values, count) == 0)
         return refusedWrite(v, refused);
@@ -255,22 +255,18 @@ SQInteger cpuWriteFlash(HSQUIRRELVM v)
 
 SQInteger flashConfigure(HSQUIRRELVM v)
 {
-    if (argumentCount(v) < 5)
-        return sq_throwerror(v, kArgumentNumber);
     SQInteger value[4];
-    for (int i = 0; i < 4; ++i) {
-        if (!integerAt(v, 2 + i, value[i]))
-            return sq_throwerror(v, kArgumentType);
-    }
+    for (int i = 0; i < 4; ++i)
+        value[i] = integer(v, 2 + i);
     if (configure_flash_op(static_cast<int>(value[0]), static_cast<int>(value[1]), static_cast<int>(value[2]),
                            static_cast<int>(value[3])) == 0)
         return refusedWrite(v, kFlashConfigureRefused);
     // A third value in CPU ROM space, never a PPU address, asks for the bank
     // latch mode (docs/mapper-scripts.md).
     if ((value[2] & 0xFFFF) >= 0x8000) {
-        if (auto* job = static_cast<FamicomThread*>(script_job(v))) {
+        if (JobState* job = script_job(v)) {
             job->bankLatchAddress = static_cast<int>(value[2] & 0xFFFF);
-            job->noteBankLatchMode();
+            note_bank_latch_mode(*job);
         }
     }
     return 0;
@@ -290,14 +286,10 @@ SQInteger peek(HSQUIRRELVM v, PeekBus bus)
     const bool cpu = bus == PeekBus::Cpu;
     const SQInteger top = cpu ? 0x10000 : 0x4000;
     const SQInteger most = cpu ? 0x8000 : 0x4000;
-    if (argumentCount(v) < 3)
-        return sq_throwerror(v, kArgumentNumber);
-    SQInteger address = 0;
-    SQInteger length = 0;
-    if (!integerAt(v, 2, address) || !integerAt(v, 3, length))
-        return sq_throwerror(v, kArgumentType);
+    SQInteger address = integer(v, 2);
+    const SQInteger length = integer(v, 3);
     address &= top - 1;
-    FamicomThread* job = jobArgument(v);
+    JobState* job = jobArgument(v);
     if (job == nullptr)
         return sq_throwerror(v, kNotTheJob);
     if (length < 1 || length > most || address + length > top)
@@ -329,57 +321,63 @@ SQInteger ppuPeek(HSQUIRRELVM v)
 }
 
 // prg_chip(d, maker, device, board_bytes) and chr_chip(...): the chip check
-// before a flash's first erase (FamicomThread::acceptFlashChip). A refusal
-// raises an error, so that the script stops before its erase command; the
-// host then ends the flash without waiting for an erase.
+// before a flash's first erase (accept_flash_chip). A refusal raises an
+// error, so that the script stops before its erase command; the host then
+// ends the flash without waiting for an erase.
 SQInteger chipCheck(HSQUIRRELVM v, FlashSide side)
 {
-    if (argumentCount(v) < 4)
-        return sq_throwerror(v, kArgumentNumber);
     SQInteger value[3];
-    for (int i = 0; i < 3; ++i) {
-        if (!integerAt(v, 2 + i, value[i]))
-            return sq_throwerror(v, kArgumentType);
-    }
-    FamicomThread* job = jobArgument(v);
+    for (int i = 0; i < 3; ++i)
+        value[i] = integer(v, 2 + i);
+    JobState* job = jobArgument(v);
     if (job == nullptr)
         return sq_throwerror(v, kNotTheJob);
     if ((side == FlashSide::Prg ? job->prgDone : job->chrDone) != 0)
         return sq_throwerror(v, kChipAfterFlash);
-    const int32_t bytes = job->acceptFlashChip(side, static_cast<int>(value[0]), static_cast<int>(value[1]),
-                                               value[2] > 0 ? value[2] : 0);
+    const ChipVerdict verdict = accept_flash_chip(*job, side, static_cast<int>(value[0]),
+                                                  static_cast<int>(value[1]), value[2] > 0 ? value[2] : 0);
+    if (verdict.refusal != ChipRefusal::None) {
+        job->flashRefused = true;
+        job->unknownChipRefused |= verdict.refusal == ChipRefusal::UnknownChip;
+        return sq_throwerror(v, kFlashRefused);
+    }
+    // A refusal that the script caught still stops the flash.
     if (job->flashRefused)
         return sq_throwerror(v, kFlashRefused);
-    sq_pushinteger(v, bytes);
+    sq_pushinteger(v, verdict.bytes);
     return 1;
 }
 
-// prove_bank_latch_mode(d, address): see FamicomThread::proveBankLatchMode.
-// A refusal raises, as the chip check's does, so that the script stops
-// before its erase.
+// prove_bank_latch_mode(d, address): see prove_bank_latch_mode. A refusal
+// raises, as the chip check's does, so that the script stops before its
+// erase.
 SQInteger proveLatchMode(HSQUIRRELVM v)
 {
-    if (argumentCount(v) < 2)
-        return sq_throwerror(v, kArgumentNumber);
-    SQInteger address = 0;
-    if (!integerAt(v, 2, address))
-        return sq_throwerror(v, kArgumentType);
-    FamicomThread* job = jobArgument(v);
+    const SQInteger address = integer(v, 2);
+    JobState* job = jobArgument(v);
     if (job == nullptr)
         return sq_throwerror(v, kNotTheJob);
     const char* error = nullptr;
-    if (!job->proveBankLatchMode(static_cast<int>(address), error))
-        return sq_throwerror(v, error);
-    if (job->flashRefused)
+    switch (prove_bank_latch_mode(*job, static_cast<int>(address), error)) {
+    case LatchProof::Proved:
+        return job->flashRefused ? sq_throwerror(v, kFlashRefused) : 0;
+    case LatchProof::Missing:
+        job->bankLatchModeMissing = true;
+        [[fallthrough]];
+    case LatchProof::Untestable:
+        job->flashRefused = true;
         return sq_throwerror(v, kFlashRefused);
-    return 0;
+    case LatchProof::Failed:
+        break;
+    }
+    return sq_throwerror(v, error);
 }
 
 // slow_flash(d): true when the user chose to program through plain CPU
 // writes, for firmware without the bank latch mode.
 SQInteger slowFlash(HSQUIRRELVM v)
 {
-    FamicomThread* job = jobArgument(v);
+    JobState* job = jobArgument(v);
     if (job == nullptr)
         return sq_throwerror(v, kNotTheJob);
     sq_pushbool(v, job->slowFlash ? SQTrue : SQFalse);
@@ -391,12 +389,8 @@ SQInteger slowFlash(HSQUIRRELVM v)
 // programs them itself with cpu_write_flash.
 SQInteger prgBytes(HSQUIRRELVM v)
 {
-    if (argumentCount(v) < 2)
-        return sq_throwerror(v, kArgumentNumber);
-    SQInteger length = 0;
-    if (!integerAt(v, 2, length))
-        return sq_throwerror(v, kArgumentType);
-    FamicomThread* job = jobArgument(v);
+    const SQInteger length = integer(v, 2);
+    JobState* job = jobArgument(v);
     if (job == nullptr)
         return sq_throwerror(v, kNotTheJob);
     if (length < 1 || length > 0x4000)
@@ -413,7 +407,7 @@ SQInteger prgBytes(HSQUIRRELVM v)
         sq_arrayappend(v, -2);
     }
     job->prgDone += static_cast<int32_t>(length);
-    emit job->set_progress(job->prgDone, job->prgSize);
+    job->report.progress(job->prgDone, job->prgSize);
     return 1;
 }
 
@@ -426,35 +420,86 @@ SQInteger chrChip(HSQUIRRELVM v)
     return chipCheck(v, FlashSide::Chr);
 }
 
+constexpr unsigned kDump = kind_bit(JobKind::DumpRom);
+constexpr unsigned kFlash = kind_bit(JobKind::FlashRom);
+constexpr unsigned kReadRam = kind_bit(JobKind::ReadRam);
+constexpr unsigned kWriteRam = kind_bit(JobKind::WriteRam);
+constexpr unsigned kEveryKind = kDump | kFlash | kReadRam | kWriteRam;
+
+// Every native: its script name, its function, what is checked of its
+// arguments before it runs, and the job kinds that register it, in this
+// order. The same name may stand for one function in one kind and another
+// in another (ram_read_write).
+constexpr NativeRow kNatives[] = {
+    {"cpu_write", cpuWrite, {3, 0, true}, kEveryKind},
+    {"ppu_write", ppuWrite, {3, 0, true}, kFlash},
+    {"flash_configure", flashConfigure, {5, 4, false}, kFlash},
+    {"cpu_write_flash", cpuWriteFlash, {3, 0, true}, kFlash},
+    {"cpu_read", block<BlockNative::CpuRead>, {3, 2, false}, kDump},
+    {"ppu_read", block<BlockNative::PpuRead>, {3, 2, false}, kDump},
+    {"prg_flash", block<BlockNative::PrgFlash>, {3, 2, false}, kFlash},
+    {"chr_flash", block<BlockNative::ChrFlash>, {3, 2, false}, kFlash},
+    {"ram_read_write", block<BlockNative::RamRead>, {3, 2, false}, kReadRam},
+    {"ram_read_write", block<BlockNative::RamWrite>, {3, 2, false}, kWriteRam},
+    {"cpu_peek", cpuPeek, {3, 2, false}, kDump | kFlash},
+    {"ppu_peek", ppuPeek, {3, 2, false}, kDump | kFlash},
+    {"prg_chip", prgChip, {4, 3, false}, kFlash},
+    {"chr_chip", chrChip, {4, 3, false}, kFlash},
+    {"prove_bank_latch_mode", proveLatchMode, {2, 1, false}, kFlash},
+    {"slow_flash", slowFlash, {0, 0, false}, kFlash},
+    {"prg_bytes", prgBytes, {2, 1, false}, kFlash},
+};
+constexpr size_t kNativeCount = sizeof kNatives / sizeof kNatives[0];
+
+// The argument check, with the texts a script sees: too few arguments, then
+// an argument that should be an integer and is not.
+const SQChar* argumentProblem(HSQUIRRELVM v, const NativeArguments& check)
+{
+    const int arguments = argumentCount(v);
+    if (arguments < check.least)
+        return kArgumentNumber;
+    if (check.pairs) {
+        // The pairs after d, as many as one batch carries.
+        for (int first = 2, pairs = 0; first + 1 <= arguments && pairs < kMaxPairs; first += 2, ++pairs)
+            if (!isInteger(v, first) || !isInteger(v, first + 1))
+                return kArgumentType;
+        return nullptr;
+    }
+    for (int argument = 2; argument < 2 + check.integers; ++argument)
+        if (!isInteger(v, argument))
+            return kArgumentType;
+    return nullptr;
+}
+
+// What the machine calls for row `row`: its check, then its function.
+template <size_t row> SQInteger checkedNative(HSQUIRRELVM v)
+{
+    if (const SQChar* problem = argumentProblem(v, kNatives[row].arguments))
+        return sq_throwerror(v, problem);
+    return kNatives[row].function(v);
+}
+
+template <size_t... rows> constexpr std::array<SQFUNCTION, kNativeCount> checkedNatives(std::index_sequence<rows...>)
+{
+    return {&checkedNative<rows>...};
+}
+
+constexpr std::array<SQFUNCTION, kNativeCount> kCheckedNatives =
+    checkedNatives(std::make_index_sequence<kNativeCount>());
+
 }  // namespace
+
+const NativeRow* native_table(size_t& count)
+{
+    count = kNativeCount;
+    return kNatives;
+}
 
 std::vector<ScriptNative> natives_for(JobKind kind)
 {
-    switch (kind) {
-    case JobKind::DumpRom:
-        return {{"cpu_write", cpuWrite},
-                {"cpu_read", block<BlockNative::CpuRead>},
-                {"ppu_read", block<BlockNative::PpuRead>},
-                {"cpu_peek", cpuPeek},
-                {"ppu_peek", ppuPeek}};
-    case JobKind::FlashRom:
-        return {{"cpu_write", cpuWrite},
-                {"ppu_write", ppuWrite},
-                {"flash_configure", flashConfigure},
-                {"cpu_write_flash", cpuWriteFlash},
-                {"prg_flash", block<BlockNative::PrgFlash>},
-                {"chr_flash", block<BlockNative::ChrFlash>},
-                {"cpu_peek", cpuPeek},
-                {"ppu_peek", ppuPeek},
-                {"prg_chip", prgChip},
-                {"chr_chip", chrChip},
-                {"prove_bank_latch_mode", proveLatchMode},
-                {"slow_flash", slowFlash},
-                {"prg_bytes", prgBytes}};
-    case JobKind::ReadRam:
-        return {{"cpu_write", cpuWrite}, {"ram_read_write", block<BlockNative::RamRead>}};
-    case JobKind::WriteRam:
-        return {{"cpu_write", cpuWrite}, {"ram_read_write", block<BlockNative::RamWrite>}};
-    }
-    return {};
+    std::vector<ScriptNative> natives;
+    for (size_t row = 0; row < kNativeCount; ++row)
+        if (kNatives[row].kinds & kind_bit(kind))
+            natives.push_back({kNatives[row].name, kCheckedNatives[row]});
+    return natives;
 }

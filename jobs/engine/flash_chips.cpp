@@ -1,4 +1,4 @@
-#include "jobs/flash_chips.h"
+#include "jobs/engine/flash_chips.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "jobs/flash_fill.h"
+#include "jobs/engine/flash_fill.h"
 
 #include <iterator>
 
