@@ -15,34 +15,8 @@ SIZES <- {
     ram = [0x2000]
 };
 
-include("lib/sizes.nut");
+const BOARD = "Hengge BxROM (mapper 177)";
+const PRG_LARGEST = 0x100000;
+const WRAM_BANKED = true;
 
-function require_size(what, size, allowed)
-{
-    require_size_of("Hengge BxROM (mapper 177)", what, size, allowed);
-}
-
-include("lib/sizes.nut");
-
-function cpu_dump(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, sizes(0x8000, 0x100000));
-    for (local bank = 0; bank < prg_size / 0x8000; bank++) {
-        cpu_write(d, 0x8000, bank);
-        cpu_read(d, 0x8000, 0x8000);
-    }
-}
-
-function ppu_dump(d, chr_size, unused)
-{
-    require_size("CHR", chr_size, [0x2000]);
-    ppu_read(d, 0x0000, chr_size);
-}
-
-// 8 KiB, WRAM bank 0 (the latch's bits 6-7 clear).
-function ram_dump(d, ram_size, unused)
-{
-    require_size("save RAM", ram_size, [0x2000]);
-    cpu_write(d, 0x8000, 0x00);
-    ram_read_write(d, 0x6000, ram_size);
-}
+include("lib/bxrom_wram.nut");

@@ -14,32 +14,8 @@ SIZES <- {
     ram = [0x2000]
 };
 
-include("lib/sizes.nut");
+const BOARD = "BxROM with WRAM (mapper 241)";
+const PRG_LARGEST = 0x200000;
+const WRAM_BANKED = false;
 
-function require_size(what, size, allowed)
-{
-    require_size_of("BxROM with WRAM (mapper 241)", what, size, allowed);
-}
-
-include("lib/sizes.nut");
-
-function cpu_dump(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, sizes(0x8000, 0x200000));
-    for (local bank = 0; bank < prg_size / 0x8000; bank++) {
-        cpu_write(d, 0x8000, bank);
-        cpu_read(d, 0x8000, 0x8000);
-    }
-}
-
-function ppu_dump(d, chr_size, unused)
-{
-    require_size("CHR", chr_size, [0x2000]);
-    ppu_read(d, 0x0000, chr_size);
-}
-
-function ram_dump(d, ram_size, unused)
-{
-    require_size("save RAM", ram_size, [0x2000]);
-    ram_read_write(d, 0x6000, ram_size);
-}
+include("lib/bxrom_wram.nut");

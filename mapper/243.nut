@@ -3,15 +3,11 @@
 // Written from the public wiki pages on iNES Mapper 243 and the Sachen
 // 74LS374N pinout.
 //
-// Two ports: $4100 takes a register number (0-7), $4101 three data bits for
-// it. They answer on A15-A14 = 01 with A8 set and A0 telling them apart;
-// below $8000 there are no bus conflicts.
 //   R2 bit 0    CHR A13
 //   R4 bit 0    CHR A14
 //   R5 bits 0-1 the 32 KiB PRG bank at $8000-$FFFF (128 KiB)
 //   R6 bits 0-1 CHR A15-A16: with R2 and R4, the 8 KiB CHR bank (128 KiB)
 //   R7          mirroring, left alone
-// No save RAM.
 
 // The sizes this board comes in, which Kestrel reads before the job starts.
 SIZES <- {
@@ -21,26 +17,8 @@ SIZES <- {
 };
 
 const BOARD = "Sachen SA-020A";
-const INDEX = 0x4100;
-const DATA = 0x4101;
+const CHR_LARGEST = 0x20000;
+// CHR A13 in R2, A14 in R4, A15-A16 in R6
+CHR_FIELDS <- [[2, 0, 1], [4, 1, 1], [6, 2, 3]];
 
-include("lib/sizes.nut");
-
-function cpu_dump(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, sizes(0x8000, 0x20000));
-    for (local bank = 0; bank < prg_size / 0x8000; bank++) {
-        cpu_write(d, INDEX, 5, DATA, bank);
-        cpu_read(d, 0x8000, 0x8000);
-    }
-}
-
-// The bank number's bits are spread over three registers.
-function ppu_dump(d, chr_size, unused)
-{
-    require_size("CHR", chr_size, sizes(0x2000, 0x20000));
-    for (local bank = 0; bank < chr_size / 0x2000; bank++) {
-        cpu_write(d, INDEX, 2, DATA, bank & 1, INDEX, 4, DATA, (bank >> 1) & 1, INDEX, 6, DATA, (bank >> 2) & 3);
-        ppu_read(d, 0x0000, 0x2000);
-    }
-}
+include("lib/sachen_74ls374n.nut");

@@ -21,30 +21,9 @@ SIZES <- {
 };
 
 const BOARD = "Mapper 59 multicart";
-const NROM_128 = 0x80;
+const PRG_16K_WRITE = 0x8080;
+const PRG_32K_WRITE = 0x8000;
+const PRG_32K_SHIFT = 5;
+const CHR_SHIFT = 0;
 
-include("lib/sizes.nut");
-
-// One write per 32 KiB bank; a 16 KiB board shows its only bank twice.
-function cpu_dump(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, sizes(0x4000, 0x20000));
-    if (prg_size == 0x4000) {
-        cpu_write(d, 0x8000 | NROM_128, 0);
-        cpu_read(d, 0x8000, prg_size);
-        return;
-    }
-    for (local bank = 0; bank < prg_size / 0x8000; bank++) {
-        cpu_write(d, 0x8000 | bank << 5, 0);
-        cpu_read(d, 0x8000, 0x8000);
-    }
-}
-
-function ppu_dump(d, chr_size, unused)
-{
-    require_size("CHR", chr_size, sizes(0x2000, 0x10000));
-    for (local bank = 0; bank < chr_size / 0x2000; bank++) {
-        cpu_write(d, 0x8000 | bank, 0);
-        ppu_read(d, 0x0000, 0x2000);
-    }
-}
+include("lib/address_latch_multicart.nut");

@@ -15,23 +15,7 @@ SIZES <- {
 
 const BOARD = "Jaleco JF-13";
 const REGISTER = 0x6000;
+const CHR_LARGEST = 0x10000;
+CHR_BITS <- [0, 1, 6];
 
-include("lib/sizes.nut");
-
-function cpu_dump(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, sizes(0x8000, 0x20000));
-    for (local bank = 0; bank < prg_size / 0x8000; bank++) {
-        cpu_write(d, REGISTER, bank << 4);
-        cpu_read(d, 0x8000, 0x8000);
-    }
-}
-
-function ppu_dump(d, chr_size, unused)
-{
-    require_size("CHR", chr_size, sizes(0x2000, 0x10000));
-    for (local bank = 0; bank < chr_size / 0x2000; bank++) {
-        cpu_write(d, REGISTER, (bank & 0x03) | (bank & 0x04) << 4);
-        ppu_read(d, 0x0000, 0x2000);
-    }
-}
+include("lib/jaleco_jf_register.nut");
