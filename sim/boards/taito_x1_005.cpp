@@ -11,6 +11,12 @@
 // The chip drives PRG A13-A18 (512 KiB) and CHR A10-A17 (256 KiB). The RAM
 // answers at $7F00-$7FFF (128 bytes, seen twice) while open; its battery is
 // optional. Power-on state is not documented; everything starts at 0.
+//
+// Mapper 207 (Fudou Myouou Den) wires the chip's CHR A17 output to the
+// nametable RAM's A10 instead of the CHR ROM (128 KiB): bit 7 of $7EF0
+// picks the page of nametables $2000 and $2400, bit 7 of $7EF1 that of
+// $2800 and $2C00, as the chip computes CHR lines for $2000-$2FFF as for
+// $0000-$0FFF; $7EF6 does nothing.
 #include "board_registry.h"
 #include "cart_board.h"
 
@@ -23,6 +29,32 @@ namespace {
 class TaitoX1005 : public CartBoard {
 public:
     explicit TaitoX1005(const CartImage& image) : CartBoard(image, 0) {}
+
+    // Fudou Myouou Den's nametables from CHR A17 (mapper 207).
+    uint8_t ppu_read(uint16_t addr) override
+    {
+        addr &= 0x3FFF;
+        if (!chr_a17_nametables_ || addr < 0x2000)
+            return CartBoard::ppu_read(addr);
+        return ciram_[ciram_offset(addr)];
+    }
+
+    void ppu_write(uint16_t addr, uint8_t value) override
+    {
+        addr &= 0x3FFF;
+        if (!chr_a17_nametables_ || addr < 0x2000)
+            CartBoard::ppu_write(addr, value);
+        else
+            ciram_[ciram_offset(addr)] = value;
+    }
+
+    void power_on() override
+    {
+        CartBoard::power_on();
+        std::fill(std::begin(ciram_), std::end(ciram_), 0);
+    }
+
+    void wire_chr_a17_to_nametables() { chr_a17_nametables_ = true; }
 
 protected:
     void reset_registers() override
@@ -78,6 +110,14 @@ protected:
     }
 
 private:
+    size_t ciram_offset(uint16_t addr) const
+    {
+        const uint32_t page = (chr_[(addr >> 11) & 1] >> 7) & 1u;
+        return page * 0x400 + (addr & 0x3FF);
+    }
+
+    bool chr_a17_nametables_ = false;
+    uint8_t ciram_[0x800] = {};
     uint8_t chr_[6] = {};
     uint8_t prg_[3] = {};
     bool vertical_ = false;
@@ -90,7 +130,16 @@ std::unique_ptr<Board> make_taito_x1_005(const CartImage& image, const BoardOpti
     return std::make_unique<TaitoX1005>(image);
 }
 
+std::unique_ptr<Board> make_taito_x1_005_207(const CartImage& image, const BoardOptions&)
+{
+    auto board = std::make_unique<TaitoX1005>(image);
+    board->wire_chr_a17_to_nametables();
+    return board;
+}
+
 const BoardRegistration kTaitoX1005{"taito-x1-005", &make_taito_x1_005, {80}, {512 * kKiB, 256 * kKiB}};
+const BoardRegistration kTaitoX1005Nt{
+    "taito-x1-005-207", &make_taito_x1_005_207, {207}, {512 * kKiB, 128 * kKiB}};
 
 }  // namespace
 

@@ -107,6 +107,30 @@ using Sizes = std::vector<std::pair<int, int>>;
 
 }  // namespace
 
+// BMC-JC-016-2 (205): blocks 0, 2 and 3 hold 256, 128 and 128 KiB of PRG
+// and CHR; each is an MMC3 of its own size (PRG: the block's two fixed last
+// banks) with the block's number written once beside its first banks.
+Traffic jc016_blocks(int size, const BusFloor& bus)
+{
+    Traffic all;
+    for (const int block : {size / 2, size / 4, size / 4}) {
+        const Traffic t = bus_floor(block, bus);
+        all.sectors += t.sectors;
+        all.batches += t.batches;
+    }
+    return all;
+}
+
+Traffic jc016_prg(int prg)
+{
+    return jc016_blocks(prg, {8 * K, 2, 2, 16 * K, 1, 0, 0, false});
+}
+
+Traffic jc016_chr(int chr)
+{
+    return jc016_blocks(chr, {2 * K, 2, 2, 0, 1, 0, 0, false});
+}
+
 Traffic bus_floor(int size, const BusFloor& bus)
 {
     if (bus.bank == 0)
@@ -651,6 +675,17 @@ const std::vector<BoardFloor>& board_floors()
          {8 * K, 6, 1, 0, 0, 0, 0, false},
          Sizes{{512, 512}, {128, 64}},
          nullptr},
+        {205, "BMC-JC-016-2: an MMC3 in three blocks", {}, {}, Sizes{{512, 512}}, jc016_chr, jc016_prg},
+        {207,
+         "Taito X1-005, CHR A17 on the nametables",
+         {8 * K, 1, 3, 8 * K, 0, 0, 0, false},
+         {8 * K, 6, 1, 0, 0, 0, 0, false},
+         Sizes{{256, 128}, {128, 32}},
+         nullptr},
+        // One 32 KiB PRG register (submapper 0's; submapper 1's R6 costs a
+        // select and a data write); the MMC3's R0/R1 for CHR.
+        {208, "Gouder 208: a 32 KiB PRG register and an MMC3's CHR", latch(32 * K), kR0R1, Sizes{{128, 256}},
+         nullptr},
         {206, "Namco 108", kR6R7, kR0R1, Sizes{{128, 64}}, nullptr},
         {209, "J.Y. Company ASIC", kJyPrg, kJyChr, Sizes{{2048, 8}, {128, 1024}}, nullptr},
         {211, "J.Y. Company ASIC", kJyPrg, kJyChr, Sizes{{512, 512}}, nullptr},
@@ -705,6 +740,14 @@ const std::vector<BoardFloor>& board_floors()
         // One write per 32 KiB PRG and 8 KiB CHR bank: the address holds
         // the PRG bank and the chip, the CHR bank's high bits, the data its
         // low bits.
+        // One write per 16 KiB PRG (the 32 KiB of bank 0 for one) and per
+        // 8 KiB CHR.
+        {229,
+         "BMC 31-in-1: an address latch",
+         {16 * K, 1, 1, 16 * K, 0, 0, 0, false},
+         latch(8 * K),
+         Sizes{{512, 256}, {32, 8}},
+         nullptr},
         {228, "Action 52: an address and data latch", latch(32 * K), latch(8 * K),
          Sizes{{1536, 512}, {256, 128}}, nullptr},
         {235,
