@@ -516,6 +516,16 @@ const std::vector<BoardFloor>& board_floors()
          {8 * K, 3, 1, 0, 0, 0, 0, false},
          Sizes{{64, 32}, {32, 8}},
          nullptr},
+        {133, "Sachen 72008: one latch at $4100, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K),
+         Sizes{{64, 32}, {32, 8}}, nullptr},
+        // The JV001: $4102, $4100 and $8000 per switch, with Mode and Invert
+        // cleared once; Output feeds PRG A15 and CHR A13-A15 together.
+        {136,
+         "Sachen 3011 (JV001)",
+         {32 * K, 3, 1, 0, 2, 0, 0, false},
+         {8 * K, 3, 1, 0, 0, 0, 0, false},
+         Sizes{{64, 64}, {32, 32}},
+         nullptr},
         {138, "Sachen 8259B", kSachenPrg, kSachenChr, Sizes{{64, 128}, {256, 8}}, nullptr},
         {139, "Sachen 8259C", kSachenPrg, kSachenChr, Sizes{{128, 512}}, nullptr},
         {140, "Jaleco JF-11/14: one register, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K),
@@ -524,8 +534,20 @@ const std::vector<BoardFloor>& board_floors()
         // the fixed last bank.
         {142, "Kaiser KS7032", {8 * K, 2, 4, 8 * K, 0, 0, 0, false}, {}, Sizes{{128, 0}, {32, 0}}, nullptr},
         {141, "Sachen 8259A", kSachenPrg, kSachenChr, Sizes{{32, 256}, {256, 64}}, nullptr},
+        {143, "Sachen TCA-01: NROM, no registers", {}, {}, Sizes{{32, 8}, {16, 8}}, nullptr},
+        {144, "Color Dreams 50282: one latch, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K),
+         Sizes{{64, 64}, {128, 128}}, nullptr},
+        {145, "Sachen SA-72007: an 8 KiB CHR latch at $4100", {}, latch(8 * K), Sizes{{16, 16}}, nullptr},
+        // The JV001 on D2-D7, as on 136.
+        {147,
+         "Sachen 3018 (JV001)",
+         {32 * K, 3, 1, 0, 2, 0, 0, false},
+         {8 * K, 3, 1, 0, 0, 0, 0, false},
+         Sizes{{128, 128}, {64, 128}},
+         nullptr},
         {148, "Tengen 800008: one latch, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K),
          Sizes{{64, 64}, {32, 16}}, nullptr},
+        {149, "Sachen SA-0036: an 8 KiB CHR latch", {}, latch(8 * K), Sizes{{32, 16}}, nullptr},
         // Select and data per register: R5 for 32 KiB PRG; R4 and R6 for an
         // 8 KiB CHR bank.
         {150,
@@ -614,6 +636,9 @@ const std::vector<BoardFloor>& board_floors()
          {},
          Sizes{{64, 0}},
          nullptr},
+        // The JV001 reversed; PRG not banked, so Mode and Invert are cleared
+        // with the first CHR switch.
+        {172, "Super Mega P-4070 (JV001)", {}, {8 * K, 3, 1, 0, 2, 0, 0, false}, Sizes{{32, 32}}, nullptr},
         // TXC's chip again: $4102, $4100 and $8000 per 8 KiB CHR bank, with
         // Increment cleared and Invert set once, and Invert written again
         // when CHR A14 changes, per 16 KiB. PRG is not banked.
@@ -655,6 +680,12 @@ const std::vector<BoardFloor>& board_floors()
          nullptr,
          kasheng_a98402_prg},
         {184, "Sunsoft-1: one CHR register", {}, {}, Sizes{{32, 32}, {16, 16}}, sunsoft1_chr},
+        {188,
+         "Karaoke Studio: a 16 KiB latch, the last internal 16 KiB fixed",
+         {16 * K, 1, 1, 16 * K, 0, 0, 0, false},
+         {},
+         Sizes{{128, 0}, {256, 0}},
+         nullptr},
         // A one-write 32 KiB PRG latch at $4120; the MMC3's R0/R1 for CHR.
         {189, "TXC TW", latch(32 * K), kR0R1, Sizes{{128, 256}, {512, 128}}, nullptr},
         {196, "MRCM (MMC3 clone, A0 from A1 or A2)", kR6R7, kR0R1, Sizes{{512, 256}, {128, 128}}, nullptr},
