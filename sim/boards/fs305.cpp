@@ -16,6 +16,7 @@
 
 #include "board_registry.h"
 #include "cart_board.h"
+#include "chipset_178.h"
 
 namespace sim {
 
@@ -36,25 +37,7 @@ protected:
 
     uint32_t prg_offset(uint16_t addr) const override
     {
-        const uint32_t outer = uint32_t{regs_[2]} << 3;
-        const uint32_t inner = regs_[1] & 7u;
-        const bool upper = addr >= 0xC000;
-        uint32_t bank = 0;
-        switch ((regs_[0] >> 1) & 3) {
-        case 0:
-            bank = (inner & 6) | (upper ? 1 : 0);
-            break;
-        case 1:
-            bank = upper ? 7 : inner;
-            break;
-        case 2:
-            bank = inner;
-            break;
-        default:
-            bank = upper ? (6 | (inner & 1)) : inner;
-            break;
-        }
-        return (outer | bank) * 0x4000 + (addr & 0x3FFF);
+        return chipset_178_prg_offset(regs_[0], regs_[1], regs_[2], addr);
     }
 
     uint32_t chr_offset(uint16_t addr) const override { return addr & 0x1FFF; }

@@ -851,8 +851,64 @@ const std::vector<BoardFloor>& board_floors()
          {8 * K, 2, 1, 0, 0, 128 * K, 2, false},
          Sizes{{2048, 8}, {128, 1024}, {32768, 0}},
          nullptr},
+        // $800B reaches 16 KiB per write below the fixed last bank; the four
+        // 2 KiB CHR registers of each 8 KiB in one batch.
+        {284,
+         "DripGame: 16 KiB PRG, four 2 KiB CHR banks",
+         {16 * K, 1, 1, 16 * K, 0, 0, 0, false},
+         {8 * K, 4, 1, 0, 0, 0, 0, false},
+         Sizes{{256, 32}, {32, 8}},
+         nullptr},
+        // Each 16 KiB bank takes its latch and its commit; bank 2 is fixed.
+        {303,
+         "Kaiser KS7017: latch and commit",
+         {16 * K, 2, 1, 16 * K, 0, 0, 0, false},
+         {},
+         Sizes{{128, 0}},
+         nullptr},
+        // 32 KiB fixed at $8000; $4027 picks the 8 KiB at $6000.
+        {304,
+         "09-034A: 8 KiB banks at $6000",
+         {8 * K, 1, 1, 32 * K, 0, 0, 0, false},
+         {},
+         Sizes{{48, 8}},
+         nullptr},
+        // $5000 (NROM mode) once, then $5001 reaches 32 KiB per write. CHR:
+        // $5000 reaches 8 KiB per write within the 32 KiB of $5002, which is
+        // set first and again per 32 KiB.
+        {314,
+         "BMC-64in1NoRepeat",
+         {32 * K, 1, 1, 0, 1, 0, 0, false},
+         {8 * K, 1, 1, 0, 1, 32 * K, 1, false},
+         Sizes{{2048, 0}, {128, 512}},
+         nullptr},
         // One-write registers at $6004 (32 KiB PRG) and $6000 (8 KiB CHR).
         {319, "HP-898F multicart", latch(32 * K), latch(8 * K), Sizes{{128, 64}, {16, 8}}, nullptr},
+        // $6000 reaches 32 KiB per write. CHR: $6001 reaches 8 KiB per
+        // write; $6000 bit 6 (CHR A16) first and again per 64 KiB.
+        {332,
+         "BMC-WS multicart",
+         latch(32 * K),
+         {8 * K, 1, 1, 0, 1, 64 * K, 1, false},
+         Sizes{{256, 128}, {128, 64}},
+         nullptr},
+        // $8000 reaches 16 KiB per write; the main ROM's last bank is fixed.
+        {515,
+         "Family Noraebang: 16 KiB banks of two ROMs",
+         {16 * K, 1, 1, 16 * K, 0, 0, 0, false},
+         {},
+         Sizes{{1536, 0}, {1024, 0}},
+         nullptr},
+        // The address and the data of one write latch PRG and CHR together.
+        {519, "EH8813A multicart: address and data latched", latch(32 * K), latch(8 * K),
+         Sizes{{1024, 1024}, {64, 32}}, nullptr},
+        // As 178 for PRG; $4803 reaches 8 KiB of CHR per write.
+        {551,
+         "Jncota board: the 178 chipset with CHR ROM",
+         {32 * K, 1, 1, 0, 2, 128 * K, 1, false},
+         latch(8 * K),
+         Sizes{{128, 128}, {1024, 256}},
+         nullptr},
         // $5300 = $07 and $5100 (PRG A20-A19) once with the first bank,
         // $5000 32 KiB per write, $5100 again per 512 KiB. CHR is RAM.
         {558,
@@ -860,6 +916,14 @@ const std::vector<BoardFloor>& board_floors()
          {32 * K, 1, 1, 0, 2, 512 * K, 1, false},
          {},
          Sizes{{2048, 0}, {256, 0}},
+         nullptr},
+        // The mode and the upper bank bits once, the lower bits 32 KiB of PRG
+        // or 8 KiB of CHR per write; the upper bits again per 256 banks.
+        {682,
+         "Rainbow: one-write lower bank bits",
+         {32 * K, 1, 1, 0, 2, 8192 * K, 1, false},
+         {8 * K, 1, 1, 0, 2, 2048 * K, 1, false},
+         Sizes{{512, 1024}, {1024, 0}, {128, 4096}},
          nullptr},
     };
     return boards;

@@ -1,0 +1,141 @@
+// Boards of NES 2.0 mapper numbers above 255: the modes and states that no
+// dump of their scripts passes through, told apart by the banks they show
+// (8 KiB PRG windows at $8000-$E000, the 1 KiB CHR bank at PPU $0000).
+#include "bank_cases.h"
+
+namespace sim::test {
+namespace {
+
+TEST(BmcWs332, NromModesChrSourcesAndTheSharedHighBit)
+{
+    expect_banks(
+        {332, 0x40000, 0x20000},
+        {
+            {"power-on: NROM-256 bank 0, CHR from the latch", {}, {0, 1, 2, 3}, 0},
+            {"NROM-128: 16 KiB bank 5 twice", {{0x6000, 0x0D}}, {10, 11, 10, 11}, 0},
+            {"bit 6: PRG A17 and CHR A16", {{0x6000, 0x40}, {0x6001, 0x30}}, {16, 17, 18, 19}, 64},
+            {"CNROM-256: the latch gives A13-A14", {{0x8000, 0x03}, {0x6001, 0x04}}, {0, 1, 2, 3}, 56},
+            {"CNROM-128: A13 from the latch, A14 from d", {{0x8000, 0x01}, {0x6001, 0x22}}, {0, 1, 2, 3}, 24},
+            {"$7FFE is the PRG register, $7FFF the CHR one",
+             {{0x7FFE, 0x02}, {0x7FFF, 0x31}},
+             {4, 5, 6, 7},
+             8},
+        });
+}
+
+TEST(Eh8813a519, LockKeepsAllButTheInnerChrBits)
+{
+    expect_banks(
+        {519, 0x100000, 0x100000},
+        {
+            {"NROM-256: bank bit 0 ignored", {{0x8003, 0x05}}, {4, 5, 6, 7}, 40},
+            {"NROM-128: 16 KiB bank 3 twice", {{0x8083, 0x00}}, {6, 7, 6, 7}, 0},
+            {"locked: only CHR bits 0-1 follow", {{0x8102, 0x04}, {0x8010, 0x7F}}, {4, 5, 6, 7}, 7 * 8},
+        });
+    auto board = synthetic_board({519, 0x40000, 0x8000});
+    board->cpu_write(0x8040, 0, false);  // DIP read mode, the setting 0
+    EXPECT_EQ(board->cpu_read(0x8005), board->cpu_read(0x8000)) << "reads see the address ANDed with $FFF0";
+}
+
+TEST(KaiserKs7017, TheLatchedBankWaitsForItsCommit)
+{
+    expect_prg({303, 0x20000, 0}, {"latched from A6, A3-A2 but not committed", {{0x4A4C, 0}}, {0, 1, 4, 5}});
+    expect_prg({303, 0x20000, 0}, {"bank 7, committed", {{0x4A4C, 0}, {0x51FF, 0}}, {14, 15, 4, 5}});
+}
+
+TEST(Noraebang515, ExpansionRomFirstAndOpenBusWithoutIt)
+{
+    expect_prg({515, 0x120000, 0},
+               {"expansion bank 1, the main ROM's last at $C000", {{0x8000, 0x01}}, {2, 3, 142, 143}});
+    expect_prg({515, 0x120000, 0}, {"main bank 2 ($8010 decodes too)", {{0x8010, 0x82}}, {20, 21, 142, 143}});
+    expect_prg({515, 0x120000, 0}, {"$8001 is not the register", {{0x8001, 0x82}}, {0, 1, 142, 143}});
+    auto alone = synthetic_board({515, 0x100000, 0});
+    EXPECT_EQ(alone->cpu_read(0x9234), 0x92) << "no expansion cartridge: open bus";
+    alone->cpu_write(0x8000, 0x80, false);
+    EXPECT_EQ(prg_bank(*alone, 0x8000), 0);
+}
+
+TEST(Rainbow682, PrgModesAndTheSixThousandWindow)
+{
+    expect_prg({682, 0x100000, 0x2000}, {
+                                            "mode 1: 16 KiB banks from registers 0 and 4",
+                                            {{0x4100, 1}, {0x4118, 3}, {0x411C, 9}},
+                                            {6, 7, 18, 19},
+                                        });
+    expect_prg(
+        {682, 0x100000, 0x2000},
+        {"mode 2: 16 + 8 + 8", {{0x4100, 2}, {0x4118, 1}, {0x411C, 7}, {0x411E, 0x21}}, {2, 3, 7, 33}});
+    expect_prg({682, 0x100000, 0x2000},
+               {"mode 3: upper bits reach past 2 MiB and wrap",
+                {{0x4100, 3}, {0x4108, 1}, {0x4118, 5}, {0x411A, 6}, {0x411C, 7}, {0x411E, 8}},
+                {5, 6, 7, 8}});
+
+    auto board = synthetic_board({682, 0x100000, 0x2000});
+    board->cpu_write(0x4106, 0x00, false);
+    board->cpu_write(0x4116, 0x03, false);
+    EXPECT_EQ(prg_bank(*board, 0x6000), 3) << "PRG-ROM at $6000";
+    board->cpu_write(0x4106, 0xC0, false);
+    board->cpu_write(0x7123, 0x5A, false);
+    board->cpu_write(0x4115, 0x01, false);
+    EXPECT_EQ(board->cpu_read(0x5123), 0x5A) << "FPGA-RAM's second page, at $7000 and at $5000";
+    board->cpu_write(0x4106, 0x80, false);
+    board->cpu_write(0x4116, 0x00, false);
+    board->cpu_write(0x6123, 0xA5, false);
+    EXPECT_EQ(board->save_ram()[0x123], 0xA5) << "PRG-RAM at $6000";
+}
+
+TEST(Rainbow682, ChrWindowsOfEachMode)
+{
+    auto board = synthetic_board({682, 0x8000, 0x40000});
+    board->cpu_write(0x4120, 3, false);  // 1 KiB banks
+    board->cpu_write(0x4141, 0x21, false);
+    EXPECT_EQ(chr_bank(*board, 0x0400), 0x21);
+    board->cpu_write(0x4120, 4, false);  // 512-byte banks: register 1 is $0200
+    EXPECT_EQ(chr_bank(*board, 0x0000), 0);
+    EXPECT_EQ(chr_bank(*board, 0x0200), 0x10) << "512-byte bank $21 is 1 KiB bank 16's second half";
+}
+
+TEST(Smb2j304, SixThousandBanksAndTheFfWindow)
+{
+    auto board = synthetic_board({304, 0xC000, 0x2000});
+    EXPECT_EQ(prg_bank(*board, 0x6000), 4);
+    board->cpu_write(0x4027, 0xFF, false);
+    EXPECT_EQ(prg_bank(*board, 0x6000), 5);
+    EXPECT_EQ(windows(*board).prg, (std::vector<long>{0, 1, 2, 3}));
+    EXPECT_EQ(board->cpu_read(0x4042), 0xFF);
+    EXPECT_EQ(board->cpu_read(0x4056), 0x40);
+}
+
+TEST(Bmc64in1NoRepeat314, PowerOnNromAndTheUnromLatch)
+{
+    expect_banks({314, 0x200000, 0x80000},
+                 {
+                     {"power-on $43: NROM-128, 16 KiB bank 7 twice", {}, {14, 15, 14, 15}, 0},
+                     {"NROM-256 bank 9, CHR bank 6 * 4 + 3",
+                      {{0x5001, 0x89}, {0x5002, 0x06}, {0x5000, 0x86}},
+                      {36, 37, 38, 39},
+                      27 * 8},
+                     {"UNROM: the latch within the second 128 KiB, which $5001 = 4 picks",
+                      {{0x5001, 0x04}, {0x5000, 0x00}, {0x8000, 0x02}},
+                      {20, 21, 30, 31},
+                      0},
+                 });
+}
+
+TEST(DripGame284, SaveWritesOnlyWhileEnabled)
+{
+    auto board = synthetic_board({284, 0x40000, 0x8000, true});
+    board->cpu_write(0x6000, 0x11, false);
+    EXPECT_EQ(board->cpu_read(0x6000), 0x00) << "writes are off at power-on";
+    board->cpu_write(0xB77A, 0x08, false);  // $800A's mirror
+    board->cpu_write(0x6000, 0x11, false);
+    EXPECT_EQ(board->cpu_read(0x6000), 0x11);
+    EXPECT_EQ(board->cpu_read(0x4ABC), 0x64) << "the FPGA is ready";
+    board->cpu_write(0x800D, 0x07, false);
+    EXPECT_EQ(chr_bank(*board, 0x0800), 14) << "2 KiB bank 7 at $0800";
+    board->cpu_write(0xC00B, 0x05, false);
+    EXPECT_EQ(prg_bank(*board, 0x8000), 0) << "$C000 and up are no registers";
+}
+
+}  // namespace
+}  // namespace sim::test
