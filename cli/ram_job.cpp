@@ -5,6 +5,7 @@
 
 #include "requests/cartridge_job_builders.h"
 #include "requests/cartridge_job_request.h"
+#include "requests/save_file_fit.h"
 #include "job_runner.h"
 
 #include "catalog/catalogue.h"
@@ -14,8 +15,6 @@
 #include "catalog/user_catalogue.h"
 
 #include <QCoreApplication>
-
-#include <QFileInfo>
 
 #include <vector>
 
@@ -28,21 +27,33 @@ namespace {
 constexpr int64_t kSmallestRam = 8192;
 constexpr int64_t kLargestRam = 1024 * 1024;
 
-// A file of another size than the RAM is most likely not a save of this
-// cartridge (a ROM image, a save of another game): writing it would replace
-// the cartridge's save with its first bytes. A missing file is left to the
-// job, which says so in the window's words.
-bool saveFileFits(const char* command, const JobOptions& options)
+// A file of another size than the RAM is written only with --force, and an
+// empty one never. False (reported) when it is refused.
+bool saveFileAccepted(const char* command, const JobOptions& options, const SaveFileFit& fit)
 {
-    const QFileInfo file(options.file);
-    if (!file.exists() || file.size() == options.ramSize)
+    const QByteArray file = options.file.toLocal8Bit();
+    if (fit.size == SaveFileFit::Size::Empty) {
+        std::fprintf(stderr, "kestrel-cli %s: %s is empty: it holds no save to write\n", command,
+                     file.constData());
+        return false;
+    }
+    if (!fit.otherSize() || options.force)
         return true;
-    std::fprintf(stderr,
-                 "kestrel-cli %s: %s is %lld bytes, but the save RAM is %lld bytes. Writing it would "
-                 "overwrite the save in the cartridge's battery RAM with the file's first bytes. If that is "
-                 "what you want, give --force.\n",
-                 command, options.file.toLocal8Bit().constData(), static_cast<long long>(file.size()),
-                 static_cast<long long>(options.ramSize));
+    const long long bytes = fit.fileBytes;
+    const long long ram = fit.ramBytes;
+    if (fit.size == SaveFileFit::Size::Larger)
+        std::fprintf(
+            stderr,
+            "kestrel-cli %s: %s is %lld bytes, but the save RAM is %lld bytes. Writing it would "
+            "overwrite the save in the cartridge's battery RAM with the file's first bytes. If that is "
+            "what you want, give --force.\n",
+            command, file.constData(), bytes, ram);
+    else
+        std::fprintf(stderr,
+                     "kestrel-cli %s: %s is %lld bytes, but the save RAM is %lld bytes. Writing it would "
+                     "overwrite the first %lld bytes of the save in the cartridge's battery RAM and keep the "
+                     "other %lld. If that is what you want, give --force.\n",
+                     command, file.constData(), bytes, ram, bytes, ram - bytes);
     return false;
 }
 
@@ -118,12 +129,16 @@ int runRamJob(const char* command, const char* usage, JobKind kind, const QStrin
     if (options.ramSize < kSmallestRam || options.ramSize > kLargestRam || options.ramSize % 512 != 0)
         return usageError(command, usage, QStringLiteral("--ram must be a multiple of 512 from 8K to 1M"));
 
-    if (kind == JobKind::WriteRam && !options.force && !saveFileFits(command, options))
+    const SaveFileFit fit = kind == JobKind::WriteRam
+                                ? saveFileFit(options.file, static_cast<int32_t>(options.ramSize))
+                                : SaveFileFit{};
+    if (!saveFileAccepted(command, options, fit))
         return kExitJobFailed;
 
     RamChoices choices;
     static_cast<JobChoices&>(choices) = jobChoices(options);
     choices.ramSize = static_cast<int32_t>(options.ramSize);
+    choices.otherSizeAccepted = fit.otherSize();
     const CartridgeJob job = ramJob(kind, choices);
     return runJobInTerminal(job, {}, {saveSettingsLine(job)});
 }

@@ -50,6 +50,11 @@ struct CartridgeJob {
     // user chose it (--slow-flash, the window's question) for firmware
     // without that mode.
     bool slowFlash = false;
+    // A RAM write of a file shorter than the RAM: the user accepted it (the
+    // window's question, --force). The file's bytes replace the first bytes
+    // of the save, and the rest of the RAM keeps what the cartridge holds.
+    // Off: such a file fails as too short.
+    bool shortSaveAccepted = false;
     Nes2Extras nes2Extras;
     // Empty: the dump's header is made from the fields above.
     ReferenceHeaderLookup referenceHeader;

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -123,6 +124,7 @@ void FamicomThread::beginJob()
     deviceNotFound_ = false;
     keptSavePath.clear();
     saveWriteStarted = false;
+    saveFileBytes = 0;
 }
 
 bool FamicomThread::stopRequested()
@@ -243,13 +245,34 @@ bool FamicomThread::loadInputFile()
         return false;
     }
     const qint64 got = file.read(reinterpret_cast<char*>(buffer.data()), imageSize);
+    const qint64 fileBytes = file.size();
     file.close();
-    const qint64 required = kind == JobKind::FlashRom ? imageSize : ramSize;
+    // A shorter save that the user accepted still needs a byte to write.
+    const qint64 required = kind == JobKind::FlashRom ? imageSize : shortSaveAccepted ? 1 : ramSize;
     if (got < required) {
         logFailure(tr("Load File error."));
         return false;
     }
+    if (kind == JobKind::WriteRam) {
+        saveFileBytes = static_cast<int32_t>(std::min<qint64>(got, ramSize));
+        noteSaveFileSize(fileBytes);
+    }
     return kind != JobKind::FlashRom || takeFlashImage();
+}
+
+// A save of another size than the RAM goes only where the user agreed to;
+// the line says which bytes those are.
+void FamicomThread::noteSaveFileSize(qint64 fileBytes)
+{
+    if (fileBytes > ramSize)
+        emit log(tr("The file's first %1 bytes are written; its other %2 bytes are not.")
+                     .arg(ramSize)
+                     .arg(fileBytes - ramSize));
+    else if (fileBytes < ramSize)
+        emit log(tr("The file's %1 bytes are written at the start of the save RAM; the RAM's other %2 bytes "
+                    "keep what the cartridge holds.")
+                     .arg(fileBytes)
+                     .arg(ramSize - fileBytes));
 }
 
 // Leaves the buffer as the header, PRG and CHR that the cartridge is to

@@ -125,6 +125,9 @@ private:
     void explainSaveState();
     QString keptSavePath;
     bool saveWriteStarted = false;
+    // The bytes a RAM write's file gave, at most the RAM's size.
+    int32_t saveFileBytes = 0;
+    void noteSaveFileSize(qint64 fileBytes);
 
     // After a flash that did not complete: what the cartridge holds now.
     void explainFlashState();

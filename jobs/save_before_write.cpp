@@ -58,6 +58,9 @@ bool FamicomThread::keepCartridgeSave()
     // A RAM read fills the image after its header space; a RAM write sends
     // the file from the buffer's start.
     const uint8_t* save = held.data() + kInesHeaderSize;
+    // A shorter file replaces only its own length of the save: the RAM past
+    // it is written back as the cartridge holds it.
+    std::copy(save + saveFileBytes, save + ramSize, buffer.data() + saveFileBytes);
     // A cartridge that holds the file already (a write done twice) needs no
     // other copy, and the one kept before the first write must not be
     // replaced by the file's bytes.

@@ -58,6 +58,7 @@ CartridgeJob ramJob(JobKind kind, const RamChoices& choices)
     CartridgeJob job = commonJob(kind, choices);
     job.ramSize = choices.ramSize;
     job.verify = choices.verify && kind == JobKind::ReadRam;
+    job.shortSaveAccepted = choices.otherSizeAccepted && kind == JobKind::WriteRam;
     return job;
 }
 

@@ -44,6 +44,9 @@ struct DumpChoices : JobChoices {
 
 struct RamChoices : JobChoices {
     int32_t ramSize = 0;
+    // A write of a file of another size than the RAM: the user accepted it
+    // (save_file_fit.h).
+    bool otherSizeAccepted = false;
 };
 
 struct FlashChoices : JobChoices {

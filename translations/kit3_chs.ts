@@ -283,6 +283,14 @@
         <source>The header marks the save RAM as battery-backed, so that emulators keep the save.</source>
         <translation>文件头标明存档 RAM 有电池供电，模拟器会保留存档。</translation>
     </message>
+    <message>
+        <source>The file&apos;s first %1 bytes are written; its other %2 bytes are not.</source>
+        <translation>写入该文件的前 %1 字节；其余 %2 字节不写入。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s %1 bytes are written at the start of the save RAM; the RAM&apos;s other %2 bytes keep what the cartridge holds.</source>
+        <translation>该文件的 %1 字节写入存档 RAM 的开头；RAM 其余 %2 字节保留卡带原有的内容。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -1000,6 +1008,14 @@
     <message>
         <source>Header: the reference header of %1 from the catalogue.</source>
         <translation>文件头：目录中 %1 的参考文件头。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, but the save RAM is %3 bytes. Writing it overwrites the first %2 bytes of the save in the cartridge&apos;s battery RAM; the other %4 bytes keep what the cartridge holds. Write it all the same?</source>
+        <translation>%1 有 %2 字节，但存档 RAM 是 %3 字节。写入它会覆盖卡带电池 RAM 中存档的前 %2 字节；其余 %4 字节保留卡带原有的内容。仍然写入吗？</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no save to write. Nothing was sent to the device.</source>
+        <translation>%1 是空文件：其中没有可写入的存档。没有向设备发送任何内容。</translation>
     </message>
 </context>
 <context>

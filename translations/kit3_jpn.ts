@@ -283,6 +283,14 @@
         <source>The header marks the save RAM as battery-backed, so that emulators keep the save.</source>
         <translation>ヘッダーにセーブ RAM がバッテリーバックアップであると記録したので、エミュレーターはセーブを保存します。</translation>
     </message>
+    <message>
+        <source>The file&apos;s first %1 bytes are written; its other %2 bytes are not.</source>
+        <translation>ファイルの先頭 %1 バイトを書き込みます。残りの %2 バイトは書き込みません。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s %1 bytes are written at the start of the save RAM; the RAM&apos;s other %2 bytes keep what the cartridge holds.</source>
+        <translation>ファイルの %1 バイトをセーブ RAM の先頭に書き込みます。RAM の残りの %2 バイトはカートリッジの内容のままです。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -1000,6 +1008,14 @@
     <message>
         <source>Header: the reference header of %1 from the catalogue.</source>
         <translation>ヘッダー：カタログにある %1 の参照ヘッダー。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, but the save RAM is %3 bytes. Writing it overwrites the first %2 bytes of the save in the cartridge&apos;s battery RAM; the other %4 bytes keep what the cartridge holds. Write it all the same?</source>
+        <translation>%1 は %2 バイトですが、セーブ RAM は %3 バイトです。書き込むと、カートリッジのバッテリー RAM のセーブの先頭 %2 バイトが上書きされ、残りの %4 バイトはカートリッジの内容のままです。それでも書き込みますか？</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no save to write. Nothing was sent to the device.</source>
+        <translation>%1 は空です。書き込むセーブがありません。デバイスには何も送っていません。</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 
 #include "requests/board_probe.h"
 #include "requests/cartridge_job_builders.h"
+#include "requests/save_file_fit.h"
 #include "jobs/famicom_thread.h"
 #include "requests/transfer_clock.h"
 #include "ui/window_memory.h"
@@ -118,11 +119,14 @@ private:
     // told the user why in the console.
     bool findMapperScript();
     bool ramSizeChosen();
-    // Asks before a file larger than the save RAM is written into it.
-    bool saveFileAccepted(const QString& file);
+    // Asks before a file of another size than the save RAM is written into
+    // it; refuses an empty one.
+    bool saveFileAccepted(const SaveFileFit& fit, const QString& file);
     // The job the panel and the checks below it describe, for `file`.
     JobChoices panelChoices(const QString& file);
-    CartridgeJob panelJob(JobKind kind, const QString& file);
+    // `otherSaveSizeAccepted`: a RAM write of a file of another size than
+    // the RAM, which the user has accepted.
+    CartridgeJob panelJob(JobKind kind, const QString& file, bool otherSaveSizeAccepted = false);
     void startCartridgeJob(const CartridgeJob& job);
     void runJob(const CartridgeJob& job);
     // After a flash that stopped at a chip that did not identify itself:

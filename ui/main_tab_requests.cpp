@@ -9,6 +9,7 @@
 #include "requests/cartridge_probe_request.h"
 #include "requests/probed_dump_check.h"
 #include "requests/job_files_check.h"
+#include "requests/save_file_fit.h"
 #include "catalog/record_submapper.h"
 #include "catalog/catalogue.h"
 #include "requests/catalogue_header.h"
@@ -213,7 +214,7 @@ JobChoices MainTab::panelChoices(const QString& file)
     return choices;
 }
 
-CartridgeJob MainTab::panelJob(JobKind kind, const QString& file)
+CartridgeJob MainTab::panelJob(JobKind kind, const QString& file, bool otherSaveSizeAccepted)
 {
     const JobChoices common = panelChoices(file);
     if (kind == JobKind::DumpRom) {
@@ -237,6 +238,7 @@ CartridgeJob MainTab::panelJob(JobKind kind, const QString& file)
     RamChoices ram;
     static_cast<JobChoices&>(ram) = common;
     ram.ramSize = settings->getRamSize();
+    ram.otherSizeAccepted = otherSaveSizeAccepted;
     return ramJob(kind, ram);
 }
 
@@ -365,24 +367,21 @@ void MainTab::push_write_ram()
     if (file.isEmpty())
         return;
     memory.rememberFile(file);
-    if (!saveFileAccepted(file))
+    const SaveFileFit fit = saveFileFit(file, settings->getRamSize());
+    if (!saveFileAccepted(fit, file))
         return;
-    startCartridgeJob(panelJob(JobKind::WriteRam, file));
+    // Asked and answered: a file of another size goes as the question said.
+    startCartridgeJob(panelJob(JobKind::WriteRam, file, fit.otherSize()));
 }
 
-// A file larger than the RAM is most likely not a save of this cartridge (a
-// ROM image, a save of another game); its first bytes would replace the
-// save. A shorter one is refused by the job itself.
-bool MainTab::saveFileAccepted(const QString& file)
+// A file of another size is written only when the user says so, an empty
+// one never.
+bool MainTab::saveFileAccepted(const SaveFileFit& fit, const QString& file)
 {
-    const qint64 size = QFileInfo(file).size();
-    const int ram = settings->getRamSize();
-    if (size <= ram)
-        return true;
-    return confirm(this,
-                   tr("%1 is %2 bytes, but the save RAM is %3 bytes. Writing it overwrites the save in "
-                      "the cartridge's battery RAM with the file's first %3 bytes. Write it all the same?")
-                       .arg(QDir::toNativeSeparators(file))
-                       .arg(size)
-                       .arg(ram));
+    if (fit.size == SaveFileFit::Size::Empty) {
+        info(emptySaveLine(file));
+        console->appendSeparator();
+        return false;
+    }
+    return !fit.otherSize() || confirm(this, saveSizeQuestion(fit, file));
 }

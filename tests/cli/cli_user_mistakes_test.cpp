@@ -121,6 +121,55 @@ TEST_F(CliUserMistakes, WriteRamRefusesAFileOfAnotherSizeUnlessForced)
     EXPECT_EQ(readFile(sav), Bytes(image.begin(), image.begin() + 8192));
 }
 
+// A shorter save is refused as a larger one is; with --force it replaces only
+// its own length of the save, and the RAM past it keeps the cartridge's
+// bytes. An empty file is refused even then.
+TEST_F(CliUserMistakes, WriteRamOfAShorterFileNeedsForceAndKeepsTheRestOfTheSave)
+{
+    const std::string sav = path("battery.sav");
+    Bytes held(8192);
+    for (size_t i = 0; i < held.size(); ++i)
+        held[i] = static_cast<uint8_t>(i * 5 + (i >> 8));
+    writeFile(sav, held);
+    // An odd length: a rounding to any block would show.
+    const std::string shorter = path("short.sav");
+    const Bytes file(3001, 0xA7);
+    writeFile(shorter, file);
+    const std::string empty = path("empty.sav");
+    writeFile(empty, Bytes{});
+    ASSERT_TRUE(device.mount(mmc1, {"--sav", sav})) << device.error();
+    const QStringList writeRam = {"write-ram", "--mapper", "1", "--ram", "8K"};
+
+    const CliRun refused = runCli(writeRam + QStringList{QString::fromStdString(shorter)});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(contains(refused.err, shorter + " is 3001 bytes, but the save RAM is 8192 bytes. Writing it "
+                                                "would overwrite the first 3001 bytes of the save"))
+        << refused.err;
+    EXPECT_TRUE(contains(refused.err, "--force")) << refused.err;
+    for (const char* force : {"", "--force"}) {
+        SCOPED_TRACE(force);
+        QStringList args = writeRam;
+        if (*force != '\0')
+            args << force;
+        const CliRun nothing = runCli(args << QString::fromStdString(empty));
+        EXPECT_EQ(nothing.exitCode, 1);
+        EXPECT_EQ(nothing.err, "kestrel-cli write-ram: " + empty + " is empty: it holds no save to write\n");
+    }
+    EXPECT_EQ(device.stat("batches"), 0);
+
+    const CliRun forced = runCli(writeRam + QStringList{"--force", QString::fromStdString(shorter)});
+    EXPECT_EQ(forced.exitCode, 0) << forced.out << forced.err;
+    EXPECT_TRUE(contains(forced.out, "The file's 3001 bytes are written at the start of the save RAM; the "
+                                     "RAM's other 5191 bytes keep what the cartridge holds.\n"))
+        << forced.out;
+    EXPECT_FALSE(contains(forced.err, "Load File error.")) << forced.err;
+    ASSERT_TRUE(device.unmount()) << device.error();
+    Bytes expected = held;
+    std::copy(file.begin(), file.end(), expected.begin());
+    EXPECT_EQ(readFile(sav), expected);
+    EXPECT_EQ(readFile(path("short.before-write.sav")), held) << "the save it replaced is kept";
+}
+
 // A 128 KiB PRG and 32 KiB CHR cartridge dumped as 512 KiB and 128 KiB: the
 // file is what the cartridge gave, and the note says what it likely holds.
 TEST_F(CliUserMistakes, ADumpLargerThanTheCartridgeSaysWhatItLikelyHolds)

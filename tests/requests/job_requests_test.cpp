@@ -545,8 +545,8 @@ TEST_F(JobRequestTest, SlowFlashRunsOnlyAfterTheQuestion)
         image.push_back((i & 0xFF) < 2 ? static_cast<uint8_t>((i >> 8) + i * 3) : 0xFF);
     const std::string path = device.folder() + "/sparse.nes";
     writeBytes(path, image);
-    ASSERT_TRUE(device.mount(before, {"--board", "flash-unrom512", "--erase-ms", "0", "--prg-flash", "39SF010A",
-                                      "--without-bank-latch-mode"}))
+    ASSERT_TRUE(device.mount(before, {"--board", "flash-unrom512", "--erase-ms", "0", "--prg-flash",
+                                      "39SF010A", "--without-bank-latch-mode"}))
         << device.error();
     QStringList questions;
     bool yes = false;
@@ -561,8 +561,9 @@ TEST_F(JobRequestTest, SlowFlashRunsOnlyAfterTheQuestion)
     click(kFlash);
     ASSERT_TRUE(waitForJobEnd()) << entries().join('\n').toStdString();
     ASSERT_EQ(questions.size(), 1) << entries().join('\n').toStdString();
-    EXPECT_TRUE(questions[0].startsWith("This device's firmware cannot program this board's flash chip itself, "
-                                        "so nothing was erased."))
+    EXPECT_TRUE(
+        questions[0].startsWith("This device's firmware cannot program this board's flash chip itself, "
+                                "so nothing was erased."))
         << questions[0].toStdString();
     EXPECT_TRUE(
         entries().contains("Nothing was erased or written: the cartridge holds what it held before."));
@@ -575,7 +576,8 @@ TEST_F(JobRequestTest, SlowFlashRunsOnlyAfterTheQuestion)
     EXPECT_EQ(questions.size(), 2);
     const QStringList lines = entries();
     EXPECT_TRUE(lines.contains("The cartridge holds the file.")) << lines.join('\n').toStdString();
-    EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList{">Success!", kRule})) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList{">Success!", kRule}))
+        << lines.join('\n').toStdString();
 }
 
 // A Cancel pressed between two jobs, and one pressed while the chip erases
@@ -680,6 +682,65 @@ TEST_F(JobRequestTest, WriteRamAsksBeforeWritingAFileLargerThanTheRam)
     EXPECT_EQ(questions.size(), 2);
     runToSuccess(kWriteRam, inFolder("battery.sav"));  // the RAM's own size: no question
     EXPECT_EQ(questions.size(), 2);
+}
+
+// A shorter file is asked about as a larger one is. No: nothing is sent.
+// Yes: the file replaces its own length of the save and the rest of the RAM
+// keeps the cartridge's bytes, as the question and the line after the start
+// line say. An empty file is never written, and nobody is asked.
+TEST_F(JobRequestTest, WriteRamAsksBeforeWritingAShorterFileAndKeepsTheRestOfTheSave)
+{
+    const std::string cart =
+        device.make_cart({"--mapper", "4", "--prg", "128K", "--chr", "128K", "--battery"}, "battery.nes");
+    ASSERT_FALSE(cart.empty()) << device.error();
+    const std::string sav = device.folder() + "/battery.sav";
+    const Bytes original = patternedSave(8192, 1);
+    writeBytes(sav, original);
+    ASSERT_TRUE(device.mount(cart, {"--sav", sav})) << device.error();
+    setPanel(4, 131072, 131072, 1);
+    QStringList questions;
+    bool yes = false;
+    tab.confirm = [&](QWidget*, const QString& question) {
+        questions << question;
+        return yes;
+    };
+    const Bytes shorter = patternedSave(3001, 77);
+    writeBytes(device.folder() + "/short.sav", shorter);
+    const QString file = inFolder("short.sav");
+    writeBytes(device.folder() + "/empty.sav", Bytes{});
+
+    tab.console->clear();
+    answer = file;
+    click(kWriteRam);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions[0], file +
+                                " is 3001 bytes, but the save RAM is 8192 bytes. Writing it overwrites the "
+                                "first 3001 bytes of the save in the cartridge's battery RAM; the other "
+                                "5191 bytes keep what the cartridge holds. Write it all the same?");
+    EXPECT_FALSE(tab.thread->isRunning());
+    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_TRUE(idle());
+
+    answer = inFolder("empty.sav");
+    click(kWriteRam);
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_EQ(entries(),
+              (QStringList{answer + " is empty: it holds no save to write. Nothing was sent to the device.",
+                           kRule}));
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(device.stat("batches"), 0);
+
+    yes = true;
+    const QStringList lines = runToSuccess(kWriteRam, file);
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_TRUE(lines.contains("The file's 3001 bytes are written at the start of the save RAM; the RAM's "
+                               "other 5191 bytes keep what the cartridge holds."))
+        << lines.join('\n').toStdString();
+    EXPECT_FALSE(lines.contains("Load File error.")) << lines.join('\n').toStdString();
+    ASSERT_TRUE(device.unmount());
+    Bytes expected = original;
+    std::copy(shorter.begin(), shorter.end(), expected.begin());
+    EXPECT_EQ(readBytes(sav), expected);
 }
 
 }  // namespace
