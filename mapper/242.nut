@@ -9,26 +9,46 @@
 // 512 KiB of PRG; CHR is 8 KiB of RAM. The Waixing boards' WRAM at
 // $6000-$7FFF has no enable.
 //
-// The ET-113 multicart's 640 KiB (a second 128 KiB chip behind A10) is no
-// power of two and is not offered.
+// The ET-113 multicart (submapper 1) adds a second, 128 KiB chip with a
+// replacement menu: A10 clear selects it (as at power-on), A10 set the
+// 512 KiB chip. Its 640 KiB image holds the large chip first. No read tells
+// the ET-113 apart, so the job's submapper decides; a submapper 1 dump sets
+// A10 for the large chip on either size.
 
 // The sizes this board comes in, which Kestrel reads before the job starts.
-SIZES <- {
-    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
-    chr = [0, 0x2000],
-    ram = [0x2000]
-};
+SIZES <- [
+    {
+        prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+        chr = [0, 0x2000],
+        ram = [0x2000]
+    },
+    {
+        prg = [0xA0000],
+        chr = [0, 0x2000],
+        ram = [],
+        submapper = 1
+    }
+];
 
 const BOARD = "Mapper 242";
 const NROM_256 = 0x81;
+const LARGE_CHIP = 0x400;
+const LARGE = 0x80000;
 
 include("lib/sizes.nut");
 
+// One write per 32 KiB; on the ET-113 the small chip's four banks last.
 function cpu_dump(d, prg_size, unused)
 {
-    require_size("PRG", prg_size, sizes(0x8000, 0x80000));
-    for (local bank = 0; bank < prg_size / 0x8000; bank++) {
-        cpu_write(d, 0x8000 | NROM_256 | bank << 3, 0);
+    local allowed = sizes(0x8000, 0x80000);
+    if (SUBMAPPER == 1)
+        allowed.push(0xA0000);
+    require_size("PRG", prg_size, allowed);
+    local chip = SUBMAPPER == 1 ? LARGE_CHIP : 0;
+    for (local offset = 0; offset < prg_size; offset += 0x8000) {
+        if (offset == LARGE)
+            chip = 0;
+        cpu_write(d, 0x8000 | chip | NROM_256 | (offset % LARGE) / 0x8000 << 3, 0);
         cpu_read(d, 0x8000, 0x8000);
     }
 }

@@ -15,8 +15,14 @@
 // $6000-$7FFF, always enabled (the documentation gives no enable). Its
 // UNROM-like modes, which the documentation says it lacks, are modelled
 // anyway: nothing here tells them apart. `bmc-242-multicart` has no WRAM and
-// write-protects the CHR RAM while O is 1. The ET-113 board's second
-// 128 KiB chip (A10) is not modelled. The latch powers on as 0.
+// write-protects the CHR RAM while O is 1. `bmc-242-et113`, the multicart
+// ET-113 and the default for 640 KiB images, adds a second, 128 KiB chip:
+//
+//   A10     C: 0 the 128 KiB chip (the image's last 128 KiB), 1 the 512 KiB
+//           chip (its first); 0 at power-on, so the small chip's menu runs
+//
+// The bank lines above A16 do not reach the small chip. The latch powers
+// on as 0.
 #include "board_registry.h"
 #include "cart_board.h"
 
@@ -26,7 +32,10 @@ namespace {
 
 class AddressLatch242 : public CartBoard {
 public:
-    AddressLatch242(const CartImage& image, bool wram) : CartBoard(image, wram ? 0x2000 : 0), wram_(wram) {}
+    AddressLatch242(const CartImage& image, bool wram, bool second_chip = false)
+        : CartBoard(image, wram ? 0x2000 : 0), wram_(wram), second_chip_(second_chip)
+    {
+    }
 
 protected:
     void reset_registers() override { latch_ = 0; }
@@ -43,7 +52,10 @@ protected:
             inner = (latch_ & 0x200) ? 7 : 0;
         else if (high && (latch_ & 0x01))
             inner |= 1;
-        return outer * 0x20000u + inner * 0x4000u + (addr & 0x3FFF);
+        const uint32_t offset = outer * 0x20000u + inner * 0x4000u + (addr & 0x3FFF);
+        if (second_chip_ && !(latch_ & 0x400))
+            return kLargeChip + (offset & 0x1FFFF);
+        return offset;
     }
 
     uint32_t chr_offset(uint16_t addr) const override { return addr & 0x1FFF; }
@@ -60,7 +72,10 @@ protected:
     }
 
 private:
+    static constexpr uint32_t kLargeChip = 512 * kKiB;
+
     bool wram_;
+    bool second_chip_;
     uint16_t latch_ = 0;
 };
 
@@ -74,9 +89,21 @@ std::unique_ptr<Board> make_address_latch242_multicart(const CartImage& image, c
     return std::make_unique<AddressLatch242>(image, false);
 }
 
+std::unique_ptr<Board> make_address_latch242_et113(const CartImage& image, const BoardOptions&)
+{
+    return std::make_unique<AddressLatch242>(image, false, true);
+}
+
+bool has_second_chip(const CartImage& image)
+{
+    return image.prg.size() == 640 * kKiB;
+}
+
 const BoardRegistration kAddressLatch242{"bmc-242", &make_address_latch242, {242}, {512 * kKiB, 8 * kKiB}};
 const BoardRegistration kAddressLatch242Multicart{
     "bmc-242-multicart", &make_address_latch242_multicart, {}, {512 * kKiB, 8 * kKiB}};
+const BoardRegistration kAddressLatch242Et113{
+    "bmc-242-et113", &make_address_latch242_et113, {242}, {640 * kKiB, 8 * kKiB}, &has_second_chip};
 
 }  // namespace
 

@@ -22,6 +22,9 @@ const DumpCase kCamericaWaixingDumps[] = {
     {242, 256, 0},
     {242, 512, 0},
     {242, 512, 0, "bmc-242-multicart"},
+    // The ET-113's second chip, and its large chip alone.
+    {242, 640, 0, "", 1},
+    {242, 512, 0, "bmc-242-et113", 1},
 };
 
 KESTREL_MAPPER_DUMPS(CamericaWaixing, kCamericaWaixingDumps);

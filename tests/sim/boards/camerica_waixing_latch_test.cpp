@@ -63,5 +63,20 @@ TEST(AddressLatch242, WaixingWramAndMulticartChrProtection)
     EXPECT_EQ(multicart->ppu_read(0x0010), 0x33);  // NROM modes: protected
 }
 
+TEST(AddressLatch242, Et113SecondChipOnA10)
+{
+    // 640 KiB images get the ET-113: the 128 KiB chip (the image's last)
+    // at power-on and with A10 clear, the 512 KiB chip with A10 set.
+    const PrgCase cases[] = {
+        {"power-on: the small chip's bank 0 twice", {}, {64, 65, 64, 65}},
+        {"A10: the large chip, 32 KiB bank 5", {{0x8400 | 0x81 | 5 << 3, 0}}, {20, 21, 22, 23}},
+        {"A10 clear: the small chip, its bank 3 (the outer bits miss it)",
+         {{0x80E1 | 3 << 3, 0}},
+         {76, 77, 78, 79}},
+    };
+    for (const auto& c : cases)
+        expect_prg({242, 0xA0000, 0}, c);
+}
+
 }  // namespace
 }  // namespace sim::test
