@@ -72,6 +72,7 @@ void MainTab::useMemory(QSettings* store)
 
 MainTab::~MainTab()
 {
+    dumpChecks.wait();
     memory.save(*this);
     if (thread->isRunning()) {
         thread->canceled();
@@ -202,28 +203,49 @@ void MainTab::setEnabledButtons(bool stan)
 }
 
 // The same lines kestrel-cli prints after a dump, from the file as written.
-void MainTab::printDumpChecks()
+// They read the whole file back and look it up in every DAT file, so they
+// run on a thread of their own; the job's verdict waits for them, and the
+// buttons stay as the job left them until then (nothing the checks read
+// can change meanwhile).
+void MainTab::checkDump()
 {
-    if (dumpToCheck.isEmpty())
-        return;
-    for (const QString& line : dumpCheckLines(dumpToCheck, {}, dumpRow ? &*dumpRow : nullptr))
-        info(line);
+    std::optional<CartridgeRecord> row = dumpRow;
     // A dump with the probe's first answer is checked as kestrel-cli dump
     // --probe checks it; a panel changed since then is the user's choice.
+    std::vector<ProbeCandidate> candidates;
     if (!probed.empty() && lastJob.mapper == probed.front().mapper &&
         lastJob.prgSize == static_cast<int32_t>(probed.front().prgSize) &&
-        lastJob.chrSize == static_cast<int32_t>(probed.front().chrRam ? 0 : probed.front().chrSize)) {
-        for (const QString& line : checkProbedDump(dumpToCheck, probed).lines)
-            info(line);
-    }
+        lastJob.chrSize == static_cast<int32_t>(probed.front().chrRam ? 0 : probed.front().chrSize))
+        candidates = probed;
+    const QString file = dumpToCheck;
+    dumpChecks.start(
+        this,
+        [file, row, candidates] {
+            QStringList lines = dumpCheckLines(file, {}, row ? &*row : nullptr);
+            if (!candidates.empty())
+                lines << checkProbedDump(file, candidates).lines;
+            return lines;
+        },
+        [this](const QStringList& lines) {
+            for (const QString& line : lines)
+                info(line);
+            closeJob(1);
+        });
 }
 
 void MainTab::print_error(int err)
 {
     // The checks of a dump come with the job's lines, before its verdict.
-    if (err == 1)
-        printDumpChecks();
+    const bool check = err == 1 && !dumpToCheck.isEmpty();
+    if (check)
+        checkDump();
     dumpToCheck.clear();
+    if (!check)
+        closeJob(err);
+}
+
+void MainTab::closeJob(int err)
+{
     closeWork(*console, *progressBar, err, tr(">Operation failure."), tr(">Success!"));
     progressBar->setFormat(QStringLiteral("%p%"));
     // A full bar says that the job was done; an empty one that it was not.

@@ -12,6 +12,7 @@
 
 #include "catalog/cartridge_record.h"
 
+#include "requests/background_lines.h"
 #include "requests/board_probe.h"
 #include "requests/cartridge_job_builders.h"
 #include "requests/save_file_fit.h"
@@ -136,7 +137,10 @@ private:
     // mode its board needs: asks whether to program through plain CPU
     // writes instead, and if so runs it again.
     void offerSlowFlash();
-    void printDumpChecks();
+    // After a dump that succeeded: its checks, then its verdict.
+    void checkDump();
+    // The verdict of the job (1: success), and the tab back to idle.
+    void closeJob(int err);
     // After "Info" found no row: asks whether to probe the board, and
     // whether it may write below $8000; sets the panel from the answer.
     void offerProbe();
@@ -165,6 +169,7 @@ private:
     // The dump whose file is checked when its job reports success; empty
     // while no dump runs.
     QString dumpToCheck;
+    BackgroundLines dumpChecks;
     WindowMemory memory;
     // The job last started, for running a flash again once the user has
     // confirmed its chip.
