@@ -37,6 +37,10 @@ public:
     NametableLayout layout(NametableLayout header_layout) const;
     bool ram_enabled() const { return ram_control_ & 0x80; }
     bool ram_writable() const { return (ram_control_ & 0xC0) == 0x80; }
+    // For clones that bank outside the MMC3: the raw register values, and the
+    // protect bit alone (some keep their RAM on whatever bit 7 says).
+    uint8_t bank(int r) const { return banks_[r & 7]; }
+    bool ram_write_protected() const { return ram_control_ & 0x40; }
 
 private:
     uint8_t select_ = 0;

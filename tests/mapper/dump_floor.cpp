@@ -884,6 +884,14 @@ const std::vector<BoardFloor>& board_floors()
          nullptr},
         // One-write registers at $6004 (32 KiB PRG) and $6000 (8 KiB CHR).
         {319, "HP-898F multicart", latch(32 * K), latch(8 * K), Sizes{{128, 64}, {16, 8}}, nullptr},
+        // The outer registers' NROM mode: $6002 reaches 32 KiB per write,
+        // $6000 8 KiB of CHR, after $A001 = $80 (and $6002's mode for CHR).
+        {412,
+         "MMC3 plus NROM: NROM mode from the outer registers",
+         {32 * K, 1, 1, 0, 1, 0, 0, false},
+         {8 * K, 1, 1, 0, 2, 0, 0, false},
+         Sizes{{512, 512}, {128, 32}},
+         nullptr},
         // $6000 reaches 32 KiB per write. CHR: $6001 reaches 8 KiB per
         // write; $6000 bit 6 (CHR A16) first and again per 64 KiB.
         {332,
@@ -891,6 +899,16 @@ const std::vector<BoardFloor>& board_floors()
          latch(32 * K),
          {8 * K, 1, 1, 0, 1, 64 * K, 1, false},
          Sizes{{256, 128}, {128, 64}},
+         nullptr},
+        // NROM-256 mode: $A001, $6003, $6001, $6000 and the R6 select once,
+        // R6 reaches 32 KiB per write, $6000 again per 256 KiB. CHR: $A001,
+        // $6003 (8 KiB mode) and $6000 once, $6002 reaches 8 KiB per write,
+        // $6000 again per 128 KiB.
+        {422,
+         "TEC9719: NROM-256 and 8 KiB CHR modes",
+         {32 * K, 1, 1, 0, 5, 256 * K, 1, false},
+         {8 * K, 1, 1, 0, 3, 128 * K, 1, false},
+         Sizes{{{512, 512}, {2048, 0}}},
          nullptr},
         // $8000 reaches 16 KiB per write; the main ROM's last bank is fixed.
         {515,
@@ -908,6 +926,13 @@ const std::vector<BoardFloor>& board_floors()
          {32 * K, 1, 1, 0, 2, 128 * K, 1, false},
          latch(8 * K),
          Sizes{{128, 128}, {1024, 256}},
+         nullptr},
+        // As 422.
+        {534,
+         "ING-022: NROM-256 and 8 KiB CHR modes",
+         {32 * K, 1, 1, 0, 5, 256 * K, 1, false},
+         {8 * K, 1, 1, 0, 3, 128 * K, 1, false},
+         Sizes{{{1024, 0}, {512, 512}}},
          nullptr},
         // $5300 = $07 and $5100 (PRG A20-A19) once with the first bank,
         // $5000 32 KiB per write, $5100 again per 512 KiB. CHR is RAM.
