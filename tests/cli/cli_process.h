@@ -19,6 +19,11 @@ namespace cli_test {
 
 using Bytes = std::vector<uint8_t>;
 
+// How long a run may take before it counts as hung. Only a guard against a
+// hang: a slow flash takes about 20 s alone and far longer on a machine
+// loaded by a parallel test run.
+inline constexpr int kRunLimitMs = 300000;
+
 struct CliRun {
     int exitCode = -1;  // -1: did not end within the limit, or crashed
     std::string out;
@@ -30,8 +35,11 @@ inline CliRun runCli(const QStringList& args)
     QProcess cli;
     cli.start(KESTREL_CLI, args);
     CliRun run;
-    if (!cli.waitForFinished(60000))
+    if (!cli.waitForFinished(kRunLimitMs)) {
+        cli.kill();
+        cli.waitForFinished();
         return run;
+    }
     run.exitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
     run.out = cli.readAllStandardOutput().toStdString();
     run.err = cli.readAllStandardError().toStdString();
@@ -69,7 +77,7 @@ inline CliRun runShell(const QStringList& unshare, const std::string& script, co
     QProcess shell;
     shell.start("unshare", unshare + QStringList{"sh", "-c", QString::fromStdString(script), "sh"} + args);
     CliRun run;
-    if (!shell.waitForFinished(60000)) {
+    if (!shell.waitForFinished(kRunLimitMs)) {
         shell.kill();
         shell.waitForFinished();
         return run;
