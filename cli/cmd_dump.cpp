@@ -241,9 +241,12 @@ int run(const QStringList& args)
     if (options.mapper >= 0 && (options.prgSize < 0 || options.chrSize < 0))
         return usageError(kName, kUsage,
                           QStringLiteral("--mapper needs --prg and --chr too (--chr 0: CHR RAM)"));
-    if (options.prgSize >= 0 &&
+    // 8 KiB is the one PRG ROM smaller than a header unit (the first NROM
+    // games); NES 2.0's exponent form records it.
+    if (options.prgSize >= 0 && options.prgSize != 8192 &&
         (options.prgSize == 0 || options.prgSize % 16384 != 0 || options.prgSize > kMaxPrg))
-        return usageError(kName, kUsage, QStringLiteral("--prg must be a multiple of 16K, from 16K to 32M"));
+        return usageError(kName, kUsage,
+                          QStringLiteral("--prg must be 8K or a multiple of 16K, from 16K to 32M"));
     if (options.chrSize >= 0 && (options.chrSize % 8192 != 0 || options.chrSize > kMaxChr))
         return usageError(kName, kUsage, QStringLiteral("--chr must be 0 or a multiple of 8K up to 32M"));
     // The user's rows serve the checks after the dump as well as the choice
@@ -295,8 +298,8 @@ const CliCommandRegistration registration{
                "  --mapper N         mapper number, 0-4095 (past 255: NES 2.0) (needs --prg and --chr)\n"
                "  --submapper N      the NES 2.0 submapper, 0-15: which board of the mapper\n"
                "                     number the cartridge is (recorded with --nes2)\n"
-               "  --prg SIZE         PRG ROM size: a multiple of 16K, up to 32M (past 4080K:\n"
-               "                     NES 2.0)\n"
+               "  --prg SIZE         PRG ROM size: 8K or a multiple of 16K, up to 32M (8K and\n"
+               "                     past 4080K: NES 2.0)\n"
                "  --chr SIZE         CHR ROM size: 0 (CHR RAM) or a multiple of 8K, up to 32M\n"
                "                     (past 2040K: NES 2.0)\n"
                "  --mirroring h|v|4|none\n"

@@ -57,6 +57,12 @@ uint8_t unit_count(int64_t size, int64_t unit)
     return static_cast<uint8_t>(size / unit);
 }
 
+bool whole_units(int64_t size, int64_t unit)
+{
+    return size % unit == 0;
+}
+
+
 }  // namespace
 
 bool has_signature(const uint8_t* bytes, int64_t length)
@@ -165,11 +171,38 @@ void write_nes2_header(uint8_t* header, int64_t prgSize, int64_t chrSize, int ma
         header[6] |= 0x02;
     header[7] |= 0x08;
     header[8] = static_cast<uint8_t>((extras.submapper & 0x0F) << 4 | ((mapper >> 8) & 0x0F));
-    header[9] =
-        static_cast<uint8_t>(((chrSize / kChrUnit) >> 8 & 0x0F) << 4 | ((prgSize / kPrgUnit) >> 8 & 0x0F));
+    uint8_t prgHigh = static_cast<uint8_t>((prgSize / kPrgUnit) >> 8 & 0x0F);
+    uint8_t chrHigh = static_cast<uint8_t>((chrSize / kChrUnit) >> 8 & 0x0F);
+    // A ROM smaller than one unit, or not a whole number of them (the 8 KiB
+    // PRG of the first NROM games), is given in the exponent form.
+    uint8_t exponent = 0;
+    if (!whole_units(prgSize, kPrgUnit) && exponent_form(prgSize, exponent)) {
+        header[4] = exponent;
+        prgHigh = 0x0F;
+    }
+    if (!whole_units(chrSize, kChrUnit) && exponent_form(chrSize, exponent)) {
+        header[5] = exponent;
+        chrHigh = 0x0F;
+    }
+    header[9] = static_cast<uint8_t>(chrHigh << 4 | prgHigh);
     header[10] =
         static_cast<uint8_t>(nes2_size_shift(extras.prgNvramSize) << 4 | nes2_size_shift(extras.prgRamSize));
     header[11] = chrSize == 0 ? nes2_size_shift(kChrRam) : 0;
+}
+
+bool exponent_form(int64_t size, uint8_t& byte)
+{
+    if (size <= 0)
+        return false;
+    int exponent = 0;
+    while (size % 2 == 0) {
+        size /= 2;
+        ++exponent;
+    }
+    if (size > 7 || exponent > 63)
+        return false;
+    byte = static_cast<uint8_t>(exponent << 2 | (size - 1) / 2);
+    return true;
 }
 
 }  // namespace ines

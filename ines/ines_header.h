@@ -115,9 +115,14 @@ struct Nes2Extras {
 // and the submapper in byte 8, the unit counts' high nibbles in byte 9, the
 // battery bit, the RAM sizes as shift counts and 8 KiB of CHR RAM when the
 // image has no CHR ROM (an NES 2.0 reader takes a zero there at its word).
-// NTSC timing.
+// NTSC timing. A size that is not a whole number of units is written in the
+// exponent form.
 void write_nes2_header(uint8_t* header, int64_t prgSize, int64_t chrSize, int mapper, Mirroring mirroring,
                        const Nes2Extras& extras);
+
+// The size byte of NES 2.0's exponent form, 2^E * (2M + 1) bytes with E in
+// bits 7-2 and M in bits 1-0; false for a size that form cannot give.
+bool exponent_form(int64_t size, uint8_t& byte);
 
 // The NES 2.0 shift count of a RAM size: 0 for none, else the smallest n
 // with 64 << n at least the size (at most 15).

@@ -345,9 +345,10 @@ void FamicomThread::fillInesHeader()
     }
     if (!note.isEmpty())
         emit log(note);
-    // iNES 1.0 counts at most 255 units of PRG (16 KiB) and CHR (8 KiB): a
-    // larger multicart can only be described by NES 2.0.
-    const bool largerThanInes = prgSize / 16384 > 255 || chrSize / 8192 > 255;
+    // iNES 1.0 counts at most 255 whole units of PRG (16 KiB) and CHR (8 KiB):
+    // a larger multicart, or an 8 KiB PRG, can only be described by NES 2.0.
+    const bool largerThanInes = prgSize / 16384 > 255 || chrSize / 8192 > 255 || prgSize % 16384 != 0 ||
+                                chrSize % 8192 != 0;
     const bool nes2 = nes2Header || mapper > kLargestInesMapper || largerThanInes;
     if (nes2) {
         Nes2Extras extras = nes2Extras;

@@ -20,7 +20,7 @@
 
 // The sizes this board comes in, which Kestrel reads before the job starts.
 SIZES <- {
-    prg = [0x4000, 0x8000],
+    prg = [0x2000, 0x4000, 0x8000],
     chr = [0, 0x2000],
     ram = []
 };
@@ -44,10 +44,12 @@ function prg_window(size)
     return size == 0x4000 ? 0xC000 : 0x8000;
 }
 
+// An 8 KiB ROM (the first games, on boards made for 16 KiB) sees neither
+// A13 nor A14 and shows four times; its last copy holds the vectors.
 function cpu_dump(d, prg_size, unused)
 {
-    require_size("PRG", prg_size, [0x4000, 0x8000]);
-    cpu_read(d, prg_window(prg_size), prg_size);
+    require_size("PRG", prg_size, [0x2000, 0x4000, 0x8000]);
+    cpu_read(d, 0x10000 - prg_size, prg_size);
 }
 
 function ppu_dump(d, chr_size, unused)

@@ -25,7 +25,7 @@
 
 // The sizes this board comes in, which Kestrel reads before the job starts.
 SIZES <- {
-    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    prg = [0x2000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
     chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000],
     ram = [0x2000, 0x4000, 0x8000]
 };
@@ -96,9 +96,15 @@ dump_control_loaded <- false;
 
 function cpu_dump(d, prg_size, unused)
 {
-    require_size("PRG", prg_size, [0x8000, 0x10000, 0x20000, 0x40000, 0x80000]);
+    require_size("PRG", prg_size, [0x2000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000]);
     reset_and_load_control(d, DUMP_CONTROL_32K);
     dump_control_loaded = true;
+    // An 8 KiB ROM (the Wide Boy's) sees no bank bit and fills the window
+    // four times, whatever bank is selected.
+    if (prg_size < PRG_32K_SIZE) {
+        cpu_read(d, 0x8000, prg_size);
+        return;
+    }
     for (local bank = 0; bank < prg_size / PRG_32K_SIZE; bank++) {
         local pairs = [];
         // PRG A18 of the 512 KiB boards is CHR bank 0 bit 4, the only CHR

@@ -15,7 +15,7 @@
 
 // The sizes this board comes in, which Kestrel reads before the job starts.
 SIZES <- {
-    prg = [0x8000, 0x10000],
+    prg = [0x2000, 0x8000, 0x10000],
     chr = [0, 0x2000, 0x4000, 0x8000],
     ram = []
 };
@@ -40,10 +40,11 @@ function switch_to(d, value, first)
 
 function cpu_dump(d, prg_size, unused)
 {
-    require_size("PRG", prg_size, [0x8000, 0x10000]);
-    for (local bank = 0; bank < prg_size / 0x8000; bank++) {
+    require_size("PRG", prg_size, [0x2000, 0x8000, 0x10000]);
+    // An 8 KiB ROM sees none of A13-A15 and fills the window four times.
+    for (local bank = 0; bank < (prg_size + 0x7FFF) / 0x8000; bank++) {
         switch_to(d, bank << 2, bank == 0);
-        cpu_read(d, 0x8000, 0x8000);
+        cpu_read(d, 0x8000, prg_size < 0x8000 ? prg_size : 0x8000);
     }
 }
 

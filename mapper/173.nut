@@ -14,7 +14,7 @@
 
 // The sizes this board comes in, which Kestrel reads before the job starts.
 SIZES <- {
-    prg = [0x4000, 0x8000],
+    prg = [0x2000, 0x4000, 0x8000],
     chr = [0x2000, 0x4000, 0x8000],
     ram = []
 };
@@ -31,8 +31,8 @@ include("lib/sizes.nut");
 // A 16 KiB PRG is read at $C000, where the CPU finds its vectors.
 function cpu_dump(d, prg_size, unused)
 {
-    require_size("PRG", prg_size, [0x4000, 0x8000]);
-    cpu_read(d, prg_size == 0x4000 ? 0xC000 : 0x8000, prg_size);
+    require_size("PRG", prg_size, [0x2000, 0x4000, 0x8000]);
+    cpu_read(d, 0x10000 - prg_size, prg_size);
 }
 
 // Banks 0-1 of 32 KiB need Invert set (CHR A14 low), which also inverts P on

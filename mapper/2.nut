@@ -25,7 +25,7 @@
 
 // The sizes this board comes in, which Kestrel reads before the job starts.
 SIZES <- {
-    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000, 0x400000],
+    prg = [0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000, 0x400000],
     chr = [0, 0x2000],
     ram = []
 };
@@ -53,9 +53,10 @@ function latch(d, value, what)
 }
 
 // The last bank is read where it is fixed, without a latch write.
+// A 16 KiB ROM is its own fixed bank: nothing to switch.
 function cpu_dump(d, prg_size, unused)
 {
-    require_size("PRG", prg_size, sizes(0x8000, 0x400000));
+    require_size("PRG", prg_size, sizes(0x4000, 0x400000));
     local banks = prg_size / 0x4000;
     for (local bank = 0; bank < banks - 1; bank++) {
         latch(d, bank, "PRG bank " + bank);

@@ -19,7 +19,7 @@
 
 // The sizes this board comes in, which Kestrel reads before the job starts.
 SIZES <- {
-    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
+    prg = [0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000],
     chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
     ram = [0x2000]
 };
@@ -43,7 +43,7 @@ function require_size(what, size, allowed)
 
 function require_prg(size)
 {
-    require_size("PRG", size, [0x8000, 0x10000, 0x20000, 0x40000, 0x80000]);
+    require_size("PRG", size, [0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000]);
 }
 function require_chr(size)
 {

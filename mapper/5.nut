@@ -27,7 +27,7 @@
 
 // The sizes this board comes in, which Kestrel reads before the job starts.
 SIZES <- {
-    prg = [0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000],
+    prg = [0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000],
     chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000],
     ram = [0x2000, 0x4000, 0x8000, 0x10000]
 };
@@ -64,7 +64,7 @@ function powers_of_two(from, to)
 // else writes them during the dump, so every later switch is one write.
 function cpu_dump(d, prg_size, unused)
 {
-    require_size("PRG", prg_size, powers_of_two(0x4000, 0x100000));
+    require_size("PRG", prg_size, powers_of_two(0x2000, 0x100000));
     local window = prg_size < 0x8000 ? prg_size : 0x8000;
     for (local bank = 0; bank < prg_size / 0x2000; bank += 4) {
         if (bank == 0)

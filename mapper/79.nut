@@ -13,7 +13,7 @@
 
 // The sizes this board comes in, which Kestrel reads before the job starts.
 SIZES <- {
-    prg = [0x8000, 0x10000],
+    prg = [0x4000, 0x8000, 0x10000],
     chr = [0, 0x2000, 0x4000, 0x8000, 0x10000],
     ram = []
 };
@@ -27,7 +27,13 @@ include("lib/sizes.nut");
 // neither matters to the window being read.
 function cpu_dump(d, prg_size, unused)
 {
-    require_size("PRG", prg_size, [0x8000, 0x10000]);
+    require_size("PRG", prg_size, [0x4000, 0x8000, 0x10000]);
+    if (prg_size == 0x4000) {
+        // A 16 KiB ROM does not see A14: it fills the window twice and
+        // bank 0 and 1 are the same.
+        cpu_read(d, 0xC000, 0x4000);
+        return;
+    }
     for (local bank = 0; bank < prg_size / 0x8000; bank++) {
         cpu_write(d, REGISTER, bank << 3);
         cpu_read(d, 0x8000, 0x8000);

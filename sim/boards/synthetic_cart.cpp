@@ -94,8 +94,11 @@ bool check_synthetic_cart_spec(const SyntheticCartSpec& spec, std::string& error
         error = "the mapper number must be 0-4095";
         return false;
     }
-    if (spec.prg_bytes == 0 || spec.prg_bytes % kPrgUnit != 0 || spec.prg_bytes > kLargestArea) {
-        error = "the PRG size must be a multiple of 16 KiB from 16 KiB to 32 MiB";
+    uint8_t exponent = 0;
+    const bool prg_fits = spec.prg_bytes % kPrgUnit == 0 ||
+                          (spec.prg_bytes % kLastBank == 0 && ines::exponent_form(int64_t(spec.prg_bytes), exponent));
+    if (spec.prg_bytes == 0 || !prg_fits || spec.prg_bytes > kLargestArea) {
+        error = "the PRG size must be a multiple of 16 KiB from 16 KiB to 32 MiB, or 8 KiB times 1, 3, 5 or 7";
         return false;
     }
     if (spec.chr_bytes % kChrUnit != 0 || spec.chr_bytes > kLargestArea) {
@@ -123,6 +126,15 @@ std::vector<uint8_t> make_synthetic_cart(const SyntheticCartSpec& spec)
         file[7] |= 0x08;
         file[8] = static_cast<uint8_t>(spec.mapper >> 8);
         file[9] = static_cast<uint8_t>((chr_units >> 8) << 4 | (prg_units >> 8));
+    }
+    // A PRG that is no whole number of 16 KiB units (the 8 KiB of the first
+    // NROM games) exists only in NES 2.0's exponent form.
+    uint8_t exponent = 0;
+    if (spec.prg_bytes % kPrgUnit != 0 && ines::exponent_form(int64_t(spec.prg_bytes), exponent)) {
+        file[7] |= 0x08;
+        file[8] = static_cast<uint8_t>(spec.mapper >> 8);
+        file[4] = exponent;
+        file[9] = static_cast<uint8_t>((file[9] & 0xF0) | 0x0F);
     }
     uint8_t* prg = file.data() + 16;
     fill_area(prg, spec.prg_bytes, false, spec.seed);

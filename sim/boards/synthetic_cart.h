@@ -32,7 +32,7 @@ namespace sim {
 
 struct SyntheticCartSpec {
     int mapper = 0;
-    size_t prg_bytes = 32 * 1024;  // a non-zero multiple of 16 KiB, at most 32 MiB
+    size_t prg_bytes = 32 * 1024;  // a non-zero multiple of 16 KiB, at most 32 MiB, or 8, 24, 40, 56 KiB
     size_t chr_bytes = 8 * 1024;   // a multiple of 8 KiB (0: CHR RAM), at most 32 MiB
     bool battery = false;
     CartImage::Mirroring mirroring = CartImage::Mirroring::Horizontal;

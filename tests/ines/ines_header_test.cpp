@@ -240,4 +240,30 @@ TEST(InesHeader, WrittenHeadersReadBack)
     }
 }
 
+// Sizes that no unit count gives (the 8 KiB PRG of the first NROM games)
+// go in the exponent form; the unit counts of a larger area stay as they are.
+TEST(InesHeaderWrite, SizesBelowAUnitTakeTheExponentForm)
+{
+    const struct {
+        int64_t prg, chr;
+        uint8_t byte4, byte5, byte9;
+    } cases[] = {
+        {8192, 8192, 0x34, 0x01, 0x0F},
+        {24576, 0, 0x35, 0x00, 0x0F},
+        {32768, 4096, 0x02, 0x30, 0xF0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prg);
+        Bytes bytes;
+        ines::write_nes2_header(bytes.data(), c.prg, c.chr, 0, M::Horizontal, {});
+        EXPECT_EQ(bytes[4], c.byte4);
+        EXPECT_EQ(bytes[5], c.byte5);
+        EXPECT_EQ(bytes[9], c.byte9);
+        ines::Header read;
+        ASSERT_EQ(ines::read_header(bytes.data(), 16, kAcceptAlways, read), F::None);
+        EXPECT_EQ(read.prg.bytes, c.prg);
+        EXPECT_EQ(read.chr.bytes, c.chr);
+    }
+}
+
 }  // namespace

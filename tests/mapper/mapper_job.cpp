@@ -49,21 +49,33 @@ void write_file(const std::string& path, const Bytes& bytes)
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Past 255 units an NES 2.0 header holds the counts' high nibbles in byte 9.
+namespace {
+
+// Past 255 units an NES 2.0 header holds the counts' high nibbles in byte 9;
+// a nibble of 0xF gives the size in the exponent form instead (8 KiB PRG).
+int area_bytes(const Bytes& nes, uint8_t low, int high, int unit)
+{
+    if ((nes[7] & 0x0C) != 0x08)
+        return low * unit;
+    if (high == 0x0F)
+        return (1 << (low >> 2)) * ((low & 3) * 2 + 1);
+    return (high << 8 | low) * unit;
+}
+
+}  // namespace
+
 int prg_bytes(const Bytes& nes)
 {
     if (nes.size() < 16)
         return 0;
-    const int high = (nes[7] & 0x0C) == 0x08 ? nes[9] & 0x0F : 0;
-    return (high << 8 | nes[4]) * 0x4000;
+    return area_bytes(nes, nes[4], nes[9] & 0x0F, 0x4000);
 }
 
 int chr_bytes(const Bytes& nes)
 {
     if (nes.size() < 16)
         return 0;
-    const int high = (nes[7] & 0x0C) == 0x08 ? nes[9] >> 4 : 0;
-    return (high << 8 | nes[5]) * 0x2000;
+    return area_bytes(nes, nes[5], nes[9] >> 4, 0x2000);
 }
 
 Bytes rom_data(const Bytes& nes)

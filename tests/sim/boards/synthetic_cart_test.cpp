@@ -108,7 +108,9 @@ TEST(SyntheticCart, SizesPast255UnitsGetAnNes2Header)
 TEST(SyntheticCart, RefusesSpecsThatNoHeaderCanCarry)
 {
     const SyntheticCartSpec bad[] = {
-        {0, 0, 0x2000},      {0, 0x2000, 0x2000},          {0, (32 << 20) + 0x4000, 0},
+        // 4 KiB is no bank's size; 72 KiB (8 KiB times 9) no exponent form's.
+        {0, 0, 0x2000},      {0, 0x1000, 0x2000},          {0, 0x12000, 0x2000},
+        {0, (32 << 20) + 0x4000, 0},
         {0, 0x8000, 0x1000}, {0, 0x8000, (32 << 20) + 0x2000}, {4096, 0x8000, 0},
         {-1, 0x8000, 0},
     };
