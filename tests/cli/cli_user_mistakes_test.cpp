@@ -77,9 +77,9 @@ TEST_F(CliUserMistakes, ASizeTheBoardNeverHasIsRefusedBeforeTheJob)
         std::string line;
     };
     const Case cases[] = {
-        {{"dump", "--mapper", "4", "--prg", "16K", "--chr", "8K", out},
-         "kestrel-cli dump: Mapper 4 takes a PRG ROM of 32 KiB, 64 KiB, 128 KiB, 256 KiB, 512 KiB; 16 KiB is "
-         "not one of them.\n"},
+        {{"dump", "--mapper", "4", "--prg", "1M", "--chr", "8K", out},
+         "kestrel-cli dump: Mapper 4 takes a PRG ROM of 16 KiB, 32 KiB, 64 KiB, 128 KiB, 256 KiB, 512 KiB; 1 MiB "
+         "is not one of them.\n"},
         {{"dump", "--mapper", "0", "--prg", "32K", "--chr", "16K", out},
          "kestrel-cli dump: Mapper 0 with 32 KiB of PRG ROM takes a CHR ROM of none (CHR RAM), 8 KiB; 16 KiB "
          "is not one of them.\n"},

@@ -20,7 +20,7 @@ struct Unreachable {
 TEST(RegisterBoardSizes, SizesPastTheBoardFail)
 {
     const Unreachable cases[] = {
-        {79, 0x20000, 0x2000, "NINA-03/06) takes a PRG ROM of 32 KiB, 64 KiB; 128 KiB is not"},
+        {79, 0x20000, 0x2000, "NINA-03/06) takes a PRG ROM of 16 KiB, 32 KiB, 64 KiB; 128 KiB is not"},
         {79, 0x8000, 0x20000, "CHR ROM of none (CHR RAM), 8 KiB, 16 KiB, 32 KiB, 64 KiB; 128 KiB is not"},
         {113, 0x80000, 0x2000, "PRG ROM of 32 KiB, 64 KiB, 128 KiB, 256 KiB; 512 KiB is not"},
         {71, 0x80000, 0, "PRG ROM of 32 KiB, 64 KiB, 128 KiB, 256 KiB; 512 KiB is not"},

@@ -317,6 +317,10 @@ const std::vector<BoardFloor>& board_floors()
         // how the chip powers on, then $4102, $4100, $8000 per 32 KiB; an
         // 8 KiB CHR latch at $4200.
         {36, "TXC 01-22000-400", {32 * K, 3, 1, 0, 2, 0, 0, false}, latch(8 * K), Sizes{{128, 128}}, nullptr},
+        // One register for the 8 KiB bank at $C000; the other 32 KiB
+        // (banks 4-7, bank 6 at $6000) are fixed.
+        {40, "NTDEC 2722: one 8 KiB register, 32 KiB fixed", {8 * K, 1, 1, 32 * K, 0, 0, 0, false}, {},
+         Sizes{{64, 8}}, nullptr},
         // $6001 and the four outer registers per switch; MMC3 R6/R7 (PRG)
         // and R0-R5 (CHR) once.
         {45,
@@ -392,6 +396,15 @@ const std::vector<BoardFloor>& board_floors()
          {},
          Sizes{{256, 0}, {128, 8}},
          nullptr},
+        // Jaleco JF-17: a bank loads on the rising edge of its latch bit, so
+        // every switch is two writes (0, then the bank with the bit); the
+        // last 16 KiB fixed.
+        {72,
+         "Jaleco JF-17: edge-loaded latch, 16 KiB PRG below the fixed last bank",
+         {16 * K, 2, 1, 16 * K, 0, 0, 0, false},
+         {8 * K, 2, 1, 0, 0, 0, 0, false},
+         Sizes{{128, 128}, {32, 8}},
+         nullptr},
         // Three one-write 8 KiB PRG registers below the fixed last bank; two
         // 4 KiB CHR registers and $9000 with their high bits: three writes
         // per 8 KiB.
@@ -458,6 +471,13 @@ const std::vector<BoardFloor>& board_floors()
          {8 * K, 1, 2, 16 * K, 1, 128 * K, 1, false, true},
          {8 * K, 4, 1, 0, 0, 512 * K, 1, true},
          Sizes{{512, 1024}, {128, 256}, {32, 8}},
+         nullptr},
+        // JF-19: the same latch, the first 16 KiB fixed.
+        {92,
+         "Jaleco JF-19: edge-loaded latch, 16 KiB PRG above the fixed first bank",
+         {16 * K, 2, 1, 16 * K, 0, 0, 0, false},
+         {8 * K, 2, 1, 0, 0, 0, 0, false},
+         Sizes{{256, 128}, {32, 8}},
          nullptr},
         {93,
          "Sunsoft-2 (3R): a 16 KiB latch before the fixed last bank",
