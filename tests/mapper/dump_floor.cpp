@@ -516,6 +516,14 @@ const std::vector<BoardFloor>& board_floors()
          {2 * K, 2, 2, 0, 1, 256 * K, 1, false},
          Sizes{{512, 512}, {128, 128}},
          nullptr},
+        // MMC3 mode set once ($4100); per 256 KiB of CHR the supervisor again
+        // with the outer bank.
+        {116,
+         "SOMARI-P in MMC3 mode",
+         {8 * K, 2, 2, 16 * K, 1, 0, 0, false},
+         {2 * K, 2, 2, 0, 1, 256 * K, 1, false},
+         Sizes{{256, 512}, {128, 128}},
+         nullptr},
         {118, "TxSROM (MMC3)", kR6R7, kR0R1, Sizes{{512, 128}, {128, 64}}, nullptr},
         {119, "TQROM (MMC3)", kR6R7, kR0R1, Sizes{{128, 64}, {512, 8}}, nullptr},
         // The MMC3's R6/R7 and R0/R1 (CHR A18 is PPU A12 at 512 KiB: the
@@ -538,6 +546,15 @@ const std::vector<BoardFloor>& board_floors()
          nullptr},
         {133, "Sachen 72008: one latch at $4100, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K),
          Sizes{{64, 32}, {32, 8}}, nullptr},
+        // NROM mode: one R6 write per 32 KiB, the modes and the select once,
+        // $6001 again per 256 KiB; CNROM mode: one $6002 write per 8 KiB
+        // CHR, the modes once, $6001 again per 256 KiB.
+        {134,
+         "T4A54A in NROM and CNROM modes",
+         {32 * K, 1, 1, 0, 3, 256 * K, 1, false},
+         {8 * K, 1, 1, 0, 2, 256 * K, 1, false},
+         Sizes{{512, 512}, {128, 128}, {1024, 1024}},
+         nullptr},
         // The JV001: $4102, $4100 and $8000 per switch, with Mode and Invert
         // cleared once; Output feeds PRG A15 and CHR A13-A15 together.
         {136,
@@ -717,6 +734,7 @@ const std::vector<BoardFloor>& board_floors()
          {8 * K, 3, 1, 0, 0, 0, 0, false},
          Sizes{{128, 256}, {32, 8}},
          nullptr},
+        {198, "MMC3 over a 512 KiB and a 128 KiB chip (CHR RAM)", kR6R7, {}, Sizes{{640, 0}}, nullptr},
         {199, "Waixing FS309 (MMC3, CHR RAM)", kR6R7, {}, Sizes{{1024, 0}, {256, 0}}, nullptr},
         // The MMC3's R6/R7 for PRG; CHR on submapper 0's wiring: one 4 KiB
         // and two 2 KiB registers, 8 KiB for six writes.
