@@ -817,6 +817,15 @@ const std::vector<BoardFloor>& board_floors()
          latch(8 * K),
          Sizes{{512, 256}, {32, 8}},
          nullptr},
+        // The MMC3 mode once, the outer bank's two bits once and per 128 KiB;
+        // inside, an MMC3's R6/R7 below the outer bank's fixed last 16 KiB
+        // and R0/R1 for CHR.
+        {219,
+         "Kasheng A9461: an MMC3 in 128 KiB outer banks",
+         {8 * K, 2, 2, 16 * K, 3, 128 * K, 2, false, true},
+         {2 * K, 2, 2, 0, 3, 128 * K, 2, false},
+         Sizes{{512, 512}, {128, 128}},
+         nullptr},
         {228, "Action 52: an address and data latch", latch(32 * K), latch(8 * K),
          Sizes{{1536, 512}, {256, 128}}, nullptr},
         {235,

@@ -1,6 +1,6 @@
 // The JC-016-2's blocks (205), the X1-005's nametable pages from CHR A17
-// (207), Gouder's PRG register and its R6 banking (208) and the 31-in-1's
-// latch (229).
+// (207), Gouder's PRG register and its R6 banking (208), the A9461's outer
+// bank and modes (219) and the 31-in-1's latch (229).
 #include "bank_cases.h"
 #include "board_probe.h"
 
@@ -57,6 +57,25 @@ TEST(Gouder208, PrgFromTheRegisterOrFromR6)
     };
     for (const auto& c : sub1)
         expect_prg({208, 0x20000, 0x40000}, c, "gouder-208-sub1");
+}
+
+TEST(KashengA9461, OuterBankAndTheMmc3Mode)
+{
+    const BankCase cases[] = {
+        {"power-on: outer bank 0, the MMC3's banks within it", {}, {0, 1, 14, 15}, 0},
+        {"banks masked to 128 KiB", {{0x8000, 6}, {0x8001, 0x13}}, {3, 1, 14, 15}, 0},
+        {"$5002 bit 0 and $5003 bit 5: outer bank 3", {{0x5002, 1}, {0x5003, 0x20}}, {48, 49, 62, 63}, 384},
+        {"$8002 bit 5: extended mode, the MMC3's registers left alone",
+         {{0x8002, 0x20}, {0x8000, 6}, {0x8001, 5}},
+         {0, 1, 14, 15},
+         0},
+        {"$8002 back to MMC3 mode, with the register number",
+         {{0x8002, 0x20}, {0x8002, 0x06}, {0x8001, 5}},
+         {5, 1, 14, 15},
+         0},
+    };
+    for (const auto& c : cases)
+        expect_banks({219, 0x80000, 0x80000}, c);
 }
 
 TEST(Bmc31in1, OneBankTwiceOrTheFirst32KiB)
