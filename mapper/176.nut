@@ -19,21 +19,45 @@
 // leave unused. The FS005's RAM configuration at $A001 can hide the outer
 // registers; $A001 = 0 brings them back and leaves the RAM off.
 //
+// Past 2 MiB of PRG, two wirings go on, which only the submapper tells:
+// the FS005 (2) with PRG A21 and A22 in $5FF0 bits 3 and 7, A23, A24 and
+// A25 in $5FF2 bits 6, 7 and 5 (the CHR base keeps bits 0-4, 256 KiB), and
+// the HST-162 (5), whose PRG base gives A14-A18 only, A19-A24 coming from
+// $4800 bits 0-5. Both reach past the 32 KiB the simulator holds: 64 MiB
+// the FS005, 32 MiB the HST-162; sizes are offered up to 32 MiB. The
+// FS005's bits are 0 below 2 MiB and mean nothing to the other wirings
+// while the PRG is read, so they are written whatever the submapper.
+//
 // Save RAM: 8 KiB enabled as on the MMC3 ($A001 = $80); the FS005's 32 KiB
 // through its RAM configuration, $A001 = $E0 + bank (enable, outer
 // registers kept, configuration on).
 
 // The sizes this board comes in, which Kestrel reads before the job starts.
-SIZES <- {
-    prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
-    chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
-    ram = [0x2000, 0x8000]
-};
+SIZES <- [
+    {
+        prg = [0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
+        chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
+        ram = [0x2000, 0x8000]
+    },
+    {
+        submapper = 2,
+        prg = [0x400000, 0x800000, 0x1000000, 0x2000000],
+        chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000],
+        ram = [0x2000, 0x8000]
+    },
+    {
+        submapper = 5,
+        prg = [0x400000, 0x800000, 0x1000000, 0x2000000],
+        chr = [0, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000],
+        ram = [0x2000]
+    }
+];
 
 const MODE = 0x5FF0;
 const PRG_BASE = 0x5FF1;
 const CHR_BASE = 0x5FF2;
 const EXTENDED = 0x5FF3;
+const PRG_MSB = 0x4800;  // HST-162
 const LATCH = 0x8000;
 const RAM_CONTROL = 0xA001;
 
@@ -52,15 +76,29 @@ function require_size(what, size, allowed)
 include("lib/sizes.nut");
 
 // The writes that put the board in NROM-256 PRG and 8 KiB CHR mode,
-// whatever the last job left.
+// whatever the last job left; the CHR base too, which holds the FS005's
+// PRG A23-A25.
 function setup_writes()
 {
-    return [RAM_CONTROL, RAM_OFF, EXTENDED, 0, MODE, NROM_256_PPU_CHR];
+    return [RAM_CONTROL, RAM_OFF, EXTENDED, 0, MODE, NROM_256_PPU_CHR, CHR_BASE, 0];
 }
+
+// The FS005's PRG A23-A25 share $5FF2 with the CHR base; kept here so that
+// a CHR switch leaves them as cpu_dump set them.
+chr_base_prg_bits <- 0;
 
 function chr_bank_writes(bank)
 {
-    return [CHR_BASE, bank, LATCH, bank & 3];
+    return [CHR_BASE, chr_base_prg_bits | bank, LATCH, bank & 3];
+}
+
+// The writes that put PRG A21 and up in place for 2 MiB block `high`.
+function prg_high_writes(high)
+{
+    if (SUBMAPPER == 5)
+        return [];
+    chr_base_prg_bits = (high & 4) << 4 | (high & 8) << 4 | (high & 16) << 1;
+    return [MODE, NROM_256_PPU_CHR | (high & 1) << 3 | (high & 2) << 6, CHR_BASE, chr_base_prg_bits];
 }
 
 // Set by cpu_dump, which always runs first in a dump: the mode, and CHR
@@ -70,13 +108,22 @@ chr_zero_selected <- false;
 
 function cpu_dump(d, prg_size, unused)
 {
-    require_size("PRG", prg_size, sizes(0x8000, 0x200000));
+    local big = SUBMAPPER == 2 || SUBMAPPER == 5;
+    require_size("PRG", prg_size, sizes(0x8000, big ? 0x2000000 : 0x200000));
     local banks = prg_size / 0x8000;
     for (local bank = 0; bank < banks; bank++) {
         local writes = [this, d];
         if (!set_up)
             writes.extend(setup_writes());
-        writes.extend([PRG_BASE, bank << 1]);
+        if (SUBMAPPER == 5) {
+            if (bank % 16 == 0)
+                writes.extend([PRG_MSB, bank / 16]);
+            writes.extend([PRG_BASE, (bank << 1) & 0x1E]);
+        } else {
+            if (bank % 64 == 0 && bank > 0)
+                writes.extend(prg_high_writes(bank / 64));
+            writes.extend([PRG_BASE, (bank << 1) & 0x7E]);
+        }
         if (bank == banks - 1)
             writes.extend(chr_bank_writes(0));
         cpu_write.acall(writes);

@@ -1,7 +1,10 @@
-// The 8025 enhanced MMC3 (mapper 176) in three of its wirings: the plain
+// The 8025 enhanced MMC3 (mapper 176) in four of its wirings: the plain
 // multicart boards (LP-8002KB, submapper 0), the FK-xxx multicarts
-// (BMC-FK23C, submapper 1) and Waixing's FS005/FS006 (submapper 2), the
-// wiring of most images of the number and so its default.
+// (BMC-FK23C, submapper 1), Waixing's FS005/FS006 (submapper 2), the
+// wiring of most images of the number and so its default, and the HST-162
+// (submapper 5, Game 500-in-1): the plain board whose PRG base reaches only
+// PRG A14-A18, the bits above coming from a register at $4800 (mask $F800,
+// bits 0-5 PRG A19-A24: 32 MiB).
 //
 // Outer registers in $5000-$5FFF, index on A1-A0; the solder pad found on
 // these boards is modelled at its first setting, where A4 must be set too
@@ -48,7 +51,7 @@ namespace sim {
 
 namespace {
 
-enum class Fk23cWiring { Plain, Fk23c, Fs005 };
+enum class Fk23cWiring { Plain, Fk23c, Fs005, Hst162 };
 
 class Fk23c : public CartBoard {
 public:
@@ -67,11 +70,14 @@ protected:
         mirroring_ = 0;
         ram_control_ = 0;
         latch_ = 0;
+        prg_msb_ = 0;
     }
 
     void write_low_register(uint16_t addr, uint8_t value) override
     {
-        if (addr >= 0x5000 && addr < 0x6000 && outer_enabled() && (addr & 0x10))
+        if (wiring_ == Fk23cWiring::Hst162 && (addr & 0xF800) == 0x4800)
+            prg_msb_ = value & 0x3F;
+        else if (addr >= 0x5000 && addr < 0x6000 && outer_enabled() && (addr & 0x10))
             outer_[addr & 3] = value;
         else if (const auto at = hidden_ram(addr))
             save_ram()[*at] = value;
@@ -165,7 +171,10 @@ private:
     bool fs005() const { return wiring_ == Fk23cWiring::Fs005; }
     bool ram_config() const { return fs005() && (ram_control_ & 0x20); }
     bool outer_enabled() const { return !ram_config() || (ram_control_ & 0x40); }
-    bool extended() const { return wiring_ != Fk23cWiring::Plain && (outer_[3] & 0x02); }
+    bool extended() const
+    {
+        return (wiring_ == Fk23cWiring::Fk23c || wiring_ == Fk23cWiring::Fs005) && (outer_[3] & 0x02);
+    }
     bool chr_ram_first() const { return ram_config() && (ram_control_ & 0x04) && chr_rom_; }
     uint32_t chr_base() const { return fs005() ? outer_[2] & 0x1Fu : outer_[2]; }
 
@@ -185,9 +194,12 @@ private:
         return r < 12 ? r : -1;
     }
 
-    // PRG A21 and up, in 2 MiB units: only the FS005 has them.
+    // PRG A21 and up, in 2 MiB units: only the FS005 and the HST-162 have
+    // them.
     uint32_t prg_high() const
     {
+        if (wiring_ == Fk23cWiring::Hst162)
+            return prg_msb_ >> 2u;
         if (!fs005())
             return 0;
         return ((outer_[0] >> 3) & 1u) | ((outer_[0] >> 6) & 2u) | ((outer_[2] >> 4) & 0x0Cu) |
@@ -197,7 +209,9 @@ private:
     // The offset within 2 MiB.
     uint32_t prg_low(uint16_t addr) const
     {
-        const uint32_t base = outer_[1] & 0x7Fu;  // PRG A20-A14
+        // PRG A20-A14; on the HST-162 A18-A14, with A19-A20 from $4800.
+        const uint32_t base =
+            wiring_ == Fk23cWiring::Hst162 ? (outer_[1] & 0x1Fu) | (prg_msb_ & 3u) << 5 : outer_[1] & 0x7Fu;
         if (extended())
             return mmc3_prg_bank(addr, 0xFF) * 0x2000 + (addr & 0x1FFF);
         switch (outer_[0] & 7) {
@@ -270,6 +284,7 @@ private:
     uint8_t mirroring_ = 0;
     uint8_t ram_control_ = 0;
     uint8_t latch_ = 0;
+    uint8_t prg_msb_ = 0;
     std::array<uint8_t, 0x2000> chr_ram_{};
 };
 
@@ -290,6 +305,17 @@ std::unique_ptr<Board> make_fs005(const CartImage& image, const BoardOptions&)
 
 const BoardRegistration kLp8002kb{"lp8002kb", &make_lp8002kb, {}, {2048 * kKiB, 2048 * kKiB}};
 const BoardRegistration kFk23c{"fk23c", &make_fk23c, {}, {2048 * kKiB, 2048 * kKiB}};
+std::unique_ptr<Board> make_hst162(const CartImage& image, const BoardOptions&)
+{
+    return std::make_unique<Fk23c>(image, Fk23cWiring::Hst162);
+}
+
+bool takes_hst162(const CartImage& image)
+{
+    return image.submapper == 5;
+}
+
+const BoardRegistration kHst162{"hst-162", &make_hst162, {176}, {32768 * kKiB, 2048 * kKiB}, &takes_hst162};
 const BoardRegistration kFs005{"waixing-fs005", &make_fs005, {176}, {32768 * kKiB, 256 * kKiB}};
 
 }  // namespace

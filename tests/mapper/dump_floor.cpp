@@ -685,9 +685,11 @@ const std::vector<BoardFloor>& board_floors()
          {8 * K, 3, 1, 0, 2, 16 * K, 1, false},
          Sizes{{32, 32}, {32, 16}, {16, 8}},
          nullptr},
+        // NROM-256: the RAM control, extended mode, mode and CHR base (on
+        // the FS005 also PRG A23-A25) once, then the PRG base per 32 KiB.
         {176,
          "8025 enhanced MMC3 in NROM modes",
-         {32 * K, 1, 1, 0, 3, 0, 0, false},
+         {32 * K, 1, 1, 0, 4, 0, 0, false},
          {8 * K, 2, 1, 0, 0, 0, 0, false},
          Sizes{{2048, 0}, {1024, 256}, {128, 8}},
          nullptr},
