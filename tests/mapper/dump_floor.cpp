@@ -216,6 +216,9 @@ const std::vector<BoardFloor>& board_floors()
         // through the one found. 16 KiB PRG below the fixed last bank; eight
         // 1 KiB CHR registers.
         {13, "CPROM: 32 KiB of PRG, not banked; CHR RAM", {}, {}, Sizes{{32, 0}}, nullptr},
+        // The latch takes its mode from the address: mode 0 reaches 32 KiB a write.
+        {15, "K-1029: an address and data latch, 32 KiB a write", latch(32 * K), {}, Sizes{{1024, 0}, {128, 0}},
+         nullptr},
         {16,
          "Bandai FCG-1/2 or LZ93D50",
          {16 * K, 1, 1, 16 * K, 2, 0, 0, false, false, 1},
@@ -281,6 +284,9 @@ const std::vector<BoardFloor>& board_floors()
          latch(8 * K),
          Sizes{{512, 0}, {64, 0}},
          nullptr},
+        // Eight one-write 4 KiB registers: all of them in a batch per 32 KiB.
+        {31, "NSF subset: eight 4 KiB registers", {4 * K, 1, 8, 0, 0, 0, 0, false}, {}, Sizes{{1024, 0}, {32, 8}},
+         nullptr},
         // Mode 0 ($9000) once: $8000 and $A000 reach 8 KiB each below the
         // fixed last 16 KiB; eight one-write 1 KiB CHR registers.
         {32,
@@ -345,6 +351,10 @@ const std::vector<BoardFloor>& board_floors()
          {2 * K, 2, 2, 0, 1, 128 * K, 1, false},
          Sizes{{1024, 1024}, {128, 128}},
          nullptr},
+        // $8800 reaches 32 KiB of PRG a write. CHR: $8000 a write per 8 KiB,
+        // $8800 (CHR A15) first and again per 32 KiB.
+        {57, "GK multicart: two registers on A11", latch(32 * K), {8 * K, 1, 1, 0, 1, 32 * K, 1, false},
+         Sizes{{128, 128}, {32, 8}}, nullptr},
         // Select and data per register: R6, R7 and RF reach three 8 KiB
         // windows below the fixed last bank; R0/R1 2 KiB CHR as on the MMC3.
         // The address of one write latches PRG and CHR together.
