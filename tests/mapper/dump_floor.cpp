@@ -534,6 +534,14 @@ const std::vector<BoardFloor>& board_floors()
          {2 * K, 2, 2, 0, 1, 256 * K, 1, false},
          Sizes{{256, 512}, {128, 128}},
          nullptr},
+        // One write per register: three 8 KiB PRG banks a batch below the
+        // fixed last; eight 1 KiB CHR banks a batch.
+        {117,
+         "Future Media",
+         {8 * K, 1, 3, 8 * K, 0, 0, 0, false},
+         {1 * K, 1, 8, 0, 0, 0, 0, false},
+         Sizes{{256, 256}, {128, 128}},
+         nullptr},
         {118, "TxSROM (MMC3)", kR6R7, kR0R1, Sizes{{512, 128}, {128, 64}}, nullptr},
         {119, "TQROM (MMC3)", kR6R7, kR0R1, Sizes{{128, 64}, {512, 8}}, nullptr},
         // The MMC3's R6/R7 and R0/R1 (CHR A18 is PPU A12 at 512 KiB: the
@@ -545,6 +553,9 @@ const std::vector<BoardFloor>& board_floors()
          kR0R1,
          Sizes{{256, 512}, {128, 256}},
          nullptr},
+        // $5800 in NROM-256 mode: one write per 32 KiB; CHR through the
+        // MMC3's two 2 KiB registers.
+        {123, "Kasheng H2288", latch(32 * K), kR0R1, Sizes{{256, 256}, {128, 256}}, nullptr},
         // TXC's 05-00002-010: $4102, $4100 and $8000 per switch, with Invert
         // and Increment cleared once; R feeds PRG A15 and CHR A14-A13
         // together.
@@ -737,6 +748,7 @@ const std::vector<BoardFloor>& board_floors()
          nullptr},
         // A one-write 32 KiB PRG latch at $4120; the MMC3's R0/R1 for CHR.
         {189, "TXC TW", latch(32 * K), kR0R1, Sizes{{128, 256}, {512, 128}}, nullptr},
+        {191, "MMC3 with 2 KiB CHR RAM on CHR A17", kR6R7, kR0R1, Sizes{{256, 128}, {512, 8}}, nullptr},
         {196, "MRCM (MMC3 clone, A0 from A1 or A2)", kR6R7, kR0R1, Sizes{{512, 256}, {128, 128}}, nullptr},
         // $6003 reaches 8 KiB per write below the three fixed last banks; the
         // three CHR registers 8 KiB per batch.
