@@ -171,9 +171,10 @@ private:
     QString dumpToCheck;
     BackgroundLines dumpChecks;
     WindowMemory memory;
-    // The job last started, for running a flash again once the user has
-    // confirmed its chip.
+    // The job last started, and the choices of the last flash, for running
+    // it again once the user has confirmed its chip or chosen the slow flash.
     CartridgeJob lastJob;
+    FlashChoices lastFlash;
     // The candidates of the last probe, best first, while the panel holds
     // the first one's mapper and sizes; a dump with them is checked as
     // kestrel-cli dump --probe checks it.

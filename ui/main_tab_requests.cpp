@@ -231,9 +231,9 @@ CartridgeJob MainTab::panelJob(JobKind kind, const QString& file, bool otherSave
         return dumpJob(dump, rowOfSettings());
     }
     if (kind == JobKind::FlashRom) {
-        FlashChoices flash;
-        static_cast<JobChoices&>(flash) = common;
-        return flashJob(flash);
+        lastFlash = FlashChoices{};
+        static_cast<JobChoices&>(lastFlash) = common;
+        return flashJob(lastFlash);
     }
     RamChoices ram;
     static_cast<JobChoices&>(ram) = common;
@@ -286,9 +286,9 @@ void MainTab::offerUnknownChipFlash()
                           "flashed all the same, as far as its board reaches. Flash %1 into it?")
                            .arg(QDir::toNativeSeparators(lastJob.filePath))))
         return;
-    CartridgeJob confirmed = lastJob;
-    confirmed.flashUnknownChip = true;
-    runJob(confirmed);
+    FlashChoices confirmed = lastFlash;
+    confirmed.unknownChip = true;
+    runJob(flashJob(confirmed));
 }
 
 // The firmware's programming cannot reach this board's chip; nothing was
@@ -306,9 +306,9 @@ void MainTab::offerSlowFlash()
                     "connected all that time. Flash %1 that way?")
                      .arg(QDir::toNativeSeparators(lastJob.filePath))))
         return;
-    CartridgeJob slow = lastJob;
+    FlashChoices slow = lastFlash;
     slow.slowFlash = true;
-    runJob(slow);
+    runJob(flashJob(slow));
 }
 
 void MainTab::push_read_rom()
