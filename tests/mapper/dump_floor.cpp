@@ -553,6 +553,8 @@ const std::vector<BoardFloor>& board_floors()
          kR0R1,
          Sizes{{256, 512}, {128, 256}},
          nullptr},
+        {122, "JY043: two 4 KiB CHR registers", {}, {4 * K, 1, 2, 0, 0, 0, 0, false}, Sizes{{32, 32}, {32, 8}},
+         nullptr},
         // $5800 in NROM-256 mode: one write per 32 KiB; CHR through the
         // MMC3's two 2 KiB registers.
         {123, "Kasheng H2288", latch(32 * K), kR0R1, Sizes{{256, 256}, {128, 256}}, nullptr},
@@ -723,6 +725,12 @@ const std::vector<BoardFloor>& board_floors()
          {},
          Sizes{{2048, 0}, {128, 8}},
          nullptr},
+        {180,
+         "UNROM with the first 16 KiB fixed",
+         {16 * K, 1, 1, 16 * K, 0, 0, 0, false},
+         {},
+         Sizes{{128, 0}, {32, 8}},
+         nullptr},
         // The chip-select value unknown (submapper 0): four probe writes,
         // each looked at before the next, then the value found with the
         // security diode bits set and again clear, each looked at too.
@@ -748,6 +756,14 @@ const std::vector<BoardFloor>& board_floors()
          nullptr},
         // A one-write 32 KiB PRG latch at $4120; the MMC3's R0/R1 for CHR.
         {189, "TXC TW", latch(32 * K), kR0R1, Sizes{{128, 256}, {512, 128}}, nullptr},
+        // One write per 16 KiB PRG bank, the first fixed; four 2 KiB CHR
+        // registers of one write, 8 KiB a batch.
+        {190,
+         "Zemina (Magic Kid Googoo)",
+         {16 * K, 1, 1, 16 * K, 0, 0, 0, false},
+         {2 * K, 1, 4, 0, 0, 0, 0, false},
+         Sizes{{256, 128}, {32, 8}},
+         nullptr},
         {191, "MMC3 with 2 KiB CHR RAM on CHR A17", kR6R7, kR0R1, Sizes{{256, 128}, {512, 8}}, nullptr},
         {196, "MRCM (MMC3 clone, A0 from A1 or A2)", kR6R7, kR0R1, Sizes{{512, 256}, {128, 128}}, nullptr},
         // $6003 reaches 8 KiB per write below the three fixed last banks; the
