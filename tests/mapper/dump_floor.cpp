@@ -378,6 +378,10 @@ const std::vector<BoardFloor>& board_floors()
          nullptr},
         {66, "GxROM: one latch, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K), Sizes{{128, 32}},
          nullptr},
+        // $F800 reaches 16 KiB below the fixed last bank; the four one-write
+        // 2 KiB CHR registers 8 KiB a batch.
+        {67, "Sunsoft-3", {16 * K, 1, 1, 16 * K, 0, 0, 0, false}, {2 * K, 1, 4, 0, 0, 0, 0, false},
+         Sizes{{256, 128}, {32, 8}}, nullptr},
         // Select and data per register: four 8 KiB PRG windows ($6000-$DFFF)
         // below the fixed last bank; 1 KiB CHR registers, five to a batch.
         // $F000 reaches 16 KiB per write below the fixed last bank; the four
@@ -496,6 +500,7 @@ const std::vector<BoardFloor>& board_floors()
          Sizes{{128, 0}, {32, 0}},
          nullptr},
         {95, "Namco 3425", kR6R7, kR0R1, Sizes{{128, 32}}, nullptr},
+        {96, "Oeka Kids: one latch, 32 KiB PRG; CHR RAM", latch(32 * K), {}, Sizes{{128, 0}, {32, 0}}, nullptr},
         // Select ($8000) and data ($A000): R0/R1 8 KiB PRG below the fixed
         // last 16 KiB, R2/R3 2 KiB CHR, as the MMC3's R6/R7 and R0/R1.
         // One register: an 8 KiB PRG bank at $6000 below the fixed last
