@@ -30,12 +30,10 @@ const PRG_UNLOCK_2 = 0xAAAA;  // chip 2AAA
 const CHR_UNLOCK_1 = 0x1555;
 const CHR_UNLOCK_2 = 0x0AAA;
 
-include("lib/sizes.nut");
+SIZE_NAME <- "NROM";
 
-function require_size(what, size, allowed)
-{
-    require_size_of("NROM", what, size, allowed);
-}
+include("lib/sizes.nut");
+include("lib/jedec_flash.nut");
 
 // A 16 KiB image is read from (and flashed to) $C000-$FFFF: that is where
 // the CPU finds its vectors, so it is the half a rewritable board must hold.
@@ -58,11 +56,6 @@ function ppu_dump(d, chr_size, unused)
     ppu_read(d, 0x0000, chr_size);
 }
 
-function tell_device_unlock_addresses(d)
-{
-    flash_configure(d, PRG_UNLOCK_1, PRG_UNLOCK_2, CHR_UNLOCK_1, CHR_UNLOCK_2);
-}
-
 // Both chips' codes through their product-id mode, and the job's check of
 // them (it names the chips, refuses an image larger than a chip or an
 // unknown chip unless the user confirmed, and repeats a 16 KiB image to fill
@@ -70,14 +63,9 @@ function tell_device_unlock_addresses(d)
 // RAM has no CHR in the job, and chr_chip then checks nothing.
 function check_chips(d)
 {
-    cpu_write_flash(d, 0x8000, 0xF0, PRG_UNLOCK_1, 0xAA, PRG_UNLOCK_2, 0x55, PRG_UNLOCK_1, 0x90);
-    local prg = cpu_peek(d, 0x8000, 2);
-    cpu_write_flash(d, 0x8000, 0xF0);
+    local prg = prg_chip_codes(d, 0x8000, 0x8000);
     prg_chip(d, prg[0], prg[1], 0x8000);
-
-    ppu_write(d, 0x0000, 0xF0, CHR_UNLOCK_1, 0xAA, CHR_UNLOCK_2, 0x55, CHR_UNLOCK_1, 0x90);
-    local chr = ppu_peek(d, 0x0000, 2);
-    ppu_write(d, 0x0000, 0xF0);
+    local chr = chr_chip_codes(d);
     chr_chip(d, chr[0], chr[1], 0x2000);
 }
 
@@ -86,18 +74,13 @@ function cpu_erase(d, prg_size, unused)
     require_size("PRG", prg_size, [0x4000, 0x8000]);
     tell_device_unlock_addresses(d);
     check_chips(d);
-    // F0 first: a chip left in product-id mode would ignore the erase.
-    cpu_write_flash(d, 0x8000, 0xF0,
-                    PRG_UNLOCK_1, 0xAA, PRG_UNLOCK_2, 0x55, PRG_UNLOCK_1, 0x80,
-                    PRG_UNLOCK_1, 0xAA, PRG_UNLOCK_2, 0x55, PRG_UNLOCK_1, 0x10);
+    erase_prg_chip(d, 0x8000);
 }
 
 function ppu_erase(d, chr_size, unused)
 {
     require_size("CHR", chr_size, [0x2000]);
-    ppu_write(d, 0x0000, 0xF0,
-              CHR_UNLOCK_1, 0xAA, CHR_UNLOCK_2, 0x55, CHR_UNLOCK_1, 0x80,
-              CHR_UNLOCK_1, 0xAA, CHR_UNLOCK_2, 0x55, CHR_UNLOCK_1, 0x10);
+    erase_chr_chip(d);
 }
 
 // After the chip check prg_size is the 32 KiB the board decodes: a 16 KiB

@@ -22,22 +22,11 @@ SIZES <- {
 const BOARD = "FDS conversion (mapper 108)";
 
 include("lib/sizes.nut");
-include("lib/rom_under_latch.nut");
-include("lib/hex.nut");
 
-// ---- finding where to write the latch ----------------------------------
-
-// The part of the fixed 32 KiB where every board's register answers.
-rom_under_latch <- RomUnderLatch(0xF000, 0x10000);
-
-function latch(d, value, what)
-{
-    local at = rom_under_latch.spot_for(d, value);
-    if (at == null)
-        throw BOARD + " " + what + ": no byte of the ROM at $F000-$FFFF has every bit of " + hex(value) +
-            " set, so a write of it there would select another bank";
-    cpu_write(d, at, value);
-}
+// The latch is written over the part of the fixed 32 KiB where every
+// board's register answers.
+LATCH_ROM_FIRST <- 0xF000;
+include("lib/fixed_bank_latch.nut");
 
 function cpu_dump(d, prg_size, unused)
 {

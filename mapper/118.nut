@@ -25,12 +25,9 @@ const RAM_PROTECT = 0xA001;
 const RAM_ON = 0x80;   // enabled, writable
 const RAM_OFF = 0x40;  // disabled, and write-protected should it come back
 
-include("lib/sizes.nut");
+SIZE_NAME <- "TxSROM";
 
-function require_size(what, size, allowed)
-{
-    require_size_of("TxSROM", what, size, allowed);
-}
+include("lib/sizes.nut");
 
 include("lib/sizes.nut");
 

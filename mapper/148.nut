@@ -38,51 +38,11 @@ SIZES <- {
 };
 
 const BOARD = "Tengen 800008 / Sachen SA-008-A";
-const LATCH_END = 0xA000;  // the Sachen board decodes A15-A13
+const PRG_LARGEST = 0x10000;
+const CHR_LARGEST = 0x10000;
+const PRG_SHIFT = 3;
+const PRG_MASK = 0x01;
+const CHR_SHIFT = 0;
+LATCH_END <- 0xA000;  // the Sachen board decodes A15-A13
 
-include("lib/sizes.nut");
-include("lib/rom_under_latch.nut");
-include("lib/hex.nut");
-
-// ---- finding where to write the latch ----------------------------------
-
-mapped <- null;  // the PRG bank at $8000-$FFFF; null while unknown
-learnt <- {};    // a RomUnderLatch for each PRG bank written from, by bank
-
-function rom_mapped()
-{
-    if (mapped == null)
-        return RomUnderLatch(0x8000, LATCH_END);  // good for one write only
-    if (!(mapped in learnt))
-        learnt[mapped] <- RomUnderLatch(0x8000, LATCH_END);
-    return learnt[mapped];
-}
-
-function latch(d, value, what)
-{
-    local at = rom_mapped().spot_for(d, value);
-    if (at == null)
-        throw BOARD + " " + what + ": no byte of " + (mapped == null ? "the PRG bank mapped" : "PRG bank " + mapped) +
-            " at $8000-$9FFF has every bit of " + hex(value) + " set, so a write of it there would select another bank";
-    mapped = null;  // until the device has taken the write
-    cpu_write(d, at, value);
-    mapped = (value >> 3) & 0x01;
-}
-
-function cpu_dump(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, [0x8000, 0x10000]);
-    for (local bank = 0; bank < prg_size / 0x8000; bank++) {
-        latch(d, bank << 3, "PRG bank " + bank);
-        cpu_read(d, 0x8000, 0x8000);
-    }
-}
-
-function ppu_dump(d, chr_size, unused)
-{
-    require_size("CHR", chr_size, sizes(0x2000, 0x10000));
-    for (local bank = 0; bank < chr_size / 0x2000; bank++) {
-        latch(d, bank, "CHR bank " + bank);
-        ppu_read(d, 0x0000, 0x2000);
-    }
-}
+include("lib/latch_32k.nut");

@@ -1,6 +1,6 @@
 // Tengen RAMBO-1 with TLSROM-like nametables (iNES mapper 158), board
-// 800037: Alien Syndrome. The banking is mapper 64's, and this script is a
-// copy of 64.nut; only the nametables differ, which a dump never sees.
+// 800037: Alien Syndrome. The banking is mapper 64's, shared with it through
+// lib/rambo1.nut; only the nametables differ, which a dump never sees.
 // Written from the public wiki page on the RAMBO-1.
 //
 //   $8000 bank select  bits 0-3: which of R0-R9, RF the next $8001 write

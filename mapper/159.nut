@@ -16,10 +16,7 @@
 // cartridge whose first two banks begin alike leaves it open, and then both
 // ranges are written.
 
-include("lib/fcg.nut");
-
 // No submapper names a chip here: the dump always finds out.
-function named_registers()
-{
-    return null;
-}
+SUBMAPPERS_NAME_CHIP <- false;
+
+include("lib/fcg.nut");

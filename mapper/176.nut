@@ -66,12 +66,9 @@ const RAM_OFF = 0x00;
 const RAM_ON = 0x80;
 const RAM_CONFIG_ON = 0xE0;
 
-include("lib/sizes.nut");
+SIZE_NAME <- "8025 MMC3 (mapper 176)";
 
-function require_size(what, size, allowed)
-{
-    require_size_of("8025 MMC3 (mapper 176)", what, size, allowed);
-}
+include("lib/sizes.nut");
 
 include("lib/sizes.nut");
 

@@ -15,7 +15,7 @@ SIZES <- {
     ram = [0x2000]
 };
 
-const BOARD = "Hengge BxROM (mapper 177)";
+SIZE_NAME <- "Hengge BxROM (mapper 177)";
 const PRG_LARGEST = 0x100000;
 const WRAM_BANKED = true;
 

@@ -21,12 +21,9 @@ const LOW_BANK = 0x4801;
 const HIGH_BANK = 0x4802;
 const RAM_BANK = 0x4803;
 
-include("lib/sizes.nut");
+SIZE_NAME <- "Mapper 178";
 
-function require_size(what, size, allowed)
-{
-    require_size_of("Mapper 178", what, size, allowed);
-}
+include("lib/sizes.nut");
 
 include("lib/sizes.nut");
 

@@ -34,22 +34,11 @@ const PROBE = 0x400;  // CHR bytes looked at per candidate value
 const DIODES = 0x30;
 
 include("lib/sizes.nut");
-include("lib/rom_under_latch.nut");
-include("lib/hex.nut");
 
-// ---- finding where to write the latch ----------------------------------
-
-// All of the PRG, which no write switches.
-rom_under_latch <- RomUnderLatch(0x8000, 0x10000);
-
-function latch(d, value, what)
-{
-    local at = rom_under_latch.spot_for(d, value);
-    if (at == null)
-        throw BOARD + " " + what + ": no byte of the ROM at $8000-$FFFF has every bit of " + hex(value) +
-            " set, so a write of it there would latch another value";
-    cpu_write(d, at, value);
-}
+// The latch is written over all of the PRG, which no write switches.
+LATCH_ROM_FIRST <- 0x8000;
+LATCH_EFFECT <- "latch another value";
+include("lib/fixed_bank_latch.nut");
 
 function same(a, b)
 {

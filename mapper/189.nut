@@ -23,12 +23,9 @@ const PRG_BANK = 0x4120;
 const SELECT = 0x8000;
 const DATA = 0x8001;
 
-include("lib/sizes.nut");
+SIZE_NAME <- "TXC TW";
 
-function require_size(what, size, allowed)
-{
-    require_size_of("TXC TW", what, size, allowed);
-}
+include("lib/sizes.nut");
 
 // CHR window 0 (R0/R1), set by the last PRG switch: the CHR registers do
 // not affect PRG reads and the batch has room for them, which saves

@@ -33,24 +33,7 @@ SIZES <- {
 const BOARD = "UxROM";
 
 include("lib/sizes.nut");
-include("lib/rom_under_latch.nut");
-include("lib/hex.nut");
-
-const PIECE = 0x200;  // looked at per cpu_peek: one sector of the device's window
-
-// ---- finding where to write the latch ----------------------------------
-
-// The fixed last bank, the same under every write.
-rom_under_latch <- RomUnderLatch(0xC000, 0x10000);
-
-function latch(d, value, what)
-{
-    local at = rom_under_latch.spot_for(d, value);
-    if (at == null)
-        throw BOARD + " " + what + ": no byte of the ROM at $C000-$FFFF has every bit of " + hex(value) +
-            " set, so a write of it there would select another bank";
-    cpu_write(d, at, value);
-}
+include("lib/fixed_bank_latch.nut");
 
 // The last bank is read where it is fixed, without a latch write.
 // A 16 KiB ROM is its own fixed bank: nothing to switch.
@@ -79,10 +62,7 @@ function ppu_dump(d, chr_size, unused)
 // to $8000-$FFFF, flash cycles too. Chip A14 is 1 under $C000-$FFFF (the
 // fixed bank) and bank bit 0 under $8000-$BFFF: 5555 is $D555 on any bank,
 // 2AAA is $AAAA only with an even bank. So the device programs in its bank
-// latch mode: flash_configure's third value is the latch's address, the
-// fourth the latch's value before the cycle at the first unlock address (low
-// byte) and at the second (high byte); before each data cycle the device
-// puts back the bank the script wrote last to the latch.
+// latch mode (lib/bank_latch_flash.nut).
 //
 // The device's first unlock address is $9555, chip 5555 only with an odd
 // bank, and not $D555: firmware without the mode then meets chip 1555 there
@@ -92,26 +72,10 @@ function ppu_dump(d, chr_size, unused)
 const LATCH = 0xC000;
 const UNLOCK_1 = 0xD555;            // chip 5555 in the fixed bank
 const UNLOCK_2 = 0xAAAA;            // chip 2AAA, with an even bank
-const MODE_UNLOCK_1 = 0x9555;       // chip 5555, with an odd bank
-const LATCH_FOR_UNLOCKS = 0x0001;  // bank 1 before MODE_UNLOCK_1, 0 before UNLOCK_2
+const DEVICE_UNLOCK_1 = 0x9555;     // chip 5555, with an odd bank
+const LATCH_FOR_UNLOCKS = 0x0001;  // bank 1 before DEVICE_UNLOCK_1, 0 before UNLOCK_2
 
-function tell_device_unlock_cycles(d)
-{
-    flash_configure(d, MODE_UNLOCK_1, UNLOCK_2, LATCH, LATCH_FOR_UNLOCKS);
-}
-
-// Before the erase, one byte programmed through the bank latch mode proves
-// that the device has it. Bank 2 is even, so firmware without the mode
-// programs nothing (above), and neither 0 nor 1, so only a device that puts
-// the script's bank back before the data cycle programs the byte. With the
-// mode the byte loses one bit, and the erase that follows clears it.
-const PROOF_BANK = 2;
-
-function prove_latch_mode(d)
-{
-    cpu_write(d, LATCH, PROOF_BANK);
-    prove_bank_latch_mode(d, 0x8000);
-}
+include("lib/bank_latch_flash.nut");
 
 // A command's cycles in one batch. Each AA at $D555 also puts 0xAA in the
 // latch, an even bank, so the $AAAA cycle after it always meets chip 2AAA.
@@ -152,36 +116,13 @@ function cpu_erase(d, prg_size, unused)
                     UNLOCK_1, 0xAA, UNLOCK_2, 0x55, UNLOCK_1, 0x10);
 }
 
-// Without the device's bank latch mode (slow_flash): each byte through
-// plain CPU writes. The command's three cycles leave 0xA0's bank bits, bank
-// 0, in the latch; a write without the flash write enable puts the byte's
-// bank there, which the chip does not see; then the data cycle. Erased
-// cells hold 0xFF already and are left alone.
-function flash_by_cpu_writes(d, prg_size)
+// One byte without the bank latch mode: the command's three cycles leave
+// 0xA0's bank bits, bank 0, in the latch; a write without the flash write
+// enable puts the byte's bank there, which the chip does not see; then the
+// data cycle.
+function program_byte(d, bank, address, byte)
 {
-    for (local bank = 0; bank < prg_size / 0x4000; bank++) {
-        for (local offset = 0; offset < 0x4000; offset += PIECE) {
-            foreach (i, byte in prg_bytes(d, PIECE)) {
-                if (byte == 0xFF)
-                    continue;
-                send_command(d, 0xA0);
-                cpu_write(d, LATCH, bank);
-                cpu_write_flash(d, 0x8000 + offset + i, byte);
-            }
-        }
-    }
-}
-
-// Every 16 KiB bank through $8000, the last one too: the chip's last bank,
-// which the board fixes at $C000, is bank 31 there.
-function cpu_flash(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, sizes(0x4000, 0x80000));
-    if (slow_flash(d))
-        return flash_by_cpu_writes(d, prg_size);
-    tell_device_unlock_cycles(d);
-    for (local bank = 0; bank < prg_size / 0x4000; bank++) {
-        cpu_write(d, LATCH, bank);
-        prg_flash(d, 0x8000, 0x4000);
-    }
+    send_command(d, 0xA0);
+    cpu_write(d, LATCH, bank);
+    cpu_write_flash(d, address, byte);
 }

@@ -14,7 +14,7 @@ SIZES <- {
     ram = [0x2000]
 };
 
-const BOARD = "BxROM with WRAM (mapper 241)";
+SIZE_NAME <- "BxROM with WRAM (mapper 241)";
 const PRG_LARGEST = 0x200000;
 const WRAM_BANKED = false;
 

@@ -24,12 +24,9 @@ const MODE = 0x80;
 const OUTER_BANK = 0x81;
 const MODE_32K = 0x02;
 
-include("lib/sizes.nut");
+SIZE_NAME <- "Action 53";
 
-function require_size(what, size, allowed)
-{
-    require_size_of("Action 53", what, size, allowed);
-}
+include("lib/sizes.nut");
 
 include("lib/sizes.nut");
 

@@ -32,22 +32,10 @@ SIZES <- {
 const BOARD = "CNROM";
 
 include("lib/sizes.nut");
-include("lib/rom_under_latch.nut");
-include("lib/hex.nut");
 
-// ---- finding where to write the latch ----------------------------------
-
-// All of the PRG, which no write switches.
-rom_under_latch <- RomUnderLatch(0x8000, 0x10000);
-
-function latch(d, value, what)
-{
-    local at = rom_under_latch.spot_for(d, value);
-    if (at == null)
-        throw BOARD + " " + what + ": no byte of the ROM at $8000-$FFFF has every bit of " + hex(value) +
-            " set, so a write of it there would select another bank";
-    cpu_write(d, at, value);
-}
+// The latch is written over all of the PRG, which no write switches.
+LATCH_ROM_FIRST <- 0x8000;
+include("lib/fixed_bank_latch.nut");
 
 // A 16 KiB PRG is read at $C000, where the CPU finds its vectors.
 function cpu_dump(d, prg_size, unused)

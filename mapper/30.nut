@@ -28,69 +28,10 @@ SIZES <- {
 const BOARD = "UNROM 512";
 
 include("lib/sizes.nut");
-include("lib/hex.nut");
+include("lib/fixed_bank_latch.nut");
 
 const PRG_BANK_BITS = 0x1F;
 const CHR_BANK_SHIFT = 5;
-
-// ---- finding where to write the latch ----------------------------------
-
-const PIECE = 0x200;  // looked at per cpu_peek: one sector of the device's window
-
-// The fixed bank under the latch, learnt a piece at a time and only as far
-// as a search needs: at[b] is the first address seen holding byte b.
-class RomUnderLatch
-{
-    constructor(first, limit)
-    {
-        next = first;
-        end = limit;
-        at = array(256, null);
-    }
-
-    // An address whose byte has every bit of `value` set, where writing
-    // `value` leaves exactly `value` in the latch; null when there is none.
-    function spot_for(d, value)
-    {
-        while (true) {
-            local found = seen(value);
-            if (found != null || next >= end)
-                return found;
-            local bytes = cpu_peek(d, next, PIECE);
-            foreach (i, byte in bytes)
-                if (at[byte] == null)
-                    at[byte] = next + i;
-            next += PIECE;
-        }
-    }
-
-    // The value itself first, as in a game's table of bank numbers, then
-    // the bytes with more bits set, 0xFF first.
-    function seen(value)
-    {
-        if (at[value] != null)
-            return at[value];
-        for (local byte = 0xFF; byte > value; byte--)
-            if ((byte & value) == value && at[byte] != null)
-                return at[byte];
-        return null;
-    }
-
-    next = 0;
-    end = 0;
-    at = null;
-}
-
-rom_under_latch <- RomUnderLatch(0xC000, 0x10000);
-
-function latch(d, value, what)
-{
-    local at = rom_under_latch.spot_for(d, value);
-    if (at == null)
-        throw BOARD + " " + what + ": no byte of the ROM at $C000-$FFFF has every bit of " + hex(value) +
-            " set, so a write of it there would select another bank";
-    cpu_write(d, at, value);
-}
 
 // ---- dump -------------------------------------------------------------
 
@@ -123,22 +64,17 @@ function ppu_dump(d, chr_size, unused)
 // Chip A14-A18 are the latch's bank bits there, so 5555 is $9555 with the
 // latch at 1 and 2AAA is $AAAA with it at 0: the board's documented
 // sequence writes $C000 before each cycle. The device does the same for
-// every byte it programs in its bank latch mode: flash_configure's third
-// value is the latch's address, the fourth its value for the first unlock
-// address (low byte) and for the second (high byte); before each data cycle
-// the device puts back the bank written last to the latch.
+// every byte it programs in its bank latch mode (lib/bank_latch_flash.nut).
 //
 // No bus conflicts on this build: the latch is written at $C000 itself.
 
 const LATCH = 0xC000;
 const UNLOCK_1 = 0x9555;            // chip 5555, latch 1
 const UNLOCK_2 = 0xAAAA;            // chip 2AAA, latch 0
+const DEVICE_UNLOCK_1 = 0x9555;     // the same address for the device
 const LATCH_FOR_UNLOCKS = 0x0001;  // latch 1 before UNLOCK_1, 0 before UNLOCK_2
 
-function tell_device_unlock_cycles(d)
-{
-    flash_configure(d, UNLOCK_1, UNLOCK_2, LATCH, LATCH_FOR_UNLOCKS);
-}
+include("lib/bank_latch_flash.nut");
 
 // One command: its three cycles, each behind its latch write (six pairs).
 function command_pairs(command)
@@ -172,38 +108,15 @@ function check_chips(d)
     chr_chip(d, 0, 0, 0);
 }
 
+// One byte without the bank latch mode: the board's own sequence with its
+// latch writes and the byte's bank before the data cycle, one batch a byte.
+function program_byte(d, bank, address, byte)
+{
+    cpu_write_flash(d, LATCH, 1, UNLOCK_1, 0xAA, LATCH, 0, UNLOCK_2, 0x55, LATCH, 1,
+                    UNLOCK_1, 0xA0, LATCH, bank, address, byte);
+}
+
 // A 16 KiB image too: the chip check repeats it to the chip's end.
-// Before the erase, one byte programmed through the bank latch mode proves
-// that the device has it. Bank 2 is even, so firmware without the mode
-// meets chip 1555 at $9555 and programs nothing, and neither 0 nor 1, so
-// only a device that puts the script's bank back before the data cycle
-// programs the byte. With the mode the byte loses one bit, and the erase
-// that follows clears it.
-const PROOF_BANK = 2;
-
-function prove_latch_mode(d)
-{
-    cpu_write(d, LATCH, PROOF_BANK);
-    prove_bank_latch_mode(d, 0x8000);
-}
-
-// Without the device's bank latch mode (slow_flash): each byte through
-// plain CPU writes, the board's own sequence with its latch writes and the
-// byte's bank before the data cycle, one batch a byte. Erased cells hold
-// 0xFF already and are left alone.
-function flash_by_cpu_writes(d, prg_size)
-{
-    for (local bank = 0; bank < prg_size / 0x4000; bank++) {
-        for (local offset = 0; offset < 0x4000; offset += PIECE) {
-            foreach (i, byte in prg_bytes(d, PIECE)) {
-                if (byte != 0xFF)
-                    cpu_write_flash(d, LATCH, 1, UNLOCK_1, 0xAA, LATCH, 0, UNLOCK_2, 0x55, LATCH, 1,
-                                    UNLOCK_1, 0xA0, LATCH, bank, 0x8000 + offset + i, byte);
-            }
-        }
-    }
-}
-
 function cpu_erase(d, prg_size, unused)
 {
     require_size("PRG", prg_size, sizes(0x4000, 0x80000));
@@ -215,18 +128,4 @@ function cpu_erase(d, prg_size, unused)
     cpu_write_flash(d, 0x8000, 0xF0);
     send_flash(d, command_pairs(0x80));
     send_flash(d, command_pairs(0x10));
-}
-
-// Every 16 KiB bank through $8000, the last one too: the chip's last bank,
-// which the board fixes at $C000, is bank 31 there.
-function cpu_flash(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, sizes(0x4000, 0x80000));
-    if (slow_flash(d))
-        return flash_by_cpu_writes(d, prg_size);
-    tell_device_unlock_cycles(d);
-    for (local bank = 0; bank < prg_size / 0x4000; bank++) {
-        cpu_write(d, LATCH, bank);
-        prg_flash(d, 0x8000, 0x4000);
-    }
 }

@@ -15,7 +15,7 @@
 // A PRG switch writes both registers in one batch: $7FFD first, which the
 // BNROM does not decode, then the latch, which the NINA-001's ROM ignores.
 // On both the bank at $8000-$FFFF is the one last selected, so the search
-// for a place to write the latch (see 7.nut) serves both. The last PRG
+// for a place to write the latch (lib/switched_rom_latch.nut) serves both. The last PRG
 // switch also sets the NINA-001's CHR banks 0 and 1, for the first CHR read.
 
 // The sizes this board comes in, which Kestrel reads before the job starts.
@@ -31,32 +31,12 @@ const NINA_CHR_0 = 0x7FFE;
 const NINA_CHR_1 = 0x7FFF;
 
 include("lib/sizes.nut");
-include("lib/rom_under_latch.nut");
-include("lib/hex.nut");
-
-// ---- finding where to write the latch ----------------------------------
-
-mapped <- null;  // the PRG bank at $8000-$FFFF; null while unknown
-learnt <- {};    // a RomUnderLatch for each PRG bank written from, by bank
-
-function rom_mapped()
-{
-    if (mapped == null)
-        return RomUnderLatch(0x8000, 0x10000);  // good for one write only
-    if (!(mapped in learnt))
-        learnt[mapped] <- RomUnderLatch(0x8000, 0x10000);
-    return learnt[mapped];
-}
+include("lib/switched_rom_latch.nut");
 
 // The writes of a PRG switch to `bank`.
 function prg_switch(d, bank)
 {
-    local at = rom_mapped().spot_for(d, bank & 0xFF);
-    if (at == null)
-        throw BOARD + " PRG bank " + bank + ": no byte of " +
-            (mapped == null ? "the PRG bank mapped" : "PRG bank " + mapped) + " at $8000-$FFFF has every bit of " +
-            hex(bank & 0xFF) + " set, so a write of it there would select another bank";
-    return [NINA_PRG, bank, at, bank];
+    return [NINA_PRG, bank, spot_in_mapped(d, bank & 0xFF, "PRG bank " + bank), bank];
 }
 
 chr_window_zero_set <- false;

@@ -34,12 +34,9 @@ const MODE_1 = 0x40;  // R6 at $C000, the second-last bank at $8000
 const RAM_ON = 0x80;   // enabled, writable
 const RAM_OFF = 0x40;  // disabled, and write-protected should it come back
 
-include("lib/sizes.nut");
+SIZE_NAME <- "MMC3";
 
-function require_size(what, size, allowed)
-{
-    require_size_of("MMC3", what, size, allowed);
-}
+include("lib/sizes.nut");
 
 function require_prg(size)
 {
@@ -146,10 +143,7 @@ const PRG_UNLOCK_2 = 0xAAAA;
 const CHR_UNLOCK_1 = 0x1555;
 const CHR_UNLOCK_2 = 0x0AAA;
 
-function tell_device_unlock_addresses(d)
-{
-    flash_configure(d, PRG_UNLOCK_1, PRG_UNLOCK_2, CHR_UNLOCK_1, CHR_UNLOCK_2);
-}
+include("lib/jedec_flash.nut");
 
 // Mode 1, R6 = `bank` at $C000, R7 = 1 under $AAAA, R0 left selected for
 // the $9555 cycles.
@@ -165,15 +159,11 @@ const CHR_REACH = 0x40000;
 function check_chips(d)
 {
     map_prg_for_flash(d, 0);
-    cpu_write_flash(d, 0xE000, 0xF0, PRG_UNLOCK_1, 0xAA, PRG_UNLOCK_2, 0x55, PRG_UNLOCK_1, 0x90);
-    local prg = cpu_peek(d, 0xC000, 2);
-    cpu_write_flash(d, 0xE000, 0xF0);
+    local prg = prg_chip_codes(d, 0xE000, 0xC000);
     prg_chip(d, prg[0], prg[1], PRG_REACH);
 
     map_chr_for_flash(d, 0);
-    ppu_write(d, 0x0000, 0xF0, CHR_UNLOCK_1, 0xAA, CHR_UNLOCK_2, 0x55, CHR_UNLOCK_1, 0x90);
-    local chr = ppu_peek(d, 0x0000, 2);
-    ppu_write(d, 0x0000, 0xF0);
+    local chr = chr_chip_codes(d);
     chr_chip(d, chr[0], chr[1], CHR_REACH);
 }
 
@@ -184,10 +174,7 @@ function cpu_erase(d, prg_size, unused)
     tell_device_unlock_addresses(d);
     check_chips(d);
     map_prg_for_flash(d, 0);
-    // F0 first: a chip left in product-id mode would ignore the erase.
-    cpu_write_flash(d, 0xE000, 0xF0,
-                    PRG_UNLOCK_1, 0xAA, PRG_UNLOCK_2, 0x55, PRG_UNLOCK_1, 0x80,
-                    PRG_UNLOCK_1, 0xAA, PRG_UNLOCK_2, 0x55, PRG_UNLOCK_1, 0x10);
+    erase_prg_chip(d, 0xE000);
 }
 
 // Every register write is a command sector and every window's last program
@@ -243,9 +230,7 @@ function ppu_erase(d, chr_size, unused)
 {
     require_chr(chr_size);
     map_chr_for_flash(d, 0);
-    ppu_write(d, 0x0000, 0xF0,
-              CHR_UNLOCK_1, 0xAA, CHR_UNLOCK_2, 0x55, CHR_UNLOCK_1, 0x80,
-              CHR_UNLOCK_1, 0xAA, CHR_UNLOCK_2, 0x55, CHR_UNLOCK_1, 0x10);
+    erase_chr_chip(d);
 }
 
 // Programming runs with A12 inverted (bank select bit 7): R2-R5 are the

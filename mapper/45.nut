@@ -33,24 +33,13 @@ const PRG_32K = 0x3C;   // #3: PRG mask $03 (inverted), unlocked
 const CHR_8K = 0x0A;    // #2 bits 0-3: three CHR bits from the MMC3
 const CHR_ALL = 0x0F;   // #2 bits 0-3: all eight, while the PRG is read
 
+SIZE_NAME <- "GA23C";
+
 include("lib/sizes.nut");
-
-function require_size(what, size, allowed)
-{
-    require_size_of("GA23C", what, size, allowed);
-}
-
-function powers_of_two(from, to)
-{
-    local sizes = [];
-    for (local size = from; size <= to; size *= 2)
-        sizes.append(size);
-    return sizes;
-}
 
 function cpu_dump(d, prg_size, unused)
 {
-    require_size("PRG", prg_size, powers_of_two(0x8000, 0x800000));
+    require_size("PRG", prg_size, sizes(0x8000, 0x800000));
     // R6 = 0, R7 = 1 with the first switch: nothing writes them again, and
     // every later switch is the outer registers alone.
     for (local bank = 0; bank < prg_size / 0x2000; bank += 4) {
@@ -65,7 +54,7 @@ function cpu_dump(d, prg_size, unused)
 
 function ppu_dump(d, chr_size, unused)
 {
-    require_size("CHR", chr_size, powers_of_two(0x2000, 0x400000));
+    require_size("CHR", chr_size, sizes(0x2000, 0x400000));
     // R0-R5 as one 8 KiB window, CHR inversion off; the mask keeps their
     // low three bits. The 1 KiB block number's bits 8-11 are #2 bits 4-7.
     cpu_write(d, SELECT, 0, DATA, 0, SELECT, 1, DATA, 2, SELECT, 2, DATA, 4);

@@ -43,20 +43,9 @@ const CHR_UPPER = 0x5130;
 
 const ROM = 0x80;
 
+SIZE_NAME <- "MMC5";
+
 include("lib/sizes.nut");
-
-function require_size(what, size, allowed)
-{
-    require_size_of("MMC5", what, size, allowed);
-}
-
-function powers_of_two(from, to)
-{
-    local sizes = [];
-    for (local size = from; size <= to; size *= 2)
-        sizes.append(size);
-    return sizes;
-}
 
 // ---- dump -------------------------------------------------------------
 
@@ -64,7 +53,7 @@ function powers_of_two(from, to)
 // else writes them during the dump, so every later switch is one write.
 function cpu_dump(d, prg_size, unused)
 {
-    require_size("PRG", prg_size, powers_of_two(0x2000, 0x100000));
+    require_size("PRG", prg_size, sizes(0x2000, 0x100000));
     local window = prg_size < 0x8000 ? prg_size : 0x8000;
     for (local bank = 0; bank < prg_size / 0x2000; bank += 4) {
         if (bank == 0)
@@ -77,7 +66,7 @@ function cpu_dump(d, prg_size, unused)
 
 function ppu_dump(d, chr_size, unused)
 {
-    require_size("CHR", chr_size, powers_of_two(0x2000, 0x100000));
+    require_size("CHR", chr_size, sizes(0x2000, 0x100000));
     for (local bank = 0; bank < chr_size / 0x2000; bank++) {
         if (bank == 0)
             cpu_write(d, CHR_MODE, 0, CHR_UPPER, 0, CHR_BANK_A7, bank);

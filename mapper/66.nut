@@ -37,50 +37,10 @@ SIZES <- {
 };
 
 const BOARD = "GxROM";
+const PRG_LARGEST = 0x20000;
+const CHR_LARGEST = 0x8000;
+const PRG_SHIFT = 4;
+const PRG_MASK = 0x03;
+const CHR_SHIFT = 0;
 
-include("lib/sizes.nut");
-include("lib/rom_under_latch.nut");
-include("lib/hex.nut");
-
-// ---- finding where to write the latch ----------------------------------
-
-mapped <- null;  // the PRG bank at $8000-$FFFF; null while unknown
-learnt <- {};    // a RomUnderLatch for each PRG bank written from, by bank
-
-function rom_mapped()
-{
-    if (mapped == null)
-        return RomUnderLatch(0x8000, 0x10000);  // good for one write only
-    if (!(mapped in learnt))
-        learnt[mapped] <- RomUnderLatch(0x8000, 0x10000);
-    return learnt[mapped];
-}
-
-function latch(d, value, what)
-{
-    local at = rom_mapped().spot_for(d, value);
-    if (at == null)
-        throw BOARD + " " + what + ": no byte of " + (mapped == null ? "the PRG bank mapped" : "PRG bank " + mapped) +
-            " at $8000-$FFFF has every bit of " + hex(value) + " set, so a write of it there would select another bank";
-    mapped = null;  // until the device has taken the write
-    cpu_write(d, at, value);
-    mapped = (value >> 4) & 0x03;
-}
-
-function cpu_dump(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, sizes(0x8000, 0x20000));
-    for (local bank = 0; bank < prg_size / 0x8000; bank++) {
-        latch(d, bank << 4, "PRG bank " + bank);
-        cpu_read(d, 0x8000, 0x8000);
-    }
-}
-
-function ppu_dump(d, chr_size, unused)
-{
-    require_size("CHR", chr_size, sizes(0x2000, 0x8000));
-    for (local bank = 0; bank < chr_size / 0x2000; bank++) {
-        latch(d, bank, "CHR bank " + bank);
-        ppu_read(d, 0x0000, 0x2000);
-    }
-}
+include("lib/latch_32k.nut");

@@ -1,6 +1,6 @@
 // Bandai's FCG-1/2 and LZ93D50 banking and dump, shared by mappers 16 and
-// 159. A board whose submappers name no chip gives named_registers() that
-// returns null.
+// 159. A board whose submappers name no chip sets SUBMAPPERS_NAME_CHIP <-
+// false before the include.
 
 // The sizes this board comes in, which Kestrel reads before the job starts.
 SIZES <- {
@@ -17,9 +17,14 @@ include("lib/sizes.nut");
 // dump and kept for the CHR dump of the same job.
 register_bases <- null;
 
+if (!("SUBMAPPERS_NAME_CHIP" in getroottable()))
+    SUBMAPPERS_NAME_CHIP <- true;
+
 // The range of the chip the job's submapper names, or null.
 function named_registers()
 {
+    if (!SUBMAPPERS_NAME_CHIP)
+        return null;
     if (SUBMAPPER == 4)
         return [0x6000];
     if (SUBMAPPER == 5)

@@ -1,6 +1,6 @@
 // The J.Y. Company ASIC's banking and dump, shared by the mapper numbers its
 // carts are catalogued under (209, and 90 and 211, which differ only in the
-// nametables a dump never sees).
+// nametables a dump never sees; 35 adds its WRAM with lib/jy_asic_wram.nut).
 
 // PRG: 32 KiB mode with the last window switchable ($D000 = $04), so $8003
 // picks any of the sixteen 32 KiB banks of the 512 KiB outer bank and $D003
@@ -21,20 +21,9 @@ const CHR_HIGH = 0xA000;
 const MODE_32K_8K = 0x04;  // PRG 32 KiB, last window switchable; CHR 8 KiB
 const CHR_512K = 0x20;     // $D003 bit 5: inner CHR bank numbers reach 512 KiB
 
+SIZE_NAME <- "J.Y. Company ASIC";
+
 include("lib/sizes.nut");
-
-function require_size(what, size, allowed)
-{
-    require_size_of("J.Y. Company ASIC", what, size, allowed);
-}
-
-function powers_of_two(from, to)
-{
-    local sizes = [];
-    for (local size = from; size <= to; size *= 2)
-        sizes.append(size);
-    return sizes;
-}
 
 // Set by the first PRG switch; globals live for one job only.
 dump_mode_set <- false;
@@ -43,7 +32,7 @@ dump_mode_set <- false;
 // then once per 512 KiB; nothing else writes them during the dump.
 function cpu_dump(d, prg_size, unused)
 {
-    require_size("PRG", prg_size, powers_of_two(0x8000, 0x200000));
+    require_size("PRG", prg_size, sizes(0x8000, 0x200000));
     for (local bank = 0; bank < prg_size / 0x8000; bank++) {
         if (bank == 0) {
             cpu_write(d, MODE, MODE_32K_8K, OUTER, 0, PRG_LAST, 0);
@@ -61,7 +50,7 @@ function cpu_dump(d, prg_size, unused)
 // too, unless the PRG dump set it.
 function ppu_dump(d, chr_size, unused)
 {
-    require_size("CHR", chr_size, powers_of_two(0x2000, 0x200000));
+    require_size("CHR", chr_size, sizes(0x2000, 0x200000));
     for (local bank = 0; bank < chr_size / 0x2000; bank++) {
         if (bank == 0 && !dump_mode_set)
             cpu_write(d, MODE, MODE_32K_8K, OUTER, CHR_512K, CHR_LOW, 0, CHR_HIGH, 0);

@@ -7,21 +7,7 @@
 // the include.
 
 include("lib/sizes.nut");
-include("lib/rom_under_latch.nut");
-include("lib/hex.nut");
-
-// ---- finding where to write the latch ----------------------------------
-
-rom_under_latch <- RomUnderLatch(0xC000, 0x10000);
-
-function latch(d, value, what)
-{
-    local at = rom_under_latch.spot_for(d, value);
-    if (at == null)
-        throw BOARD + " " + what + ": no byte of the ROM at $C000-$FFFF has every bit of " + hex(value) +
-            " set, so a write of it there would select another bank";
-    cpu_write(d, at, value);
-}
+include("lib/fixed_bank_latch.nut");
 
 // The last switchable bank is read on with the fixed one after it.
 function cpu_dump(d, prg_size, unused)

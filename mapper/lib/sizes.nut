@@ -13,10 +13,12 @@ function require_size_of(board, what, size, allowed)
     throw board + " " + what + " is " + text + "; " + size + " bytes was asked for";
 }
 
-// The same, named by the script's BOARD.
+// The same, named by the script's BOARD, or by SIZE_NAME in a script that
+// gives one: a script without BOARD names its board only in its own
+// refusals, and Kestrel's refusal before the job says only the mapper.
 function require_size(what, size, allowed)
 {
-    require_size_of(BOARD, what, size, allowed);
+    require_size_of("SIZE_NAME" in getroottable() ? SIZE_NAME : BOARD, what, size, allowed);
 }
 
 // Sizes from `smallest` up to `largest`, doubling.
