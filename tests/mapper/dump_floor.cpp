@@ -276,6 +276,8 @@ const std::vector<BoardFloor>& board_floors()
          {8 * K, 1, 1, 0, 1, 0, 0, false},
          Sizes{{2048, 0}, {512, 32}},
          nullptr},
+        {29, "Sealie RET-CUFROM: a 16 KiB PRG register below the fixed last bank", {16 * K, 1, 1, 16 * K, 0, 0, 0, false},
+         {}, Sizes{{128, 0}, {32, 0}}, nullptr},
         // As UxROM, with five bank bits; CHR is RAM (an image with CHR ROM
         // in its place is read 8 KiB per latch write).
         {30,
