@@ -37,6 +37,10 @@
 // was written there, the other bits are open bus.
 //
 // Power-on values are not documented; the registers start at 0 here.
+//
+// Shui Guan Pipe's board (mapper 183, `vrc4e-183`) is a VRC4e clone with
+// an 8 KiB PRG ROM window at $6000-$7FFF instead of PRG RAM: a write to
+// $6000-$7FFF selects bank A3-A0 of its address (0-15), whatever the value.
 #include "board_registry.h"
 #include "cart_board.h"
 #include "swappable_prg.h"
@@ -158,6 +162,41 @@ private:
     uint8_t latch_ = 0;
 };
 
+class Vrc4Pipe : public Vrc24Board {
+public:
+    explicit Vrc4Pipe(const CartImage& image) : Vrc24Board(image, VrcWiring{0x04, 0x08, true, false}) {}
+
+protected:
+    void reset_registers() override
+    {
+        Vrc24Board::reset_registers();
+        low_bank_ = 0;
+    }
+
+    void write_low_register(uint16_t addr, uint8_t) override
+    {
+        if (addr >= 0x6000)
+            low_bank_ = addr & 0x0F;
+    }
+
+    std::optional<uint8_t> read_low(uint16_t addr) override
+    {
+        if (addr < 0x6000)
+            return std::nullopt;
+        return prg_fetch(low_bank_ * 0x2000u + (addr & 0x1FFF));
+    }
+
+    std::optional<uint32_t> ram_offset(uint16_t) const override { return std::nullopt; }
+
+private:
+    uint8_t low_bank_ = 0;
+};
+
+std::unique_ptr<Board> make_vrc4_pipe(const CartImage& image, const BoardOptions&)
+{
+    return std::make_unique<Vrc4Pipe>(image);
+}
+
 template <uint16_t bit0, uint16_t bit1, bool vrc4, bool halved>
 std::unique_ptr<Board> make_vrc(const CartImage& image, const BoardOptions&)
 {
@@ -174,6 +213,7 @@ const BoardRegistration kVrc4b{"vrc4b", &make_vrc<A1, A0, true, false>, {25}, {2
 const BoardRegistration kVrc4c{"vrc4c", &make_vrc<A6, A7, true, false>, {}, {256 * kKiB, 512 * kKiB}};
 const BoardRegistration kVrc4d{"vrc4d", &make_vrc<A3, A2, true, false>, {}, {256 * kKiB, 512 * kKiB}};
 const BoardRegistration kVrc4e{"vrc4e", &make_vrc<A2, A3, true, false>, {}, {256 * kKiB, 512 * kKiB}};
+const BoardRegistration kVrc4Pipe{"vrc4e-183", &make_vrc4_pipe, {183}, {256 * kKiB, 512 * kKiB}};
 const BoardRegistration kVrc4f{"vrc4f", &make_vrc<A0, A1, true, false>, {}, {256 * kKiB, 512 * kKiB}};
 
 }  // namespace

@@ -503,6 +503,8 @@ const std::vector<BoardFloor>& board_floors()
          nullptr},
         {95, "Namco 3425", kR6R7, kR0R1, Sizes{{128, 32}}, nullptr},
         {96, "Oeka Kids: one latch, 32 KiB PRG; CHR RAM", latch(32 * K), {}, Sizes{{128, 0}, {32, 0}}, nullptr},
+        {107, "Magic Dragon: one latch, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K),
+         Sizes{{128, 64}, {32, 8}}, nullptr},
         // Select ($8000) and data ($A000): R0/R1 8 KiB PRG below the fixed
         // last 16 KiB, R2/R3 2 KiB CHR, as the MMC3's R6/R7 and R0/R1.
         // One register: an 8 KiB PRG bank at $6000 below the fixed last
@@ -738,6 +740,7 @@ const std::vector<BoardFloor>& board_floors()
          {},
          Sizes{{128, 0}, {32, 8}},
          nullptr},
+        {183, "VRC4e with a PRG window at $6000", kVrcPrg, kVrcChr, Sizes{{256, 128}}, nullptr},
         // The chip-select value unknown (submapper 0): four probe writes,
         // each looked at before the next, then the value found with the
         // security diode bits set and again clear, each looked at too.
