@@ -942,6 +942,16 @@ const std::vector<BoardFloor>& board_floors()
         // $A001 = 0 (at $6000 the registers sit on the save RAM).
         // An MMC3 on the address bus: the same writes as on the MMC3.
         {250, "Nitra: an MMC3 on the address bus", kR6R7, kR0R1, Sizes{{512, 256}, {128, 128}}, nullptr},
+        // As the MMC3, its select and data writes at $8000 and $9000.
+        {263, "KOF97: the MMC3 with A12 as its A0", kR6R7, kR0R1, Sizes{{256, 128}, {128, 256}}, nullptr},
+        // $8400 (32 KiB mode) once, then $8000 reaches 32 KiB per write; the
+        // four 2 KiB CHR registers of each 8 KiB in one batch.
+        {264,
+         "YOKO: 32 KiB PRG, four 2 KiB CHR banks",
+         {32 * K, 1, 1, 0, 1, 0, 0, false},
+         {8 * K, 4, 1, 0, 0, 0, 0, false},
+         Sizes{{128, 512}, {256, 256}},
+         nullptr},
         {268,
          "AA6023 in GNROM mode, both wirings",
          {32 * K, 2, 1, 0, 11, 128 * K, 2, false},
@@ -955,6 +965,13 @@ const std::vector<BoardFloor>& board_floors()
          {16 * K, 1, 1, 16 * K, 0, 0, 0, false},
          {8 * K, 4, 1, 0, 0, 0, 0, false},
          Sizes{{256, 32}, {32, 8}},
+         nullptr},
+        // $6000 (NROM-256) once, then $6001 reaches 32 KiB per write.
+        {289,
+         "BMC-60311C: 32 KiB per write",
+         {32 * K, 1, 1, 0, 1, 0, 0, false},
+         {},
+         Sizes{{2048, 0}, {512, 0}},
          nullptr},
         // Each 16 KiB bank takes its latch and its commit; bank 2 is fixed.
         {303,
@@ -1013,6 +1030,15 @@ const std::vector<BoardFloor>& board_floors()
          {16 * K, 1, 1, 16 * K, 0, 0, 0, false},
          {},
          Sizes{{1536, 0}, {1024, 0}},
+         nullptr},
+        // Each 128 KiB is an MMC3 board of its own: the outer write (A4 set)
+        // once per 128 KiB, R6/R7 below its fixed last 16 KiB. CHR: R0/R1,
+        // the outer write per 128 KiB.
+        {516,
+         "Cocoma Pack: MMC3 in 128 KiB outer banks",
+         {8 * K, 2, 2, 16 * K, 1, 128 * K, 1, false, true},
+         {2 * K, 2, 2, 0, 1, 128 * K, 1, false},
+         Sizes{{512, 512}, {64, 32}},
          nullptr},
         // The address and the data of one write latch PRG and CHR together.
         {519, "EH8813A multicart: address and data latched", latch(32 * K), latch(8 * K),

@@ -137,5 +137,65 @@ TEST(DripGame284, SaveWritesOnlyWhileEnabled)
     EXPECT_EQ(prg_bank(*board, 0x8000), 0) << "$C000 and up are no registers";
 }
 
+TEST(Kof97263, A12IsTheMmc3sA0AndTheDataBitsCross)
+{
+    expect_prg({263, 0x40000, 0x8000},
+               {
+                   "$8001 is still the select, $9FFF the data; $23 reaches it as 7, $2B as 15",
+                   {{0x8001, 0x23}, {0x9FFF, 0x2B}},
+                   {0, 15, 30, 31},
+               });
+    expect_prg(
+        {263, 0x40000, 0x8000},
+        {"$61 as the select is R6 in PRG mode 1 ($46)", {{0x8000, 0x61}, {0x9000, 0x08}}, {30, 1, 8, 31}});
+}
+
+TEST(Cocoma516, TheOuterBankTakesWritesWithA4Set)
+{
+    expect_banks({516, 0x80000, 0x80000},
+                 {
+                     {"the MMC3 within the first 128 KiB", {}, {0, 1, 14, 15}, 0},
+                     {"$801E: PRG A17-A18 = 2, CHR A17-A18 = 3", {{0x801E, 0xFF}}, {32, 33, 46, 47}, 384},
+                     {"a write with A4 set does not reach the MMC3: $8001 loads R0, not R6",
+                      {{0x8010, 0x06}, {0x8001, 0x05}},
+                      {0, 1, 14, 15},
+                      4},
+                 });
+}
+
+TEST(Bmc60311c289, PrgModesAndTheProtectedChrRam)
+{
+    const SyntheticCartSpec spec{289, 0x200000, 0};
+    expect_prg(spec,
+               {"NROM-128: 16 KiB bank 0x4B twice", {{0x6000, 0x00}, {0x6001, 0x4B}}, {150, 151, 150, 151}});
+    expect_prg(
+        spec,
+        {"UNROM: the latch, then 111", {{0x6000, 0x02}, {0x6001, 0x08}, {0x8000, 0x05}}, {26, 27, 30, 31}});
+    expect_prg(spec, {"mode 3: 111 throughout", {{0x7FFE, 0x03}}, {14, 15, 14, 15}});
+    auto board = synthetic_board(spec);
+    board->ppu_write(0x0123, 0x5A);
+    board->cpu_write(0x6000, 0x04, false);
+    board->ppu_write(0x0123, 0x11);
+    EXPECT_EQ(board->ppu_read(0x0123), 0x5A) << "bit 2 write-protects the CHR RAM";
+    EXPECT_EQ(board->cpu_read(0x6000) & 3, 0) << "the solder pad";
+}
+
+TEST(Yoko264, PrgModesAndTheScratchRam)
+{
+    const SyntheticCartSpec spec{264, 0x40000, 0x20000};
+    expect_prg(spec, {"mode 0: 16 KiB bank 5, the last at $C000", {{0x8000, 0x05}}, {10, 11, 30, 31}});
+    expect_prg(spec, {"mode 2: 8 KiB banks with $8000 bit 3 as bit 4",
+                      {{0x8400, 0x10}, {0x8000, 0x08}, {0x8C00, 3}, {0x8C01, 4}, {0xFC02, 5}, {0x8C23, 6}},
+                      {19, 20, 21, 22}});
+    expect_prg(spec,
+               {"$8401 is no register (mask $8C17)", {{0x8401, 0x08}, {0x8000, 0x05}}, {10, 11, 30, 31}});
+    auto board = synthetic_board(spec);
+    board->cpu_write(0x5402, 0x77, false);
+    EXPECT_EQ(board->cpu_read(0x5402), 0x77);
+    EXPECT_EQ(board->cpu_read(0x5000) & 3, 0) << "the DIP switch";
+    board->cpu_write(0x8C16, 0x21, false);
+    EXPECT_EQ(chr_bank(*board, 0x1000), 0x42);
+}
+
 }  // namespace
 }  // namespace sim::test
