@@ -1,14 +1,15 @@
-// VRC2 and VRC4 boards (mappers 21, 22, 23 and 25). The two chips share
-// their register layout; the boards differ in which two CPU address lines
-// they wire to the chip's register-select inputs, and the mapper numbers
-// group those wirings:
+// VRC2 and VRC4 boards (mappers 21, 22, 23 and 25, and 298's VRC4 clone).
+// The two chips share their register layout; the boards differ in which
+// two CPU address lines they wire to the chip's register-select inputs, and
+// the mapper numbers group those wirings:
 //
 //   board  lines (reg bit 0, bit 1)  mapper   note
 //   vrc2a  A1, A0                    22       CHR bank number halved
 //   vrc2b  A0, A1                    23
 //   vrc2c  A1, A0                    25
 //   vrc4a  A1, A2                    21
-//   vrc4b  A1, A0                    25
+//   vrc4b  A1, A0                    25, 298  298: the TF1201, whose $F003 differs
+//                                             only in the IRQ, not modelled
 //   vrc4c  A6, A7                    21
 //   vrc4d  A3, A2                    25
 //   vrc4e  A2, A3                    23
@@ -209,7 +210,7 @@ const BoardRegistration kVrc2a{"vrc2a", &make_vrc<A1, A0, false, true>, {22}, {2
 const BoardRegistration kVrc2b{"vrc2b", &make_vrc<A0, A1, false, false>, {23}, {256 * kKiB, 256 * kKiB}};
 const BoardRegistration kVrc2c{"vrc2c", &make_vrc<A1, A0, false, false>, {}, {256 * kKiB, 256 * kKiB}};
 const BoardRegistration kVrc4a{"vrc4a", &make_vrc<A1, A2, true, false>, {21}, {256 * kKiB, 512 * kKiB}};
-const BoardRegistration kVrc4b{"vrc4b", &make_vrc<A1, A0, true, false>, {25}, {256 * kKiB, 512 * kKiB}};
+const BoardRegistration kVrc4b{"vrc4b", &make_vrc<A1, A0, true, false>, {25, 298}, {256 * kKiB, 512 * kKiB}};
 const BoardRegistration kVrc4c{"vrc4c", &make_vrc<A6, A7, true, false>, {}, {256 * kKiB, 512 * kKiB}};
 const BoardRegistration kVrc4d{"vrc4d", &make_vrc<A3, A2, true, false>, {}, {256 * kKiB, 512 * kKiB}};
 const BoardRegistration kVrc4e{"vrc4e", &make_vrc<A2, A3, true, false>, {}, {256 * kKiB, 512 * kKiB}};

@@ -327,8 +327,12 @@ const std::vector<BoardFloor>& board_floors()
         {36, "TXC 01-22000-400", {32 * K, 3, 1, 0, 2, 0, 0, false}, latch(8 * K), Sizes{{128, 128}}, nullptr},
         // One register for the 8 KiB bank at $C000; the other 32 KiB
         // (banks 4-7, bank 6 at $6000) are fixed.
-        {40, "NTDEC 2722: one 8 KiB register, 32 KiB fixed", {8 * K, 1, 1, 32 * K, 0, 0, 0, false}, {},
-         Sizes{{64, 8}}, nullptr},
+        {40,
+         "NTDEC 2722: one 8 KiB register, 32 KiB fixed",
+         {8 * K, 1, 1, 32 * K, 0, 0, 0, false},
+         {},
+         Sizes{{64, 8}},
+         nullptr},
         // $6001 and the four outer registers per switch; MMC3 R6/R7 (PRG)
         // and R0-R5 (CHR) once.
         {45,
@@ -973,6 +977,18 @@ const std::vector<BoardFloor>& board_floors()
          {},
          Sizes{{2048, 0}, {512, 0}},
          nullptr},
+        // The address of one write picks the 32 KiB PRG or the 8 KiB CHR bank.
+        {290, "BMC-NTD-03: an address latch", latch(32 * K), latch(8 * K), Sizes{{512, 256}, {64, 32}},
+         nullptr},
+        // The VRC4b's registers, as on mapper 25.
+        {298, "TF1201: a VRC4b clone", kVrcPrg, kVrcChr, Sizes{{128, 128}, {256, 512}}, nullptr},
+        // The address latch reaches 16 KiB at $8000 per write.
+        {301,
+         "BMC-8157: an address latch",
+         {16 * K, 1, 1, 0, 0, 0, 0, false},
+         {},
+         Sizes{{1024, 0}, {512, 0}},
+         nullptr},
         // Each 16 KiB bank takes its latch and its commit; bank 2 is fixed.
         {303,
          "Kaiser KS7017: latch and commit",
@@ -986,6 +1002,14 @@ const std::vector<BoardFloor>& board_floors()
          {8 * K, 1, 1, 32 * K, 0, 0, 0, false},
          {},
          Sizes{{48, 8}},
+         nullptr},
+        // The first 32 KiB fixed at $8000; the four 2 KiB windows at $6000
+        // reach 8 KiB per batch.
+        {305,
+         "Kaiser KS7031: 2 KiB windows at $6000",
+         {8 * K, 4, 1, 32 * K, 0, 0, 0, false},
+         {},
+         Sizes{{128, 0}, {512, 0}},
          nullptr},
         // $5000 (NROM mode) once, then $5001 reaches 32 KiB per write. CHR:
         // $5000 reaches 8 KiB per write within the 32 KiB of $5002, which is

@@ -197,5 +197,41 @@ TEST(Yoko264, PrgModesAndTheScratchRam)
     EXPECT_EQ(chr_bank(*board, 0x1000), 0x42);
 }
 
+TEST(AddressLatches290And301, BanksFromTheAddressAlone)
+{
+    expect_banks({290, 0x80000, 0x40000},
+                 {
+                     {"32 KiB bank 9, CHR bank 3 * 8 + 5", {{0xCB05, 0xFF}}, {36, 37, 38, 39}, 29 * 8},
+                     {"16 KiB mode: bank 9 * 2 + 1 twice", {{0xC8C0, 0x00}}, {38, 39, 38, 39}, 0},
+                 });
+    const SyntheticCartSpec gg1{301, 0x100000, 0};
+    expect_prg(gg1,
+               {"bank 5 of outer 2 and 512 KiB half 1; bank 0 at $C000", {{0x8154, 0}}, {106, 107, 96, 97}});
+    expect_prg(gg1, {"A7 set (NROM-128 as the model reads it)", {{0x8094, 0}}, {10, 11, 10, 11}});
+    expect_prg(gg1, {"A9 set: bank 7 (UNROM)", {{0x8214, 0}}, {10, 11, 14, 15}});
+}
+
+TEST(KaiserKs7031, ReversedFixedBanksAndTheSixThousandWindows)
+{
+    auto board = synthetic_board({305, 0x20000, 0});
+    const auto bank_2k = [&](uint16_t at) {
+        return bank_at([&](uint16_t a) { return board->cpu_read(a); }, at, false, 0x800);
+    };
+    EXPECT_EQ(bank_2k(0xE000), 3) << "2 KiB banks 3-0 at $E000-$FFFF, in reverse";
+    EXPECT_EQ(bank_2k(0x8000), 15);
+    EXPECT_EQ(board->cpu_read(0xF800), board->cpu_read(0x6000)) << "bank 0 at $F800 and, at power-on, $6000";
+    apply(*board, {{0x8000, 0x20}, {0xA800, 0x21}, {0xF000, 0x22}, {0x9800, 0x23}});
+    EXPECT_EQ(prg_bank(*board, 0x6000), 8) << "2 KiB banks $20-$23: 8 KiB bank 8, A12-A11 picking the window";
+}
+
+TEST(Vrc4b298, TheTf1201IsTheVrc4bBoard)
+{
+    auto board = synthetic_board({298, 0x20000, 0x20000});
+    board->cpu_write(0x8000, 0x05, false);
+    board->cpu_write(0xB002, 0x03, false);  // CPU A1 is the chip's A0: register 1 of $B000, the high nibble
+    EXPECT_EQ(prg_bank(*board, 0x8000), 5);
+    EXPECT_EQ(chr_bank(*board, 0x0000), 0x30);
+}
+
 }  // namespace
 }  // namespace sim::test
