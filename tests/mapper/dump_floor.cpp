@@ -333,6 +333,10 @@ const std::vector<BoardFloor>& board_floors()
          {},
          Sizes{{64, 8}},
          nullptr},
+        // One write per 8 KiB at $6000 below the fixed last 32 KiB; one per
+        // 8 KiB of CHR.
+        {42, "FDS conversion: 8 KiB PRG register at $6000, 32 KiB fixed", {8 * K, 1, 1, 32 * K, 0, 0, 0, false},
+         latch(8 * K), Sizes{{128, 128}, {64, 8}}, nullptr},
         // $6001 and the four outer registers per switch; MMC3 R6/R7 (PRG)
         // and R0-R5 (CHR) once.
         {45,
