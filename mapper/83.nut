@@ -13,7 +13,7 @@
 // to PPU A10: CHR is banked in 2 KiB units through registers 0, 1, 6 and 7
 // ($8310, $8311, $8316, $8317 for PPU $0000, $0800, $1000, $1800). The
 // header does not tell the boards apart; the CHR size does, as the NC-24
-// games are the ones with 512 KiB.
+// games are the ones with 512 KiB, unless the job names submapper 1.
 // No save RAM on these boards (the 4-in-1 with 32 KiB NVRAM is not covered).
 
 // The sizes this board comes in, which Kestrel reads before the job starts.
@@ -64,12 +64,12 @@ function cpu_dump(d, prg_size, unused)
     }
 }
 
-// 8 KiB per batch: all eight 1 KiB registers, or on the 512 KiB boards the
-// four 2 KiB ones.
+// 8 KiB per batch: all eight 1 KiB registers, or on the NC-24 boards (512
+// KiB, or submapper 1 when the job names it) the four 2 KiB ones.
 function ppu_dump(d, chr_size, unused)
 {
     require_size("CHR", chr_size, sizes(0x2000, 0x80000));
-    local wide = chr_size > 0x40000;
+    local wide = chr_size > 0x40000 || SUBMAPPER == 1;
     local unit = wide ? 0x800 : 0x400;
     local registers = wide ? [0, 1, 6, 7] : [0, 1, 2, 3, 4, 5, 6, 7];
     for (local bank = 0; bank < chr_size / unit; bank += registers.len()) {

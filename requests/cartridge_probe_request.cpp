@@ -127,10 +127,14 @@ CartridgeProbe probeCartridge(bool oldAdapter, bool allowLowWrites)
 
 QString dumpOptions(const ProbeCandidate& c)
 {
-    return QStringLiteral("--mapper %1 --prg %2 --chr %3")
-        .arg(c.mapper)
-        .arg(sizeText(c.prgSize))
-        .arg(c.chrRam ? QStringLiteral("0") : sizeText(c.chrSize));
+    QString options = QStringLiteral("--mapper %1 --prg %2 --chr %3")
+                          .arg(c.mapper)
+                          .arg(sizeText(c.prgSize))
+                          .arg(c.chrRam ? QStringLiteral("0") : sizeText(c.chrSize));
+    // The wiring the probe told apart: the dump needs it too.
+    if (c.submapper >= 0)
+        options += QStringLiteral(" --submapper %1").arg(c.submapper);
+    return options;
 }
 
 QStringList cartridgeProbeLines(const CartridgeProbe& probe)

@@ -41,7 +41,8 @@ bool ProbeBus::readPpu(uint16_t address, uint8_t* out, uint32_t length)
 
 bool ProbeBus::writeCpu(uint16_t address, uint8_t value)
 {
-    if ((address < 0x8000 && !allowLowWrites_) || !valueAllowed(value))
+    const bool saveArea = address >= 0x6000 && address < 0x8000;
+    if ((address < 0x8000 && !allowLowWrites_) || (saveArea && !saveAreaOpen_) || !valueAllowed(value))
         return false;
     const int a = address;
     const int v = value;

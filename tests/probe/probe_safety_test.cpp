@@ -49,9 +49,18 @@ TEST(ProbeBus, RefusesLowWritesAndUnlockValuesWithoutSendingThem)
     EXPECT_TRUE(bus.writeCpu(0x8000, 0x01));
     EXPECT_EQ(device.stat("sectors/0E05"), 1);
     EXPECT_TRUE(bus.writes().size() == 1 && bus.writes()[0].address == 0x8000);
+    // With the switch, $6000-$7FFF stays shut until the probe has seen that
+    // no save RAM answers there.
     ProbeBus allowed(true);
+    EXPECT_TRUE(allowed.writeCpu(0x5000, 0x01));
+    EXPECT_FALSE(allowed.writeCpu(0x6000, 0x01));
+    EXPECT_FALSE(allowed.writeCpu(0x7FFF, 0x01));
+    allowed.openSaveArea();
     EXPECT_TRUE(allowed.writeCpu(0x6000, 0x01));
-    EXPECT_EQ(device.stat("cpu_writes_below_8000"), 1);
+    EXPECT_EQ(device.stat("cpu_writes_below_8000"), 2);
+    ProbeBus refused(false);
+    refused.openSaveArea();
+    EXPECT_FALSE(refused.writeCpu(0x6000, 0x01));
 }
 
 // CHR RAM holds what it held, and the latch shows the banks it showed: a
@@ -113,7 +122,7 @@ TEST(Probe, JsonHoldsExactlyItsFields)
 }
 
 // With the switch the MMC5's registers at $5100-$5120 are tried; nothing
-// lands in $6000-$7FFF even then.
+// lands in $6000-$7FFF even then, where the MMC5's save RAM answers.
 TEST(Probe, LowWritesOnlyWhenAllowedAndNeverInSaveRam)
 {
     SimulatedDevice device;

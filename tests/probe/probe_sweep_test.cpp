@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <fstream>
 #include <sstream>
 
@@ -48,6 +50,25 @@ void checkWrites(const std::string& log)
     EXPECT_GT(lines, 0) << "the simulator's write log is empty";
 }
 
+// The NES 2.0 submapper that a simulated board's wiring stands for, where
+// the dump depends on it (-1: none the dump needs). A first answer that
+// names another one, or none where one is needed, dumps the wrong image,
+// so it is not right.
+int boardSubmapper(const BoardRow& row)
+{
+    static const std::map<std::string, int> named = {
+        {"bf9096", 0},        {"bf9096-aladdin", 1}, {"cnrom185", 4},      {"cnrom185-cs0", 4},
+        {"cnrom185-cs1", 5},  {"cnrom185-cs2", 6},   {"cnrom185-cs3", 7},  {"fds-108", 1},
+        {"fds-108-sub1", 1},  {"fds-108-sub2", 2},   {"fds-108-sub3", 3},  {"fds-108-sub4", 4},
+        {"mmc3-197", 0},      {"mmc3-197-sub1", 1},  {"mmc3-197-sub2", 2}, {"mmc3-197-sub3", 3},
+        {"holy-diver", 3},    {"cosmo-carrier", 1},  {"cony", 0},          {"cony-2k", 1},
+    };
+    if (row.board == "cony-83")
+        return row.chrKiB > 256 ? 1 : 0;
+    const auto it = named.find(row.board);
+    return it == named.end() ? -1 : it->second;
+}
+
 BoardRow probeRow(const BoardRow& row)
 {
     BoardRow got = row;
@@ -75,9 +96,10 @@ BoardRow probeRow(const BoardRow& row)
         return got;
     const uint32_t prg = static_cast<uint32_t>(row.prgKiB) * 1024;
     const uint32_t chr = static_cast<uint32_t>(row.chrKiB) * 1024;
+    const int submapper = boardSubmapper(row);
     auto right = [&](const ProbeCandidate& c) {
         return c.mapper == row.mapper && c.prgSize == prg && c.chrSize == chr &&
-               c.chrRam == (row.chrKiB == 0);
+               c.chrRam == (row.chrKiB == 0) && (submapper < 0 || std::max(c.submapper, 0) == submapper);
     };
     const ProbeCandidate& first = probe.result.candidates.front();
     got.firstAnswer = answerText(first.mapper, first.prgSize, first.chrSize, first.chrRam);
