@@ -217,7 +217,11 @@ const std::vector<BoardFloor>& board_floors()
         // 1 KiB CHR registers.
         {13, "CPROM: 32 KiB of PRG, not banked; CHR RAM", {}, {}, Sizes{{32, 0}}, nullptr},
         // The latch takes its mode from the address: mode 0 reaches 32 KiB a write.
-        {15, "K-1029: an address and data latch, 32 KiB a write", latch(32 * K), {}, Sizes{{1024, 0}, {128, 0}},
+        {15,
+         "K-1029: an address and data latch, 32 KiB a write",
+         latch(32 * K),
+         {},
+         Sizes{{1024, 0}, {128, 0}},
          nullptr},
         {16,
          "Bandai FCG-1/2 or LZ93D50",
@@ -276,8 +280,12 @@ const std::vector<BoardFloor>& board_floors()
          {8 * K, 1, 1, 0, 1, 0, 0, false},
          Sizes{{2048, 0}, {512, 32}},
          nullptr},
-        {29, "Sealie RET-CUFROM: a 16 KiB PRG register below the fixed last bank", {16 * K, 1, 1, 16 * K, 0, 0, 0, false},
-         {}, Sizes{{128, 0}, {32, 0}}, nullptr},
+        {29,
+         "Sealie RET-CUFROM: a 16 KiB PRG register below the fixed last bank",
+         {16 * K, 1, 1, 16 * K, 0, 0, 0, false},
+         {},
+         Sizes{{128, 0}, {32, 0}},
+         nullptr},
         // As UxROM, with five bank bits; CHR is RAM (an image with CHR ROM
         // in its place is read 8 KiB per latch write).
         {30,
@@ -287,7 +295,11 @@ const std::vector<BoardFloor>& board_floors()
          Sizes{{512, 0}, {64, 0}},
          nullptr},
         // Eight one-write 4 KiB registers: all of them in a batch per 32 KiB.
-        {31, "NSF subset: eight 4 KiB registers", {4 * K, 1, 8, 0, 0, 0, 0, false}, {}, Sizes{{1024, 0}, {32, 8}},
+        {31,
+         "NSF subset: eight 4 KiB registers",
+         {4 * K, 1, 8, 0, 0, 0, 0, false},
+         {},
+         Sizes{{1024, 0}, {32, 8}},
          nullptr},
         // Mode 0 ($9000) once: $8000 and $A000 reach 8 KiB each below the
         // fixed last 16 KiB; eight one-write 1 KiB CHR registers.
@@ -363,8 +375,12 @@ const std::vector<BoardFloor>& board_floors()
          nullptr},
         // $8800 reaches 32 KiB of PRG a write. CHR: $8000 a write per 8 KiB,
         // $8800 (CHR A15) first and again per 32 KiB.
-        {57, "GK multicart: two registers on A11", latch(32 * K), {8 * K, 1, 1, 0, 1, 32 * K, 1, false},
-         Sizes{{128, 128}, {32, 8}}, nullptr},
+        {57,
+         "GK multicart: two registers on A11",
+         latch(32 * K),
+         {8 * K, 1, 1, 0, 1, 32 * K, 1, false},
+         Sizes{{128, 128}, {32, 8}},
+         nullptr},
         // Select and data per register: R6, R7 and RF reach three 8 KiB
         // windows below the fixed last bank; R0/R1 2 KiB CHR as on the MMC3.
         // The address of one write latches PRG and CHR together.
@@ -390,8 +406,12 @@ const std::vector<BoardFloor>& board_floors()
          nullptr},
         // $F800 reaches 16 KiB below the fixed last bank; the four one-write
         // 2 KiB CHR registers 8 KiB a batch.
-        {67, "Sunsoft-3", {16 * K, 1, 1, 16 * K, 0, 0, 0, false}, {2 * K, 1, 4, 0, 0, 0, 0, false},
-         Sizes{{256, 128}, {32, 8}}, nullptr},
+        {67,
+         "Sunsoft-3",
+         {16 * K, 1, 1, 16 * K, 0, 0, 0, false},
+         {2 * K, 1, 4, 0, 0, 0, 0, false},
+         Sizes{{256, 128}, {32, 8}},
+         nullptr},
         // Select and data per register: four 8 KiB PRG windows ($6000-$DFFF)
         // below the fixed last bank; 1 KiB CHR registers, five to a batch.
         // $F000 reaches 16 KiB per write below the fixed last bank; the four
@@ -510,7 +530,12 @@ const std::vector<BoardFloor>& board_floors()
          Sizes{{128, 0}, {32, 0}},
          nullptr},
         {95, "Namco 3425", kR6R7, kR0R1, Sizes{{128, 32}}, nullptr},
-        {96, "Oeka Kids: one latch, 32 KiB PRG; CHR RAM", latch(32 * K), {}, Sizes{{128, 0}, {32, 0}}, nullptr},
+        {96,
+         "Oeka Kids: one latch, 32 KiB PRG; CHR RAM",
+         latch(32 * K),
+         {},
+         Sizes{{128, 0}, {32, 0}},
+         nullptr},
         {107, "Magic Dragon: one latch, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K),
          Sizes{{128, 64}, {32, 8}}, nullptr},
         // Select ($8000) and data ($A000): R0/R1 8 KiB PRG below the fixed
@@ -570,7 +595,11 @@ const std::vector<BoardFloor>& board_floors()
          kR0R1,
          Sizes{{256, 512}, {128, 256}},
          nullptr},
-        {122, "JY043: two 4 KiB CHR registers", {}, {4 * K, 1, 2, 0, 0, 0, 0, false}, Sizes{{32, 32}, {32, 8}},
+        {122,
+         "JY043: two 4 KiB CHR registers",
+         {},
+         {4 * K, 1, 2, 0, 0, 0, 0, false},
+         Sizes{{32, 32}, {32, 8}},
          nullptr},
         // $5800 in NROM-256 mode: one write per 32 KiB; CHR through the
         // MMC3's two 2 KiB registers.
@@ -1015,6 +1044,22 @@ const std::vector<BoardFloor>& board_floors()
          {},
          Sizes{{128, 0}, {512, 0}},
          nullptr},
+        // The address latch reaches 8 KiB at $6000 per write; 32 KiB fixed.
+        {306,
+         "Kaiser KS7016: 8 KiB at $6000",
+         {8 * K, 1, 1, 32 * K, 0, 0, 0, false},
+         {},
+         Sizes{{128, 0}},
+         nullptr},
+        // 8 KiB per write at $8000 below the three fixed banks.
+        {309, "LH51: 8 KiB at $8000", {8 * K, 1, 1, 24 * K, 0, 0, 0, false}, {}, Sizes{{128, 0}}, nullptr},
+        // 16 KiB per write below the fixed bank 7.
+        {312,
+         "Kaiser KS7013B: 16 KiB per write",
+         {16 * K, 1, 1, 16 * K, 0, 0, 0, false},
+         {},
+         Sizes{{128, 0}},
+         nullptr},
         // $5000 (NROM mode) once, then $5001 reaches 32 KiB per write. CHR:
         // $5000 reaches 8 KiB per write within the 32 KiB of $5002, which is
         // set first and again per 32 KiB.
@@ -1026,6 +1071,15 @@ const std::vector<BoardFloor>& board_floors()
          nullptr},
         // One-write registers at $6004 (32 KiB PRG) and $6000 (8 KiB CHR).
         {319, "HP-898F multicart", latch(32 * K), latch(8 * K), Sizes{{128, 64}, {16, 8}}, nullptr},
+        // $A001 once, then $6000 reaches 32 KiB per write; CHR through R0/R1.
+        {334,
+         "5/20-in-1: a 32 KiB register beside an MMC3",
+         {32 * K, 1, 1, 0, 1, 0, 0, false},
+         kR0R1,
+         Sizes{{128, 128}, {32, 256}},
+         nullptr},
+        // One write per 32 KiB bank.
+        {346, "Kaiser KS7012: two 32 KiB banks", latch(32 * K), {}, Sizes{{64, 0}}, nullptr},
         // The outer registers' NROM mode: $6002 reaches 32 KiB per write,
         // $6000 8 KiB of CHR, after $A001 = $80 (and $6002's mode for CHR).
         {412,

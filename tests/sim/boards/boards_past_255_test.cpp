@@ -233,5 +233,43 @@ TEST(Vrc4b298, TheTf1201IsTheVrc4bBoard)
     EXPECT_EQ(chr_bank(*board, 0x0000), 0x30);
 }
 
+TEST(SmallFdsConversions, BanksOfKs7016Lh51Ks7013bAndKs7012)
+{
+    auto ks7016 = synthetic_board({306, 0x20000, 0});
+    EXPECT_EQ(windows(*ks7016).prg, (std::vector<long>{12, 13, 14, 15})) << "the last 32 KiB, fixed";
+    ks7016->cpu_write(0xD90F, 0, false);
+    EXPECT_EQ(prg_bank(*ks7016, 0x6000), 11) << "A6 clear: 10PP, bank 11";
+    ks7016->cpu_write(0xD967, 0, false);
+    EXPECT_EQ(prg_bank(*ks7016, 0x6000), 9) << "A6 set: ppPP";
+    ks7016->cpu_write(0xD97F, 0, false);
+    EXPECT_EQ(prg_bank(*ks7016, 0x6000), 11) << "banks 12-15 show bank 11";
+    ks7016->cpu_write(0xD943 & ~0x0100, 0, false);
+    EXPECT_EQ(prg_bank(*ks7016, 0x6000), 11) << "A8 clear misses the mask $D903";
+
+    expect_prg({309, 0x20000, 0},
+               {"LH51: bank 6, then 13-15 fixed", {{0x9FFF, 0x06}, {0xE000, 0x01}}, {6, 13, 14, 15}});
+    expect_prg({312, 0x20000, 0},
+               {"KS7013B: bank 5 from $6000", {{0x7FFF, 0x05}, {0x8000, 0x03}}, {10, 11, 14, 15}});
+
+    auto ks7012 = synthetic_board({346, 0x10000, 0});
+    EXPECT_EQ(prg_bank(*ks7012, 0x8000), 4) << "bank 1 at power-on";
+    ks7012->cpu_write(0xE0A1, 0, false);
+    EXPECT_EQ(prg_bank(*ks7012, 0x8000), 4) << "only $E0A0 itself is known";
+    ks7012->cpu_write(0xE0A0, 0, false);
+    EXPECT_EQ(prg_bank(*ks7012, 0x8000), 0);
+}
+
+TEST(Mmc3334, ThePrgRegisterIsBehindTheRamEnable)
+{
+    expect_banks({334, 0x20000, 0x40000},
+                 {
+                     {"$6000 without $A001 = $80 does nothing", {{0x6000, 0x06}}, {0, 1, 2, 3}, 0},
+                     {"bank 3, the MMC3's R0 for CHR",
+                      {{0xA001, 0x80}, {0x6000, 0x06}, {0x8000, 0}, {0x8001, 0x40}},
+                      {12, 13, 14, 15},
+                      0x40},
+                 });
+}
+
 }  // namespace
 }  // namespace sim::test
