@@ -529,6 +529,8 @@ const std::vector<BoardFloor>& board_floors()
          {},
          Sizes{{128, 0}, {32, 0}},
          nullptr},
+        {94, "UN1ROM: a 16 KiB latch before the fixed last bank", {16 * K, 1, 1, 16 * K, 0, 0, 0, false}, {},
+         Sizes{{128, 0}, {32, 0}}, nullptr},
         {95, "Namco 3425", kR6R7, kR0R1, Sizes{{128, 32}}, nullptr},
         {96,
          "Oeka Kids: one latch, 32 KiB PRG; CHR RAM",
