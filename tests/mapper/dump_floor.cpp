@@ -337,6 +337,8 @@ const std::vector<BoardFloor>& board_floors()
         // how the chip powers on, then $4102, $4100, $8000 per 32 KiB; an
         // 8 KiB CHR latch at $4200.
         {36, "TXC 01-22000-400", {32 * K, 3, 1, 0, 2, 0, 0, false}, latch(8 * K), Sizes{{128, 128}}, nullptr},
+        {38, "Bit Corp. PCI556: one latch at $7000, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K),
+         Sizes{{128, 32}, {32, 8}}, nullptr},
         // One register for the 8 KiB bank at $C000; the other 32 KiB
         // (banks 4-7, bank 6 at $6000) are fixed.
         {40,
