@@ -103,6 +103,15 @@ Traffic sunsoft1_chr(int chr)
     return {low.sectors + high.sectors, low.batches + high.batches};
 }
 
+// Mapper 106: the first of its two PRG ROMs only through the two middle
+// windows, two one-write banks a batch; the second through all four.
+Traffic smb3_106_prg(int prg)
+{
+    const Traffic first = bus_floor(prg / 2, {8 * K, 1, 2, 0, 0, 0, 0, false});
+    const Traffic second = bus_floor(prg / 2, {8 * K, 1, 4, 0, 0, 0, 0, false});
+    return {first.sectors + second.sectors, first.batches + second.batches};
+}
+
 using Sizes = std::vector<std::pair<int, int>>;
 
 }  // namespace
@@ -540,6 +549,13 @@ const std::vector<BoardFloor>& board_floors()
          {},
          Sizes{{128, 0}, {32, 0}},
          nullptr},
+        {106,
+         "SMB3 bootleg: two PRG ROMs over four windows, eight CHR registers",
+         {},
+         {1 * K, 1, 8, 0, 0, 0, 0, false},
+         Sizes{{256, 128}, {256, 8}},
+         nullptr,
+         smb3_106_prg},
         {107, "Magic Dragon: one latch, 32 KiB PRG and 8 KiB CHR", latch(32 * K), latch(8 * K),
          Sizes{{128, 64}, {32, 8}}, nullptr},
         // Select ($8000) and data ($A000): R0/R1 8 KiB PRG below the fixed
@@ -608,6 +624,9 @@ const std::vector<BoardFloor>& board_floors()
         // $5800 in NROM-256 mode: one write per 32 KiB; CHR through the
         // MMC3's two 2 KiB registers.
         {123, "Kasheng H2288", latch(32 * K), kR0R1, Sizes{{256, 256}, {128, 256}}, nullptr},
+        // One write per 8 KiB bank through the $6000 window; banks 12, 13
+        // and 15 fixed.
+        {125, "Whirlwind Manu LH32", {8 * K, 1, 1, 24 * K, 0, 0, 0, false}, {}, Sizes{{128, 0}}, nullptr},
         // TXC's 05-00002-010: $4102, $4100 and $8000 per switch, with Invert
         // and Increment cleared once; R feeds PRG A15 and CHR A14-A13
         // together.

@@ -1,0 +1,13 @@
+// Whirlwind Manu's LH32 (125): banks 0-11 and 14 through the $6000 window,
+// the fixed ones where they sit, in image order.
+#include "proven_cases.h"
+
+namespace mapper_test {
+namespace {
+
+const DumpCase kWhirlwindLh32Dumps[] = {{125, 128, 0}};
+
+KESTREL_MAPPER_DUMPS(WhirlwindLh32, kWhirlwindLh32Dumps);
+
+}  // namespace
+}  // namespace mapper_test
