@@ -2,12 +2,15 @@
 
 #include <QDir>
 #include "files/qt_input_file.h"
+#include "jobs/engine/script_include.h"
+#include "jobs/shipped_library.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -34,6 +37,39 @@ bool defines(const QString& text, const char* entry)
         QRegularExpression(QStringLiteral("\\bfunction\\s+%1\\s*\\(").arg(QLatin1String(entry))));
 }
 
+// The name back as QFile takes it, from input_file.h's form.
+QString qtFileName(const std::string& name)
+{
+#ifdef _WIN32
+    return QString::fromStdString(name);
+#else
+    return QFile::decodeName(QByteArray::fromStdString(name));
+#endif
+}
+
+// A script's text followed by the text of every file it includes, as a job
+// would find them (its own folder first, then the program's library), so
+// that entry points kept in a board family's library file count. A file
+// that cannot be included adds nothing; the job would say why.
+QString withIncluded(const QString& text, const std::string& scriptFolder, std::set<std::string>& seen)
+{
+    static const QRegularExpression include(QStringLiteral("^\\s*include\\(\\s*\"([^\"\\n]+)\"\\s*\\)"),
+                                            QRegularExpression::MultilineOption);
+    QString all = text;
+    for (auto it = include.globalMatch(text); it.hasNext();) {
+        std::string reason;
+        const std::string path = resolve_script_include(it.next().captured(1).toStdString(), scriptFolder,
+                                                        shipped_library_folder(), reason);
+        if (path.empty() || !seen.insert(path).second)
+            continue;
+        QFile in;
+        QString why;
+        if (openRegularInput(in, qtFileName(path), why))
+            all += QLatin1Char('\n') + withIncluded(QString::fromUtf8(in.read(1 << 20)), scriptFolder, seen);
+    }
+    return all;
+}
+
 }  // namespace
 
 std::vector<MapperScriptInfo> listMapperScripts(const QString& folder)
@@ -55,9 +91,11 @@ std::vector<MapperScriptInfo> listMapperScripts(const QString& folder)
         info.mapper = match.captured(1).toInt();
         info.path = dir.filePath(file);
         info.description = openingParagraph(text);
-        info.dumps = defines(text, "cpu_dump");
-        info.savesRam = defines(text, "ram_dump");
-        info.flashes = defines(text, "cpu_flash");
+        std::set<std::string> seen;
+        const QString code = withIncluded(text, inputFileName(dir.absolutePath()), seen);
+        info.dumps = defines(code, "cpu_dump");
+        info.savesRam = defines(code, "ram_dump");
+        info.flashes = defines(code, "cpu_flash");
         scripts.push_back(info);
     }
     std::sort(scripts.begin(), scripts.end(),

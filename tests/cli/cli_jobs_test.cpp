@@ -422,6 +422,20 @@ TEST_F(CliJobs, ScriptsListsEachScriptWithItsJobsAndBoards)
     EXPECT_NE(none.err.find("no mapper scripts"), std::string::npos) << none.err;
 }
 
+// A script whose entry points live in the library files it includes lists
+// the jobs they give it: the shipped library's, and none for a file that
+// cannot be included (the job would say why).
+TEST_F(CliJobs, ScriptsCountTheEntryPointsOfIncludedFiles)
+{
+    writeFile(scripts + "/23.nut", "// My VRC4.\nconst BOARD = \"mine\";\ninclude(\"lib/vrc2_vrc4.nut\");\n");
+    writeFile(scripts + "/24.nut", "// Missing.\ninclude(\"lib/no_such_file.nut\");\n");
+    const CliRun own = runCli({"scripts", "--scripts", QString::fromStdString(scripts)});
+    ASSERT_EQ(own.exitCode, 0) << own.err;
+    EXPECT_EQ(own.out.substr(own.out.find('\n') + 1), "mapper  jobs                   boards\n"
+                                                      "23      dump, save RAM         My VRC4.\n"
+                                                      "24                             Missing.\n");
+}
+
 // The example of the script authors' page, as the page shows it.
 std::string documentedExample()
 {
