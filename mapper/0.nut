@@ -33,6 +33,7 @@ const CHR_UNLOCK_2 = 0x0AAA;
 SIZE_NAME <- "NROM";
 
 include("lib/sizes.nut");
+include("lib/unbanked_prg.nut");
 include("lib/jedec_flash.nut");
 
 // A 16 KiB image is read from (and flashed to) $C000-$FFFF: that is where
@@ -40,14 +41,6 @@ include("lib/jedec_flash.nut");
 function prg_window(size)
 {
     return size == 0x4000 ? 0xC000 : 0x8000;
-}
-
-// An 8 KiB ROM (the first games, on boards made for 16 KiB) sees neither
-// A13 nor A14 and shows four times; its last copy holds the vectors.
-function cpu_dump(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, [0x2000, 0x4000, 0x8000]);
-    cpu_read(d, 0x10000 - prg_size, prg_size);
 }
 
 function ppu_dump(d, chr_size, unused)

@@ -20,29 +20,11 @@ SIZES <- {
 
 const BOARD = "MMC4";
 
+const PRG = 0xA000;
+
 include("lib/sizes.nut");
-
-// One write per switchable bank; the last of them is read together with
-// the fixed bank behind it.
-function cpu_dump(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, sizes(0x8000, 0x40000));
-    local switchable = prg_size / 0x4000 - 1;
-    for (local bank = 0; bank < switchable; bank++) {
-        cpu_write(d, 0xA000, bank);
-        cpu_read(d, 0x8000, bank + 1 == switchable ? 0x8000 : 0x4000);
-    }
-}
-
-// Two 4 KiB banks per batch, each written to both registers of its table.
-function ppu_dump(d, chr_size, unused)
-{
-    require_size("CHR", chr_size, sizes(0x2000, 0x20000));
-    for (local bank = 0; bank < chr_size / 0x1000; bank += 2) {
-        cpu_write(d, 0xB000, bank, 0xC000, bank, 0xD000, bank + 1, 0xE000, bank + 1);
-        ppu_read(d, 0x0000, 0x2000);
-    }
-}
+include("lib/prg_16k_register.nut");
+include("lib/mmc2_mmc4_chr.nut");
 
 function ram_dump(d, ram_size, unused)
 {

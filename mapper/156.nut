@@ -21,18 +21,7 @@ LOW <- [0xC000, 0xC001, 0xC002, 0xC003, 0xC008, 0xC009, 0xC00A, 0xC00B];
 HIGH <- [0xC004, 0xC005, 0xC006, 0xC007, 0xC00C, 0xC00D, 0xC00E, 0xC00F];
 
 include("lib/sizes.nut");
-
-// One write per switchable bank; the last of them is read on with the fixed
-// bank behind it.
-function cpu_dump(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, sizes(0x8000, 0x40000));
-    local switchable = prg_size / 0x4000 - 1;
-    for (local bank = 0; bank < switchable; bank++) {
-        cpu_write(d, PRG, bank);
-        cpu_read(d, 0x8000, bank + 1 == switchable ? 0x8000 : 0x4000);
-    }
-}
+include("lib/prg_16k_register.nut");
 
 // Eight low bytes per 8 KiB; the eight high bytes, in a batch of their own,
 // once per 256 KiB.

@@ -27,13 +27,7 @@ const TAKE = 0x4100;
 const PINS = 0x8000;
 
 include("lib/sizes.nut");
-
-// A 16 KiB PRG is read at $C000, where the CPU finds its vectors.
-function cpu_dump(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, [0x2000, 0x4000, 0x8000]);
-    cpu_read(d, 0x10000 - prg_size, prg_size);
-}
+include("lib/unbanked_prg.nut");
 
 // Banks 0-1 of 32 KiB need Invert set (CHR A14 low), which also inverts P on
 // its way to R; smaller CHR does not reach A14 and keeps Invert clear.

@@ -26,6 +26,7 @@ const RAM_OFF = 0x00;  // disabled: open bus, and writes refused
 const BOARD = "Jaleco SS 88006";
 
 include("lib/sizes.nut");
+include("lib/switched_ram.nut");
 
 // The low and high nibble of `bank` to the register pair at `at`, appended
 // to `pairs`.
@@ -81,14 +82,4 @@ function ppu_dump(d, chr_size, unused)
         cpu_write.acall(pairs);
         ppu_read(d, 0x0000, count * 0x400);
     }
-}
-
-// Reads in a RAM read job, writes in a RAM write job; the RAM is switched
-// off afterwards, as games leave it.
-function ram_dump(d, ram_size, unused)
-{
-    require_size("save RAM", ram_size, [0x2000]);
-    cpu_write(d, RAM_CONTROL, RAM_ON);
-    ram_read_write(d, 0x6000, ram_size);
-    cpu_write(d, RAM_CONTROL, RAM_OFF);
 }

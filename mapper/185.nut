@@ -34,6 +34,7 @@ const PROBE = 0x400;  // CHR bytes looked at per candidate value
 const DIODES = 0x30;
 
 include("lib/sizes.nut");
+include("lib/unbanked_prg.nut");
 
 // The latch is written over all of the PRG, which no write switches.
 LATCH_ROM_FIRST <- 0x8000;
@@ -70,13 +71,6 @@ function chip_select(d)
     throw BOARD + ": no chip-select value shows CHR bytes that differ from those of the other three, " +
         "so which one enables the CHR ROM is unknown; give it as the submapper (--submapper 4 to 7 " +
         "for the values 0 to 3)";
-}
-
-// A 16 KiB PRG is read at $C000, where the CPU finds its vectors.
-function cpu_dump(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, [0x4000, 0x8000]);
-    cpu_read(d, prg_size == 0x4000 ? 0xC000 : 0x8000, prg_size);
 }
 
 function ppu_dump(d, chr_size, unused)

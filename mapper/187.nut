@@ -30,6 +30,7 @@ const DATA = 0x8001;
 const CHR_INVERTED = 0x80;
 
 include("lib/sizes.nut");
+include("lib/kasheng_chr.nut");
 
 function cpu_dump(d, prg_size, unused)
 {
@@ -49,19 +50,5 @@ function cpu_dump(d, prg_size, unused)
         writes.extend([SELECT, 6, DATA, bank, SELECT, 7, DATA, bank + 1]);
         cpu_write.acall(writes);
         cpu_read(d, 0x8000, bank + 2 == switchable ? 0x8000 : 0x4000);
-    }
-}
-
-// R0 and R1 reach 4 KiB with four writes; the second 256 KiB of a 512 KiB
-// CHR through the right pattern table, with the halves swapped.
-function ppu_dump(d, chr_size, unused)
-{
-    require_size("CHR", chr_size, sizes(0x2000, 0x80000));
-    for (local kib = 0; kib < chr_size / 0x400; kib += 4) {
-        local high = kib >= 0x100;
-        local mode = high ? CHR_INVERTED : 0;
-        local bank = kib & 0xFF;
-        cpu_write(d, SELECT, mode | 0, DATA, bank, SELECT, mode | 1, DATA, bank + 2);
-        ppu_read(d, high ? 0x1000 : 0x0000, 0x1000);
     }
 }

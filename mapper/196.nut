@@ -23,25 +23,6 @@ const SELECT = 0x8000;
 const DATA = 0x8006;
 
 include("lib/sizes.nut");
+include("lib/mmc3_prg.nut");
+include("lib/mmc3_chr.nut");
 
-// R6 and R7 give two banks per batch; the last pair is read together with
-// the two fixed banks behind it.
-function cpu_dump(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, sizes(0x8000, 0x80000));
-    local switchable = prg_size / 0x2000 - 2;
-    for (local bank = 0; bank < switchable; bank += 2) {
-        cpu_write(d, SELECT, 6, DATA, bank, SELECT, 7, DATA, bank + 1);
-        cpu_read(d, 0x8000, bank + 2 == switchable ? 0x8000 : 0x4000);
-    }
-}
-
-// The two 2 KiB registers reach 4 KiB with four writes.
-function ppu_dump(d, chr_size, unused)
-{
-    require_size("CHR", chr_size, sizes(0x2000, 0x40000));
-    for (local kib = 0; kib < chr_size / 0x400; kib += 4) {
-        cpu_write(d, SELECT, 0, DATA, kib, SELECT, 1, DATA, kib + 2);
-        ppu_read(d, 0x0000, 0x1000);
-    }
-}

@@ -20,11 +20,12 @@ const BOARD = "Mapper 245 (Waixing F003)";
 const HALF = 0x80000;
 const SELECT = 0x8000;
 const DATA = 0x8001;
-const RAM_PROTECT = 0xA001;
+const RAM_CONTROL = 0xA001;
 const RAM_ON = 0x80;
 const RAM_OFF = 0x40;
 
 include("lib/sizes.nut");
+include("lib/switched_ram.nut");
 
 // Per half: two 8 KiB banks per batch through R6/R7, the half set with the
 // first pair (R0 and R1: CHR bank bit 1 is PRG A19), its fixed last 16 KiB
@@ -46,11 +47,3 @@ function cpu_dump(d, prg_size, unused)
     }
 }
 
-// 8 KiB at $6000, switched off again afterwards as games leave it.
-function ram_dump(d, ram_size, unused)
-{
-    require_size("save RAM", ram_size, [0x2000]);
-    cpu_write(d, RAM_PROTECT, RAM_ON);
-    ram_read_write(d, 0x6000, ram_size);
-    cpu_write(d, RAM_PROTECT, RAM_OFF);
-}

@@ -19,11 +19,12 @@ const BOARD = "Mapper 249 (Waixing T9552)";
 const PATTERN = 0x5000;
 const SELECT = 0x8000;
 const DATA = 0x8001;
-const RAM_PROTECT = 0xA001;
+const RAM_CONTROL = 0xA001;
 const RAM_ON = 0x80;
 const RAM_OFF = 0x40;
 
 include("lib/sizes.nut");
+include("lib/switched_ram.nut");
 
 // Two 8 KiB banks per batch through R6/R7; the pattern with the first, and
 // the fixed last 16 KiB read with the last pair.
@@ -56,11 +57,3 @@ function ppu_dump(d, chr_size, unused)
     }
 }
 
-// 8 KiB at $6000, switched off again afterwards as games leave it.
-function ram_dump(d, ram_size, unused)
-{
-    require_size("save RAM", ram_size, [0x2000]);
-    cpu_write(d, RAM_PROTECT, RAM_ON);
-    ram_read_write(d, 0x6000, ram_size);
-    cpu_write(d, RAM_PROTECT, RAM_OFF);
-}

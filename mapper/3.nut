@@ -32,17 +32,11 @@ SIZES <- {
 const BOARD = "CNROM";
 
 include("lib/sizes.nut");
+include("lib/unbanked_prg.nut");
 
 // The latch is written over all of the PRG, which no write switches.
 LATCH_ROM_FIRST <- 0x8000;
 include("lib/fixed_bank_latch.nut");
-
-// A 16 KiB PRG is read at $C000, where the CPU finds its vectors.
-function cpu_dump(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, [0x4000, 0x8000]);
-    cpu_read(d, prg_size == 0x4000 ? 0xC000 : 0x8000, prg_size);
-}
 
 function ppu_dump(d, chr_size, unused)
 {

@@ -26,7 +26,7 @@ SIZES <- {
 
 const SELECT = 0x8000;
 const DATA = 0x8001;
-const RAM_PROTECT = 0xA001;
+const RAM_CONTROL = 0xA001;
 
 const MODE_0 = 0x00;  // bank select bits 6-7: R6 at $8000, CHR not inverted
 const MODE_1 = 0x40;  // R6 at $C000, the second-last bank at $8000
@@ -37,6 +37,9 @@ const RAM_OFF = 0x40;  // disabled, and write-protected should it come back
 SIZE_NAME <- "MMC3";
 
 include("lib/sizes.nut");
+// The save RAM job: 8 KiB at $6000. MMC6 boards (HKROM) enable their 1 KiB
+// differently and are not covered.
+include("lib/switched_ram.nut");
 
 function require_prg(size)
 {
@@ -92,20 +95,6 @@ function ppu_dump(d, chr_size, unused)
         }
         ppu_read(d, 0x0000, 0x1000);
     }
-}
-
-// ---- save RAM -----------------------------------------------------------
-
-// 8 KiB at $6000. Reads in a RAM read job, writes in a RAM write job. The RAM
-// is switched off afterwards, as games leave it, so that bus noise while
-// the cartridge is pulled cannot reach it. (MMC6 boards, HKROM, enable their
-// 1 KiB differently and are not covered.)
-function ram_dump(d, ram_size, unused)
-{
-    require_size("save RAM", ram_size, [0x2000]);
-    cpu_write(d, RAM_PROTECT, RAM_ON);
-    ram_read_write(d, 0x6000, ram_size);
-    cpu_write(d, RAM_PROTECT, RAM_OFF);
 }
 
 // ---- flash ----------------------------------------------------------------

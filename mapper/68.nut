@@ -22,18 +22,7 @@ const PRG = 0xF000;
 const RAM_ENABLE = 0x10;
 
 include("lib/sizes.nut");
-
-// One write per switchable bank; the last of them is read on with the fixed
-// bank behind it.
-function cpu_dump(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, sizes(0x8000, 0x40000));
-    local switchable = prg_size / 0x4000 - 1;
-    for (local bank = 0; bank < switchable; bank++) {
-        cpu_write(d, PRG, bank);
-        cpu_read(d, 0x8000, bank + 1 == switchable ? 0x8000 : 0x4000);
-    }
-}
+include("lib/prg_16k_register.nut");
 
 // The four 2 KiB registers reach 8 KiB per batch.
 function ppu_dump(d, chr_size, unused)

@@ -20,13 +20,7 @@ const LATCH = 0x6000;
 const BOARD = "74x139/74 board";
 
 include("lib/sizes.nut");
-
-// A 16 KiB ROM shows twice; $C000-$FFFF holds all of either size.
-function cpu_dump(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, [0x4000, 0x8000]);
-    cpu_read(d, 0x10000 - prg_size, prg_size);
-}
+include("lib/unbanked_prg.nut");
 
 function ppu_dump(d, chr_size, unused)
 {
