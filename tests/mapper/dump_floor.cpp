@@ -606,6 +606,9 @@ const std::vector<BoardFloor>& board_floors()
          nullptr},
         {118, "TxSROM (MMC3)", kR6R7, kR0R1, Sizes{{512, 128}, {128, 64}}, nullptr},
         {119, "TQROM (MMC3)", kR6R7, kR0R1, Sizes{{128, 64}, {512, 8}}, nullptr},
+        // One write per 8 KiB bank through the $6000 window; the last
+        // 32 KiB fixed.
+        {120, "Whirlwind Manu LH15", {8 * K, 1, 1, 32 * K, 0, 0, 0, false}, {}, Sizes{{96, 0}}, nullptr},
         // The MMC3's R6/R7 and R0/R1 (CHR A18 is PPU A12 at 512 KiB: the
         // same registers with the halves swapped), after one protection
         // index write that restores the MMC3's PRG banking.
