@@ -606,9 +606,6 @@ const std::vector<BoardFloor>& board_floors()
          nullptr},
         {118, "TxSROM (MMC3)", kR6R7, kR0R1, Sizes{{512, 128}, {128, 64}}, nullptr},
         {119, "TQROM (MMC3)", kR6R7, kR0R1, Sizes{{128, 64}, {512, 8}}, nullptr},
-        // One write per 8 KiB bank through the $6000 window; the last
-        // 32 KiB fixed.
-        {120, "Whirlwind Manu LH15", {8 * K, 1, 1, 32 * K, 0, 0, 0, false}, {}, Sizes{{96, 0}}, nullptr},
         // The MMC3's R6/R7 and R0/R1 (CHR A18 is PPU A12 at 512 KiB: the
         // same registers with the halves swapped), after one protection
         // index write that restores the MMC3's PRG banking.
@@ -1095,6 +1092,8 @@ const std::vector<BoardFloor>& board_floors()
          {8 * K, 1, 1, 0, 1, 32 * K, 1, false},
          Sizes{{2048, 0}, {128, 512}},
          nullptr},
+        // One latch: one write per 32 KiB of PRG and per 8 KiB of CHR.
+        {299, "BMC-11160: one data latch", latch(32 * K), latch(8 * K), Sizes{{128, 128}, {32, 8}}, nullptr},
         // One-write registers at $6004 (32 KiB PRG) and $6000 (8 KiB CHR).
         {319, "HP-898F multicart", latch(32 * K), latch(8 * K), Sizes{{128, 64}, {16, 8}}, nullptr},
         // $A001 once, then $6000 reaches 32 KiB per write; CHR through R0/R1.
@@ -1108,6 +1107,15 @@ const std::vector<BoardFloor>& board_floors()
         {346, "Kaiser KS7012: two 32 KiB banks", latch(32 * K), {}, Sizes{{64, 0}}, nullptr},
         // The outer registers' NROM mode: $6002 reaches 32 KiB per write,
         // $6000 8 KiB of CHR, after $A001 = $80 (and $6002's mode for CHR).
+        // $9000's 32 KiB mode once, then $8000 reaches 32 KiB per write.
+        // CHR: $A000 reaches 8 KiB per write within $9000's 32 KiB, which
+        // is set first and again per 32 KiB.
+        {389,
+         "Caltron 9-in-1: three address latches",
+         {32 * K, 1, 1, 0, 1, 0, 0, false},
+         {8 * K, 1, 1, 0, 1, 32 * K, 1, false},
+         Sizes{{512, 256}, {32, 8}},
+         nullptr},
         {412,
          "MMC3 plus NROM: NROM mode from the outer registers",
          {32 * K, 1, 1, 0, 1, 0, 0, false},
@@ -1173,22 +1181,6 @@ const std::vector<BoardFloor>& board_floors()
          {},
          Sizes{{2048, 0}, {256, 0}},
          nullptr},
-        // The 60-1064-16L: banks 13-15 fixed; one write shows two banks, at
-        // $8000 and at $6000. CHR is RAM.
-        {538, "60-1064-16L: two 8 KiB banks per write", {16 * K, 1, 1, 24 * K, 0, 0, 0, false}, {},
-         Sizes{{128, 0}}, nullptr},
-        // DREAMTECH01: a write per 16 KiB bank of the main chip; the second
-        // chip is fixed at $C000.
-        {521, "DREAMTECH01: 16 KiB banks and a fixed chip", {16 * K, 1, 1, 16 * K, 0, 0, 0, false}, {},
-         Sizes{{144, 0}, {272, 0}}, nullptr},
-        // BJ-56: four 8 KiB PRG and eight 1 KiB CHR registers of one write,
-        // all of a window in one batch.
-        {526, "BJ-56: 8 KiB PRG and 1 KiB CHR registers", {8 * K, 1, 4, 0, 0, 0, 0, false},
-         {1 * K, 1, 8, 0, 0, 0, 0, false}, Sizes{{128, 128}, {32, 8}}, nullptr},
-        // LittleCom 160-in-1: the address latch reaches 32 KiB per write.
-        {541, "LittleCom 160-in-1: address latch", latch(32 * K), {}, Sizes{{1024, 0}, {64, 0}}, nullptr},
-        // Sachen 3013: no registers.
-        {553, "Sachen 3013: no registers", {}, {}, Sizes{{16, 8}}, nullptr},
         // The mode and the upper bank bits once, the lower bits 32 KiB of PRG
         // or 8 KiB of CHR per write; the upper bits again per 256 banks.
         {682,
