@@ -1094,6 +1094,14 @@ const std::vector<BoardFloor>& board_floors()
          nullptr},
         // One latch: one write per 32 KiB of PRG and per 8 KiB of CHR.
         {299, "BMC-11160: one data latch", latch(32 * K), latch(8 * K), Sizes{{128, 128}, {32, 8}}, nullptr},
+        // 16 KiB mode: the latch reaches 16 KiB per write, its outer bank
+        // bits with it; each outer 128 KiB's last bank is fixed.
+        {285,
+         "A65AS / JY-066: 16 KiB banks in an outer 128 KiB",
+         {16 * K, 1, 1, 16 * K, 0, 128 * K, 0, false, true},
+         {},
+         Sizes{{512, 0}, {32, 0}},
+         nullptr},
         // One-write registers at $6004 (32 KiB PRG) and $6000 (8 KiB CHR).
         {319, "HP-898F multicart", latch(32 * K), latch(8 * K), Sizes{{128, 64}, {16, 8}}, nullptr},
         // $A001 once, then $6000 reaches 32 KiB per write; CHR through R0/R1.
@@ -1107,6 +1115,8 @@ const std::vector<BoardFloor>& board_floors()
         {346, "Kaiser KS7012: two 32 KiB banks", latch(32 * K), {}, Sizes{{64, 0}}, nullptr},
         // The outer registers' NROM mode: $6002 reaches 32 KiB per write,
         // $6000 8 KiB of CHR, after $A001 = $80 (and $6002's mode for CHR).
+        // The address latch reaches 32 KiB per write in its NROM-256 mode.
+        {380, "970630C: an address latch", latch(32 * K), {}, Sizes{{512, 0}, {32, 0}}, nullptr},
         // $9000's 32 KiB mode once, then $8000 reaches 32 KiB per write.
         // CHR: $A000 reaches 8 KiB per write within $9000's 32 KiB, which
         // is set first and again per 32 KiB.
@@ -1115,6 +1125,14 @@ const std::vector<BoardFloor>& board_floors()
          {32 * K, 1, 1, 0, 1, 0, 0, false},
          {8 * K, 1, 1, 0, 1, 32 * K, 1, false},
          Sizes{{512, 256}, {32, 8}},
+         nullptr},
+        // The outer register first and again per 128 KiB, beside the inner
+        // one; each outer 128 KiB's last bank is fixed.
+        {396,
+         "BMC-830752C: UNROM in an outer 128 KiB",
+         {16 * K, 1, 1, 16 * K, 1, 128 * K, 1, false, true},
+         {},
+         Sizes{{1024, 0}, {32, 0}},
          nullptr},
         {412,
          "MMC3 plus NROM: NROM mode from the outer registers",
