@@ -1113,6 +1113,14 @@ const std::vector<BoardFloor>& board_floors()
          nullptr},
         // One write per 32 KiB bank.
         {346, "Kaiser KS7012: two 32 KiB banks", latch(32 * K), {}, Sizes{{64, 0}}, nullptr},
+        // 0353: the latch reaches 8 KiB per write at $6000, the last 32 KiB
+        // fixed.
+        {415, "0353: 8 KiB at $6000 below a fixed 32 KiB", {8 * K, 1, 1, 32 * K, 0, 0, 0, false}, {},
+         Sizes{{128, 0}, {64, 0}}, nullptr},
+        // Three 8 KiB PRG registers and eight 1 KiB CHR registers, all of a
+        // kind per batch; the last 8 KiB fixed.
+        {417, "Fine Studio: three PRG and eight CHR registers", {8 * K, 1, 3, 8 * K, 0, 0, 0, false},
+         {1 * K, 1, 8, 0, 0, 0, 0, false}, Sizes{{128, 128}, {32, 8}}, nullptr},
         // The outer registers' NROM mode: $6002 reaches 32 KiB per write,
         // $6000 8 KiB of CHR, after $A001 = $80 (and $6002's mode for CHR).
         // The address latch reaches 32 KiB per write in its NROM-256 mode.
