@@ -1121,8 +1121,6 @@ const std::vector<BoardFloor>& board_floors()
         // kind per batch; the last 8 KiB fixed.
         {417, "Fine Studio: three PRG and eight CHR registers", {8 * K, 1, 3, 8 * K, 0, 0, 0, false},
          {1 * K, 1, 8, 0, 0, 0, 0, false}, Sizes{{128, 128}, {32, 8}}, nullptr},
-        // The outer registers' NROM mode: $6002 reaches 32 KiB per write,
-        // $6000 8 KiB of CHR, after $A001 = $80 (and $6002's mode for CHR).
         // The address latch reaches 32 KiB per write in its NROM-256 mode.
         {380, "970630C: an address latch", latch(32 * K), {}, Sizes{{512, 0}, {32, 0}}, nullptr},
         // $9000's 32 KiB mode once, then $8000 reaches 32 KiB per write.
@@ -1142,6 +1140,8 @@ const std::vector<BoardFloor>& board_floors()
          {},
          Sizes{{1024, 0}, {32, 0}},
          nullptr},
+        // The outer registers' NROM mode: $6002 reaches 32 KiB per write,
+        // $6000 8 KiB of CHR, after $A001 = $80 (and $6002's mode for CHR).
         {412,
          "MMC3 plus NROM: NROM mode from the outer registers",
          {32 * K, 1, 1, 0, 1, 0, 0, false},
