@@ -1113,6 +1113,14 @@ const std::vector<BoardFloor>& board_floors()
          nullptr},
         // One write per 32 KiB bank.
         {346, "Kaiser KS7012: two 32 KiB banks", latch(32 * K), {}, Sizes{{64, 0}}, nullptr},
+        // Both outer registers first and again per 128 KiB, the inner one
+        // per 16 KiB; each outer 128 KiB's last bank is fixed.
+        {400,
+         "8-BIT XMAS: UNROM in two outer 128 KiB banks",
+         {16 * K, 1, 1, 16 * K, 2, 128 * K, 2, false, true},
+         {},
+         Sizes{{2048, 0}, {32, 0}},
+         nullptr},
         // 0353: the latch reaches 8 KiB per write at $6000, the last 32 KiB
         // fixed.
         {415, "0353: 8 KiB at $6000 below a fixed 32 KiB", {8 * K, 1, 1, 32 * K, 0, 0, 0, false}, {},
