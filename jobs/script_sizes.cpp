@@ -350,13 +350,21 @@ QString mapperText(const ScriptSizes& sizes, int32_t mapper)
     return sizesText(QT_TRANSLATE_NOOP("ScriptSizes", "%1 (%2)")).arg(mapper).arg(sizes.board);
 }
 
-}  // namespace
-
-QString dump_size_refusal(const ScriptSizes& sizes, int32_t mapper, int32_t prg, int32_t chr,
-                          int32_t submapper)
+// The other submappers whose boards take these sizes: a big multicart's
+// sizes are often its submapper's alone, and the user may not know that.
+std::vector<int32_t> submappersTaking(const ScriptSizes& sizes, int32_t prg, int32_t chr, int32_t submapper)
 {
-    if (sizes.acceptsRom(prg, chr, submapper))
-        return {};
+    std::vector<int32_t> found;
+    for (const BoardSizes& board : sizes.boards)
+        for (int32_t other : board.submappers)
+            if (other != submapper && !contains(found, other) && sizes.acceptsRom(prg, chr, other))
+                found.push_back(other);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+QString romRefusal(const ScriptSizes& sizes, int32_t mapper, int32_t prg, int32_t chr, int32_t submapper)
+{
     const std::vector<int32_t> prgs = sizes.prgSizes(submapper);
     if (prgs.empty())
         return sizesText(QT_TRANSLATE_NOOP("ScriptSizes", "Mapper %1 has no board of submapper %2."))
@@ -371,6 +379,26 @@ QString dump_size_refusal(const ScriptSizes& sizes, int32_t mapper, int32_t prg,
                                                       "%4 is not one of them."))
         .arg(mapperText(sizes, mapper))
         .arg(size_text(prg), listText(sizes.chrSizes(prg, submapper)), size_text(chr));
+}
+
+}  // namespace
+
+QString dump_size_refusal(const ScriptSizes& sizes, int32_t mapper, int32_t prg, int32_t chr,
+                          int32_t submapper)
+{
+    if (sizes.acceptsRom(prg, chr, submapper))
+        return {};
+    QString refusal = romRefusal(sizes, mapper, prg, chr, submapper);
+    const std::vector<int32_t> others = submappersTaking(sizes, prg, chr, submapper);
+    if (!others.empty()) {
+        QStringList numbers;
+        for (int32_t other : others)
+            numbers << QString::number(other);
+        const QString either = sizesText(QT_TRANSLATE_NOOP("ScriptSizes", " or "));
+        refusal += QLatin1Char(' ') + sizesText(QT_TRANSLATE_NOOP("ScriptSizes", "Submapper %1 takes these sizes."))
+                                          .arg(numbers.join(either));
+    }
+    return refusal;
 }
 
 QString ram_size_refusal(const ScriptSizes& sizes, int32_t mapper, int32_t ram, int32_t submapper)

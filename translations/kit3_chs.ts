@@ -1245,6 +1245,14 @@
         <source>Mapper %1 takes a save RAM of %2; %3 is not one of them.</source>
         <translation>映射器 %1 的存档 RAM 大小为 %2；%3 不在其中。</translation>
     </message>
+    <message>
+        <source> or </source>
+        <translation> 或 </translation>
+    </message>
+    <message>
+        <source>Submapper %1 takes these sizes.</source>
+        <translation>子映射器 %1 支持这些大小。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

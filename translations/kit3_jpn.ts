@@ -1245,6 +1245,14 @@
         <source>Mapper %1 takes a save RAM of %2; %3 is not one of them.</source>
         <translation>マッパー%1のセーブRAMは%2です。%3はその中にありません。</translation>
     </message>
+    <message>
+        <source> or </source>
+        <translation>または</translation>
+    </message>
+    <message>
+        <source>Submapper %1 takes these sizes.</source>
+        <translation>サブマッパー%1はこれらのサイズに対応します。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

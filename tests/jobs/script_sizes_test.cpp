@@ -68,7 +68,11 @@ TEST_F(ScriptSizesTest, RefusalsNameTheSizesAllowed)
               "Mapper 7 takes a PRG ROM of 32 KiB, 128 KiB; 16 KiB is not one of them.");
     EXPECT_EQ(dump_size_refusal(sizes, 7, 0x20000, 0x20000).toStdString(),
               "Mapper 7 with 128 KiB of PRG ROM takes a CHR ROM of none (CHR RAM), 8 KiB; 128 KiB is not "
-              "one of them.");
+              "one of them. Submapper 1 or 2 takes these sizes.");
+    EXPECT_EQ(dump_size_refusal(sizes, 7, 0x40000, 0x20000).toStdString(),
+              "Mapper 7 takes a PRG ROM of 32 KiB, 128 KiB; 256 KiB is not one of them. Submapper 1 or 2 "
+              "takes these sizes.");
+    EXPECT_EQ(dump_size_refusal(sizes, 7, 0x40000, 0x20000, 2).toStdString(), "");
     EXPECT_EQ(dump_size_refusal(sizes, 7, 0x40000, 0x40000, 1).toStdString(),
               "Mapper 7 with 256 KiB of PRG ROM takes a CHR ROM of 128 KiB; 256 KiB is not one of them.");
     EXPECT_EQ(ram_size_refusal(sizes, 7, 0x8000).toStdString(),
