@@ -20,6 +20,10 @@ struct BankPart {
     uint16_t address;
     int bits;
     int shift = 0;
+    // Chips with an index port: the register number written there first
+    // (Sachen's $4100).
+    uint16_t indexPort = 0;
+    uint8_t index = 0;
 };
 
 struct BankRegister {
@@ -181,9 +185,36 @@ const std::vector<RegisterMap>& registerMaps()
          {{0xD003, 0}, {0xD000, 0}}},
         {168, "RacerMate", bank({}, {{0x8000, 2, 6}}, 0x3, 16 * KiB), {}},
         // Registers below $8000: tried only with --allow-low-writes, as the
-        // probe bus refuses them otherwise.
+        // probe bus refuses them otherwise (and $6000-$7FFF where save RAM
+        // answers).
         {5, "ExROM (MMC5)", bank({{0x5100, 0x03}}, {{0x5114, 7}}, 0x1, 8 * KiB, 0x80),
          bank({{0x5101, 0x03}}, {{0x5120, 8}}, 0x01, KiB), {}},
+        {16, "Bandai FCG", at(0x6008, 4, 0x3, 16 * KiB), at(0x6000, 8, 0x01, KiB), {}, {chrCheck(0x6001, 0x02)},
+         {{{{0x6009, 0}}, {{0x6009, 1}}}}, {}, {{159, "Bandai FCG"}}},
+        {79, "NINA-03/06", bank({}, {{0x4100, 1, 3}}, 0xF, 32 * KiB), bank({}, {{0x4100, 3}}, 0xFF, 8 * KiB)},
+        // The mapper 113 multicart: three PRG bits, a fourth CHR bit in bit
+        // 6, and the mirroring in bit 7.
+        {113, "NINA-06 multicart", bank({}, {{0x4100, 3, 3}}, 0xF, 32 * KiB),
+         bank({}, {{0x4100, 3}, {0x4100, 1, 6}}, 0xFF, 8 * KiB), {}, {}, {{{{0x4100, 0x00}}, {{0x4100, 0x80}}}}},
+        {240, "C&E 240", bank({}, {{0x4800, 4, 4}}, 0xF, 32 * KiB), bank({}, {{0x4800, 4}}, 0xFF, 8 * KiB)},
+        {240, "C&E 240 ($4100)", bank({}, {{0x4100, 4, 4}}, 0xF, 32 * KiB), bank({}, {{0x4100, 4}}, 0xFF, 8 * KiB)},
+        // Sachen's 74x374 chip: an index at $4100, the register at $4101.
+        {150, "Sachen SA-015", bank({}, {{0x4101, 2, 0, 0x4100, 5}}, 0xF, 32 * KiB),
+         bank({}, {{0x4101, 2, 0, 0x4100, 6}, {0x4101, 1, 0, 0x4100, 4}}, 0xFF, 8 * KiB)},
+        {243, "Sachen SA-020A", bank({}, {{0x4101, 2, 0, 0x4100, 5}}, 0xF, 32 * KiB),
+         bank({}, {{0x4101, 1, 0, 0x4100, 2}, {0x4101, 1, 0, 0x4100, 4}, {0x4101, 2, 0, 0x4100, 6}}, 0xFF,
+              8 * KiB)},
+        // Jaleco JF-13 keeps a CHR bit in bit 6 and none in bit 2; JF-11 the
+        // other way round.
+        {86, "Jaleco JF-13", bank({}, {{0x6000, 2, 4}}, 0xF, 32 * KiB),
+         bank({}, {{0x6000, 2}, {0x6000, 1, 6}}, 0xFF, 8 * KiB), {}, {{{{0x6000, 0}}, {{0x6000, 0x04}}, 0, 0}}},
+        {140, "Jaleco JF-11", bank({}, {{0x6000, 2, 4}}, 0xF, 32 * KiB), bank({}, {{0x6000, 4}}, 0xFF, 8 * KiB), {},
+         {{{{0x6000, 0}}, {{0x6000, 0x40}}, 0, 0}}},
+        {87, "Jaleco/Konami 74x139", {}, bank({}, {{0x6000, 1, 1}, {0x6000, 1, 0}}, 0xFF, 8 * KiB)},
+        {184, "Sunsoft-1", {}, bank({}, {{0x6000, 3}}, 0x0F, 4 * KiB), {}, {chrCheck(0x6000, 0xF0, 0x10)}},
+        {319, "HP-898F", bank({}, {{0x6004, 2, 3}}, 0xF, 32 * KiB), bank({}, {{0x6000, 4, 4}}, 0xFF, 8 * KiB)},
+        {193, "NTDEC TC-112", at(0x6003, 4, 0x1, 8 * KiB), bank({}, {{0x6000, 6, 2}}, 0x0F, 4 * KiB), {},
+         {chrCheck(0x6001, 0x30, 0x02)}},
     };
     return maps;
 }
@@ -206,6 +237,11 @@ std::vector<RegisterWrite> bankWrites(const BankRegister& r, uint32_t number)
     for (const BankPart& part : r.parts) {
         const uint32_t bits = (number >> placed) & ((1u << part.bits) - 1);
         placed += part.bits;
+        if (part.indexPort) {
+            out.push_back({part.indexPort, part.index});
+            out.push_back({part.address, static_cast<uint8_t>(bits << part.shift)});
+            continue;
+        }
         auto it = std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.first == part.address; });
         if (it == values.end())
             values.push_back({part.address, 0});
@@ -244,7 +280,9 @@ std::optional<int> bankBits(Prober& p, const BankRegister& r, bool chr)
         const Change c = changed(base, v);
         const unsigned mine = chr ? c.chr : c.prg;
         const unsigned other = chr ? c.prg : c.chr;
-        if ((mine != 0 && mine != r.slots) || other != 0 || c.low)
+        // $6000-$7FFF is not looked at: some chips show their registers
+        // there when read.
+        if ((mine != 0 && mine != r.slots) || other != 0)
             return std::nullopt;
         if (mine && std::any_of(seen.begin(), seen.end(), [&](const View& s) { return s == v; }))
             return std::nullopt;
@@ -272,7 +310,7 @@ bool slotCheck(Prober& p, const SlotCheck& c)
         return false;
     writeAll(p.bus_, c.zero);
     const Change d = changed(zero, one);
-    return d.prg == c.prg && d.chr == c.chr && !d.low;
+    return d.prg == c.prg && d.chr == c.chr;
 }
 
 bool layoutCheck(Prober& p, const LayoutCheck& c)
@@ -311,7 +349,8 @@ std::vector<uint32_t> key(const BankRegister& r, bool chr)
         k.push_back(0x10000u | w.address << 8 | w.value);
     for (const BankPart& part : r.parts)
         k.push_back(static_cast<uint32_t>(part.address) << 16 | static_cast<uint32_t>(part.bits) << 8 |
-                    static_cast<uint32_t>(part.shift));
+                    static_cast<uint32_t>(part.shift) | static_cast<uint32_t>(part.index) << 4 |
+                    (part.indexPort ? 0x8000u : 0));
     return k;
 }
 
@@ -353,11 +392,15 @@ struct RegisterFit {
 RegisterFit fitRegisterMap(Prober& p, SweepCache& cache, const Findings& f, const RegisterMap& m)
 {
     RegisterFit fit;
-    const auto prg = cachedBankBits(p, cache, m.prg, false);
+    // A board without PRG banks is known by its CHR register alone, with
+    // CHR ROM.
+    const bool fixedPrg = m.prg.parts.empty();
+    if (fixedPrg && f.chrRam)
+        return fit;
+    const auto prg = fixedPrg ? std::optional<int>(0) : cachedBankBits(p, cache, m.prg, false);
     if (!prg)
         return fit;
-    fit.prg = true;
-    fit.prgSize = std::max(m.prg.bank << *prg, 16 * KiB);
+    fit.prgSize = fixedPrg ? fixedPrgSize(f.start) : std::max(m.prg.bank << *prg, 16 * KiB);
     fit.chrSize = 8 * KiB;
     bool all = true;
     for (const SlotCheck& c : m.prgChecks) {
@@ -371,6 +414,7 @@ RegisterFit fitRegisterMap(Prober& p, SweepCache& cache, const Findings& f, cons
         fit.checksPassed += ok;
     }
     if (f.chrRam || m.chr.parts.empty()) {
+        fit.prg = true;
         fit.chr = f.chrRam;
         fit.checks = all;
         return fit;
@@ -380,6 +424,7 @@ RegisterFit fitRegisterMap(Prober& p, SweepCache& cache, const Findings& f, cons
         fit.chr = true;
         fit.chrSize = std::max(m.chr.bank << *chr, 8 * KiB);
     }
+    fit.prg = !fixedPrg || fit.chr;
     for (const SlotCheck& c : m.chrChecks) {
         const bool ok = cachedSlotCheck(p, cache, c);
         all = all && ok;
@@ -474,7 +519,8 @@ bool restoreRegisterMap(Prober& p, const RegisterMap& m, const View& start, bool
     View v;
     if (!p.read(v))
         return false;
-    restoreRegister(p, v, m.prg, false, start);
+    if (!m.prg.parts.empty())
+        restoreRegister(p, v, m.prg, false, start);
     if (!chrRam && !m.chr.parts.empty())
         restoreRegister(p, v, m.chr, true, start);
     if (!m.finish.empty() && (!writeAll(p.bus_, m.finish) || !p.read(v)))

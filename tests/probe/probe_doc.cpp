@@ -7,6 +7,9 @@ namespace probe_test {
 
 namespace {
 
+const char* const kLowSection = "Results with `--allow-low-writes`";
+const char* const kLowFigures = "Figures with `--allow-low-writes`:";
+
 std::vector<std::string> cells(const std::string& line)
 {
     std::vector<std::string> out;
@@ -57,12 +60,16 @@ ProbeDoc readProbeDoc(const std::string& path)
             section = line.substr(3);
         if (line.rfind("Figures:", 0) == 0)
             doc.figures = line;
+        if (line.rfind(kLowFigures, 0) == 0)
+            doc.lowWriteFigures = line;
         if (line.rfind("| ", 0) != 0)
             continue;
         const std::vector<std::string> c = cells(line);
         if (section == "Every write" && (c.at(0) == "CPU" || c.at(0) == "PPU"))
             doc.writes.push_back(writeRule(c));
-        if (section == "Results by board" && c.size() >= 8 && !c[0].empty() && std::isdigit(c[0][0])) {
+        const bool boards = section == "Results by board";
+        const bool lowBoards = section == kLowSection;
+        if ((boards || lowBoards) && c.size() >= 8 && !c[0].empty() && std::isdigit(c[0][0])) {
             BoardRow r;
             r.mapper = std::stoi(c[0]);
             r.board = c[1] == "-" ? "" : c[1];
@@ -72,7 +79,7 @@ ProbeDoc readProbeDoc(const std::string& path)
             r.firstRight = c[5] == "yes";
             r.among = c[6] == "yes";
             r.confidence = c[7];
-            doc.boards.push_back(r);
+            (boards ? doc.boards : doc.lowWriteBoards).push_back(r);
         }
     }
     return doc;
@@ -89,7 +96,25 @@ std::string answerText(int mapper, uint32_t prgBytes, uint32_t chrBytes, bool ch
     return out.str();
 }
 
-std::string figuresLine(const std::vector<BoardRow>& rows)
+const BoardRow* lowWriteRow(const ProbeDoc& doc, const BoardRow& row)
+{
+    for (const BoardRow& r : doc.lowWriteBoards)
+        if (r.mapper == row.mapper && r.board == row.board && r.prgKiB == row.prgKiB && r.chrKiB == row.chrKiB)
+            return &r;
+    return nullptr;
+}
+
+std::vector<BoardRow> rowsWithLowWrites(const ProbeDoc& doc)
+{
+    std::vector<BoardRow> rows;
+    for (const BoardRow& r : doc.boards) {
+        const BoardRow* other = lowWriteRow(doc, r);
+        rows.push_back(other ? *other : r);
+    }
+    return rows;
+}
+
+std::string figuresLine(const std::vector<BoardRow>& rows, const std::string& lead)
 {
     size_t first = 0;
     size_t among = 0;
@@ -101,7 +126,7 @@ std::string figuresLine(const std::vector<BoardRow>& rows)
     }
     const size_t n = rows.size();
     std::ostringstream out;
-    out << "Figures: the first answer is right on " << first << " of " << n << " cartridges ("
+    out << lead << " the first answer is right on " << first << " of " << n << " cartridges ("
         << (n ? first * 100 / n : 0) << " %), the right answer is among the candidates on " << among << " ("
         << (n ? among * 100 / n : 0) << " %), a high confidence is wrong on " << highWrong << ".";
     return out.str();

@@ -32,15 +32,24 @@ struct ProbeDoc {
     std::vector<WriteRule> writes;
     std::vector<BoardRow> boards;
     std::string figures;  // the line that starts with "Figures:"
+    // The cartridges whose answer differs with --allow-low-writes, and the
+    // figures line for all cartridges with the switch.
+    std::vector<BoardRow> lowWriteBoards;
+    std::string lowWriteFigures;
 };
+
+// The rows with --allow-low-writes: each cartridge's own row, or its row in
+// the table of those that answer otherwise.
+std::vector<BoardRow> rowsWithLowWrites(const ProbeDoc& doc);
+const BoardRow* lowWriteRow(const ProbeDoc& doc, const BoardRow& row);
 
 ProbeDoc readProbeDoc(const std::string& path);
 
 // How a row's answer is written: "2, 512 KiB, CHR RAM" or "3, 32 KiB, 32 KiB".
 std::string answerText(int mapper, uint32_t prgBytes, uint32_t chrBytes, bool chrRam);
 
-// The figures line the rows give.
-std::string figuresLine(const std::vector<BoardRow>& rows);
+// The figures line the rows give, after `lead` ("Figures:").
+std::string figuresLine(const std::vector<BoardRow>& rows, const std::string& lead = "Figures:");
 
 // The table row for a result, as the doc holds it.
 std::string boardRowText(const BoardRow& row);

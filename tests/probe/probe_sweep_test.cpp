@@ -33,7 +33,9 @@ const ProbeDoc& doc()
     return d;
 }
 
-void checkWrites(const std::string& log)
+// Every write is in the table; none lands in $6000-$7FFF where save RAM
+// answered.
+void checkWrites(const std::string& log, bool saveRamSeen)
 {
     std::ifstream in(log);
     std::string bus;
@@ -46,6 +48,8 @@ void checkWrites(const std::string& log)
         const auto v = static_cast<uint8_t>(std::stoul(value, nullptr, 16));
         EXPECT_TRUE(allowedWrite(doc().writes, bus == "ppu", a, v))
             << bus << " " << address << " " << value << " is in no row of the table of writes";
+        EXPECT_FALSE(saveRamSeen && bus == "cpu" && a >= 0x6000 && a < 0x8000)
+            << address << " written where save RAM answers";
     }
     EXPECT_GT(lines, 0) << "the simulator's write log is empty";
 }
@@ -69,7 +73,7 @@ int boardSubmapper(const BoardRow& row)
     return it == named.end() ? -1 : it->second;
 }
 
-BoardRow probeRow(const BoardRow& row)
+BoardRow probeRow(const BoardRow& row, bool allowLowWrites = false)
 {
     BoardRow got = row;
     SimulatedDevice device;
@@ -85,13 +89,15 @@ BoardRow probeRow(const BoardRow& row)
         ADD_FAILURE() << device.error();
         return got;
     }
-    const CartridgeProbe probe = probeCartridge(false, false);
+    const CartridgeProbe probe = probeCartridge(false, allowLowWrites);
     EXPECT_EQ(probe.status, CartridgeProbe::Status::Done);
-    EXPECT_EQ(device.stat("cpu_writes_below_8000"), 0);
+    if (!allowLowWrites) {
+        EXPECT_EQ(device.stat("cpu_writes_below_8000"), 0);
+    }
     for (const char* flashCommand : {"sectors/0E06", "sectors/0E09", "sectors/0E0A", "sectors/0E0B"})
         EXPECT_EQ(device.stat(flashCommand), -1) << flashCommand;
     EXPECT_TRUE(device.unmount()) << device.error();
-    checkWrites(log);
+    checkWrites(log, probe.result.saveRamSeen);
     if (probe.result.candidates.empty())
         return got;
     const uint32_t prg = static_cast<uint32_t>(row.prgKiB) * 1024;
@@ -135,6 +141,31 @@ TEST_P(ProbeSweep, EachBoardGivesTheAnswerTheTableShows)
 
 INSTANTIATE_TEST_SUITE_P(Shards, ProbeSweep, ::testing::Range(0, kShards));
 
+// With --allow-low-writes every cartridge answers as its row says, or as
+// its row in the table of those that answer otherwise. The rows file gets
+// those, marked "low".
+class ProbeSweepLowWrites : public ::testing::TestWithParam<int> {};
+
+TEST_P(ProbeSweepLowWrites, EachBoardGivesTheAnswerTheTablesShow)
+{
+    const char* rowsOut = std::getenv("KESTREL_PROBE_ROWS");
+    for (size_t i = static_cast<size_t>(GetParam()); i < doc().boards.size(); i += kShards) {
+        const BoardRow& row = doc().boards[i];
+        const BoardRow* other = lowWriteRow(doc(), row);
+        const BoardRow& want = other ? *other : row;
+        SCOPED_TRACE(boardRowText(want));
+        const BoardRow got = probeRow(row, true);
+        EXPECT_EQ(boardRowText(got), boardRowText(want));
+        EXPECT_TRUE(got.firstRight || got.confidence != "high") << "a high confidence must never be wrong";
+        if (rowsOut && boardRowText(got) != boardRowText(row)) {
+            std::ofstream out(rowsOut, std::ios::app);
+            out << "low " << i << " " << boardRowText(got) << "\n";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, ProbeSweepLowWrites, ::testing::Range(0, kShards));
+
 // The figures are those of the table, and every simulated board is there at
 // two sizes or more. A board added to the simulator gets its rows: add two
 // with "?" in the answer columns, run the sweep with KESTREL_PROBE_ROWS=FILE
@@ -147,6 +178,13 @@ TEST(ProbeFigures, FiguresLineMatchesTheTableOfEveryBoard)
     for (const std::string& board : sim::board_names())
         EXPECT_EQ(named.count(board), 1u) << board << " has no row in docs/probe.md";
     EXPECT_EQ(doc().figures, figuresLine(doc().boards));
+    EXPECT_EQ(doc().lowWriteFigures, figuresLine(rowsWithLowWrites(doc()), "Figures with `--allow-low-writes`:"));
+    for (const BoardRow& r : doc().lowWriteBoards) {
+        const bool listed = std::any_of(doc().boards.begin(), doc().boards.end(), [&](const BoardRow& b) {
+            return b.mapper == r.mapper && b.board == r.board && b.prgKiB == r.prgKiB && b.chrKiB == r.chrKiB;
+        });
+        EXPECT_TRUE(listed) << boardRowText(r) << " answers otherwise with the switch, but has no row of its own";
+    }
     std::map<std::pair<int, std::string>, std::set<std::pair<int, int>>> sizes;
     for (const BoardRow& r : doc().boards)
         sizes[{r.mapper, r.board}].insert({r.prgKiB, r.chrKiB});
