@@ -1215,6 +1215,34 @@ const std::vector<BoardFloor>& board_floors()
          {},
          Sizes{{2048, 0}, {256, 0}},
          nullptr},
+        // The 60-1064-16L: banks 13-15 fixed; one write shows two banks, at
+        // $8000 and at $6000. CHR is RAM.
+        {538, "60-1064-16L: two 8 KiB banks per write", {16 * K, 1, 1, 24 * K, 0, 0, 0, false}, {},
+         Sizes{{128, 0}}, nullptr},
+        // DREAMTECH01: a write per 16 KiB bank of the main chip; the second
+        // chip is fixed at $C000.
+        {521, "DREAMTECH01: 16 KiB banks and a fixed chip", {16 * K, 1, 1, 16 * K, 0, 0, 0, false}, {},
+         Sizes{{144, 0}, {272, 0}}, nullptr},
+        // BJ-56: four 8 KiB PRG and eight 1 KiB CHR registers of one write,
+        // all of a window in one batch.
+        {526, "BJ-56: 8 KiB PRG and 1 KiB CHR registers", {8 * K, 1, 4, 0, 0, 0, 0, false},
+         {1 * K, 1, 8, 0, 0, 0, 0, false}, Sizes{{128, 128}, {32, 8}}, nullptr},
+        // LittleCom 160-in-1: the address latch reaches 32 KiB per write.
+        {541, "LittleCom 160-in-1: address latch", latch(32 * K), {}, Sizes{{1024, 0}, {64, 0}}, nullptr},
+        // KS7021A: a write per 16 KiB at $8000 ($C000 is not documented);
+        // eight 1 KiB CHR registers of one write, 8 KiB a batch.
+        {525, "KS7021A: 16 KiB PRG and 1 KiB CHR registers", {16 * K, 1, 1, 0, 0, 0, 0, false},
+         {1 * K, 1, 8, 0, 0, 0, 0, false}, Sizes{{128, 128}, {32, 8}}, nullptr},
+        // LH53: a write per 8 KiB at $6000; banks 12 and 15 whole in the
+        // fixed 32 KiB, 13 and 14 partly under work RAM.
+        {535, "LH53: 8 KiB at $6000 beside a fixed 32 KiB", {8 * K, 1, 1, 16 * K, 0, 0, 0, false}, {},
+         Sizes{{128, 0}}, nullptr},
+        // The Kid Icarus conversion: a write per 8 KiB at $A000; only bank
+        // 15's window is free of work RAM.
+        {539, "Kid Icarus conversion: 8 KiB at $A000", {8 * K, 1, 1, 8 * K, 0, 0, 0, false}, {},
+         Sizes{{128, 0}}, nullptr},
+        // Sachen 3013: no registers.
+        {553, "Sachen 3013: no registers", {}, {}, Sizes{{16, 8}}, nullptr},
         // The mode and the upper bank bits once, the lower bits 32 KiB of PRG
         // or 8 KiB of CHR per write; the upper bits again per 256 banks.
         {682,

@@ -15,9 +15,12 @@ TEST(BoardTable, NamesAreLowerCaseAndEachBuildsABoard)
         // Rewritable boards with CHR RAM, and the boards with CHR RAM only,
         // hold no CHR ROM, so they take a CHR RAM image; every other board
         // takes CHR ROM too.
+        // 32 KiB of PRG, or all a smaller board's registers reach.
+        const BoardReach reach = board_reach(name);
+        const size_t prg = reach.stated() && reach.prg < 0x8000 ? reach.prg : 0x8000;
         std::string error;
-        const bool image_fits = make_board(synthetic_image({0, 0x8000, 0x2000}), name, {}, error) != nullptr;
-        const bool chr_ram_fits = make_board(synthetic_image({0, 0x8000, 0}), name, {}, error) != nullptr;
+        const bool image_fits = make_board(synthetic_image({0, prg, 0x2000}), name, {}, error) != nullptr;
+        const bool chr_ram_fits = make_board(synthetic_image({0, prg, 0}), name, {}, error) != nullptr;
         const bool holds_no_chr_rom = name.rfind("flash-", 0) == 0 || board_reach(name).chr == 0;
         EXPECT_TRUE(image_fits || (chr_ram_fits && holds_no_chr_rom)) << name << ": " << error;
     }
