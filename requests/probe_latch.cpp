@@ -227,7 +227,9 @@ std::vector<ProbeCandidate> latchCandidates(Prober& p, const Findings& f, const 
         if (prgLow == 0 && chrLow == 4) {
             out.push_back(candidate(11, "Color Dreams", prg, chr, ram, C::High));
         } else if (prgLow == 4 && chrLow == 0) {
-            out.push_back(candidate(66, "GxROM", prg, chr, ram, C::High));
+            // Not high: an address-latch multicart (BMC-11160) of 64 KiB PRG
+            // and 16 KiB CHR answers these writes exactly as GxROM does.
+            out.push_back(candidate(66, "GxROM", prg, chr, ram, C::Medium));
         } else if (prgLow == 3 && chrLow == 0) {
             out.push_back(candidate(148, "Tengen 800008", prg, chr, ram, C::Medium));
             out.push_back(candidate(79, "NINA-03/06", prg, chr, ram, C::Low));

@@ -115,7 +115,8 @@ TEST(Probe, JsonHoldsExactlyItsFields)
     EXPECT_EQ(top["chr_size"].toInt(), 32768);
     EXPECT_FALSE(top["chr_ram"].toBool());
     EXPECT_TRUE(top["submapper"].isNull());
-    EXPECT_EQ(top["confidence"].toString(), "high");
+    // GxROM is answered "medium": a multicart of one size looks the same.
+    EXPECT_EQ(top["confidence"].toString(), "medium");
     const QJsonObject first = top["candidates"].toArray().first().toObject();
     EXPECT_EQ(first.keys(),
               (QStringList{"chr_ram", "chr_size", "confidence", "mapper", "prg_size", "submapper"}));
