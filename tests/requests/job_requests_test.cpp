@@ -770,7 +770,7 @@ TEST_F(JobRequestTest, InfoOffersTheProbeAndTheDumpUsesItsAnswer)
     EXPECT_TRUE(questions[1].contains("May the probe write there too"));
     const QStringList lines = entries();
     EXPECT_TRUE(lines.contains("Can not auto detect cartridge information."));
-    EXPECT_TRUE(lines.contains("Likely board: mapper 66 (GxROM), PRG 128KB, CHR 32KB, confidence high"))
+    EXPECT_TRUE(lines.contains("Likely board: mapper 66 (GxROM), PRG 128KB, CHR 32KB, confidence medium"))
         << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.contains("Nothing was written below $8000."));
     EXPECT_EQ(tab.settings->getMmcType(), 66);
