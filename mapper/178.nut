@@ -24,22 +24,7 @@ const RAM_BANK = 0x4803;
 SIZE_NAME <- "Mapper 178";
 
 include("lib/sizes.nut");
-
-include("lib/sizes.nut");
-
-function cpu_dump(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, sizes(0x8000, 0x200000));
-    for (local bank = 0; bank < prg_size / 0x8000; bank++) {
-        if (bank == 0)
-            cpu_write(d, MODE, 0x00, HIGH_BANK, 0, LOW_BANK, 0);
-        else if ((bank & 3) == 0)
-            cpu_write(d, HIGH_BANK, bank >> 2, LOW_BANK, 0);
-        else
-            cpu_write(d, LOW_BANK, (bank & 3) << 1);
-        cpu_read(d, 0x8000, 0x8000);
-    }
-}
+include("lib/chipset_178_prg.nut");
 
 function ppu_dump(d, chr_size, unused)
 {

@@ -19,16 +19,7 @@ const SELECT = 0x8000;
 const DATA = 0x8001;
 
 include("lib/sizes.nut");
-
-function cpu_dump(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, sizes(0x8000, 0x80000));
-    local switchable = prg_size / 0x2000 - 2;
-    for (local bank = 0; bank < switchable; bank += 2) {
-        cpu_write(d, SELECT, 6, DATA, bank, SELECT, 7, DATA, bank + 1);
-        cpu_read(d, 0x8000, bank + 2 == switchable ? 0x8000 : 0x4000);
-    }
-}
+include("lib/mmc3_prg.nut");
 
 function ppu_dump(d, chr_size, unused)
 {

@@ -30,6 +30,7 @@ const SELECT = 0x8000;
 const DATA = 0x8001;
 
 include("lib/sizes.nut");
+include("lib/mmc3_chr.nut");
 
 // One write, or on submapper 1 one register, per 32 KiB.
 function cpu_dump(d, prg_size, unused)
@@ -50,11 +51,3 @@ function cpu_dump(d, prg_size, unused)
 }
 
 // 4 KiB per batch through R0/R1.
-function ppu_dump(d, chr_size, unused)
-{
-    require_size("CHR", chr_size, sizes(0x2000, 0x40000));
-    for (local kib = 0; kib < chr_size / 0x400; kib += 4) {
-        cpu_write(d, SELECT, 0, DATA, kib, SELECT, 1, DATA, kib + 2);
-        ppu_read(d, 0x0000, 0x1000);
-    }
-}

@@ -23,6 +23,7 @@ const SELECT = 0x8000;
 const DATA = 0x8001;
 
 include("lib/sizes.nut");
+include("lib/mmc3_chr.nut");
 
 function cpu_dump(d, prg_size, unused)
 {
@@ -33,14 +34,5 @@ function cpu_dump(d, prg_size, unused)
         else
             cpu_write(d, PRG_BANK, bank << 1);
         cpu_read(d, 0x8000, 0x8000);
-    }
-}
-
-function ppu_dump(d, chr_size, unused)
-{
-    require_size("CHR", chr_size, sizes(0x2000, 0x40000));
-    for (local kib = 0; kib < chr_size / 0x400; kib += 4) {
-        cpu_write(d, SELECT, 0, DATA, kib, SELECT, 1, DATA, kib + 2);
-        ppu_read(d, 0x0000, 0x1000);
     }
 }
