@@ -85,6 +85,9 @@ TEST_F(CliUserMistakes, ASizeTheBoardNeverHasIsRefusedBeforeTheJob)
          "is not one of them.\n"},
         {{"read-ram", "--mapper", "4", "--ram", "32K", QString::fromStdString(path("out.sav"))},
          "kestrel-cli read-ram: Mapper 4 takes a save RAM of 8 KiB; 32 KiB is not one of them.\n"},
+        // A family member whose script gives its refusals a name but no BOARD.
+        {{"read-ram", "--mapper", "177", "--ram", "32K", QString::fromStdString(path("out.sav"))},
+         "kestrel-cli read-ram: Mapper 177 takes a save RAM of 8 KiB; 32 KiB is not one of them.\n"},
         {{"read-ram", "--mapper", "2", "--ram", "8K", QString::fromStdString(path("out.sav"))},
          "kestrel-cli read-ram: Mapper 2 (UxROM) has no save RAM that its script can reach.\n"},
     };

@@ -627,6 +627,7 @@ const std::vector<BoardFloor>& board_floors()
         // One write per 8 KiB bank through the $6000 window; banks 12, 13
         // and 15 fixed.
         {125, "Whirlwind Manu LH32", {8 * K, 1, 1, 24 * K, 0, 0, 0, false}, {}, Sizes{{128, 0}}, nullptr},
+        {120, "Whirlwind Manu LH15", {8 * K, 1, 1, 32 * K, 0, 0, 0, false}, {}, Sizes{{96, 0}}, nullptr},
         // TXC's 05-00002-010: $4102, $4100 and $8000 per switch, with Invert
         // and Increment cleared once; R feeds PRG A15 and CHR A14-A13
         // together.

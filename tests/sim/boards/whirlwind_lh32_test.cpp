@@ -19,5 +19,15 @@ TEST(WhirlwindLh32, WindowFixedBanksAndWorkRam)
     EXPECT_EQ(prg_bank(*board, 0x6000), 11) << "$5000 is no register";
 }
 
+TEST(WhirlwindLh15, WindowBelowTheFixedLast32KiB)
+{
+    auto board = synthetic_board({120, 0x18000, 0});
+    board->cpu_write(0x5FFF, 0x0D, false);  // mask $E100: $41FF
+    EXPECT_EQ(prg_bank(*board, 0x6000), 5) << "bits 0-2";
+    EXPECT_EQ(windows(*board).prg, (std::vector<long>{8, 9, 10, 11}));
+    board->cpu_write(0x40FF, 0x02, false);
+    EXPECT_EQ(prg_bank(*board, 0x6000), 5) << "A8 clear: no register";
+}
+
 }  // namespace
 }  // namespace sim::test
