@@ -1,5 +1,6 @@
 #include "jobs/engine/bank_latch_proof.h"
 
+#include "jobs/engine/job_lines.h"
 #include "device/device_ops.h"
 #include "device/volume.h"
 
@@ -19,18 +20,6 @@ const char kNotAsked[] =
     "prove_bank_latch_mode comes after flash_configure has asked for the bank latch mode";
 const char kNotRom[] = "prove_bank_latch_mode tests a byte of $8000-$FFFF";
 const char kNoAnswer[] = "prove_bank_latch_mode: the device did not answer";
-
-JobText jobText(const char* text, std::vector<std::string> args = {})
-{
-    return translatable("FamicomThread", text, std::move(args));
-}
-
-std::string hexByte(int value)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%02X", value & 0xFF);
-    return text;
-}
 
 std::string hexAddress(int value)
 {

@@ -1,5 +1,6 @@
 #include "jobs/engine/flash_chip_check.h"
 
+#include "jobs/engine/job_lines.h"
 #include "jobs/engine/flash_chips.h"
 #include "jobs/engine/flash_fill.h"
 #include "jobs/ines_header.h"
@@ -9,19 +10,6 @@
 #include <string>
 
 namespace {
-
-// The chip check's lines are the job's, translated as the job thread's.
-JobText jobText(const char* text, std::vector<std::string> args = {})
-{
-    return translatable("FamicomThread", text, std::move(args));
-}
-
-std::string hexByte(int value)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%02X", value & 0xFF);
-    return text;
-}
 
 std::string kib(int64_t bytes)
 {

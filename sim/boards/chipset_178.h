@@ -8,7 +8,10 @@
 //   mode 3  UNROM with bit 0 of the fixed bank selectable
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "cart_board.h"
 
 namespace sim {
 
@@ -34,5 +37,33 @@ inline uint32_t chipset_178_prg_offset(uint8_t mode, uint8_t low, uint8_t high, 
     }
     return (outer | bank) * 0x4000 + (addr & 0x3FFF);
 }
+
+// A board of this chipset: the four registers at exactly $4800-$4803 (the
+// documentation gives the addresses only), in effect on any of the writes,
+// and its PRG. The board says what $4803 does.
+class Chipset178Board : public CartBoard {
+public:
+    using CartBoard::CartBoard;
+
+protected:
+    void reset_registers() override { regs_ = {}; }
+
+    void write_low_register(uint16_t addr, uint8_t value) override
+    {
+        if (addr >= 0x4800 && addr <= 0x4803)
+            regs_[addr & 3] = value;
+    }
+
+    uint32_t prg_offset(uint16_t addr) const override
+    {
+        return chipset_178_prg_offset(regs_[0], regs_[1], regs_[2], addr);
+    }
+
+    uint8_t mode() const { return regs_[0]; }
+    uint8_t fourth_register() const { return regs_[3]; }
+
+private:
+    std::array<uint8_t, 4> regs_{};
+};
 
 }  // namespace sim

@@ -12,48 +12,29 @@
 // here, so the bank wraps) is always enabled. Registers power on as 0. The
 // infrared sensor, speech chip and solder pad of the other submappers are
 // not modelled.
-#include <array>
-
 #include "board_registry.h"
-#include "cart_board.h"
 #include "chipset_178.h"
 
 namespace sim {
 
 namespace {
 
-class Fs305 : public CartBoard {
+class Fs305 : public Chipset178Board {
 public:
-    explicit Fs305(const CartImage& image) : CartBoard(image, 0x2000) {}
+    explicit Fs305(const CartImage& image) : Chipset178Board(image, 0x2000) {}
 
 protected:
-    void reset_registers() override { regs_ = {}; }
-
-    void write_low_register(uint16_t addr, uint8_t value) override
-    {
-        if (addr >= 0x4800 && addr <= 0x4803)
-            regs_[addr & 3] = value;
-    }
-
-    uint32_t prg_offset(uint16_t addr) const override
-    {
-        return chipset_178_prg_offset(regs_[0], regs_[1], regs_[2], addr);
-    }
-
     uint32_t chr_offset(uint16_t addr) const override { return addr & 0x1FFF; }
 
     NametableLayout nametable_layout() const override
     {
-        return (regs_[0] & 1) ? NametableLayout::Horizontal : NametableLayout::Vertical;
+        return (mode() & 1) ? NametableLayout::Horizontal : NametableLayout::Vertical;
     }
 
     std::optional<uint32_t> ram_offset(uint16_t addr) const override
     {
-        return regs_[3] * 0x2000u + (addr & 0x1FFF);
+        return fourth_register() * 0x2000u + (addr & 0x1FFF);
     }
-
-private:
-    std::array<uint8_t, 4> regs_{};
 };
 
 std::unique_ptr<Board> make_fs305(const CartImage& image, const BoardOptions&)

@@ -8,38 +8,19 @@
 // not banked, always on; mirroring is wired (the header's). The
 // documentation gives the addresses only, so the model answers at exactly
 // these. Registers power on as 0.
-#include <array>
-
 #include "board_registry.h"
-#include "cart_board.h"
 #include "chipset_178.h"
 
 namespace sim {
 
 namespace {
 
-class Jncota551 : public CartBoard {
+class Jncota551 : public Chipset178Board {
 public:
-    explicit Jncota551(const CartImage& image) : CartBoard(image, 0x2000) {}
+    explicit Jncota551(const CartImage& image) : Chipset178Board(image, 0x2000) {}
 
 protected:
-    void reset_registers() override { regs_ = {}; }
-
-    void write_low_register(uint16_t addr, uint8_t value) override
-    {
-        if (addr >= 0x4800 && addr <= 0x4803)
-            regs_[addr & 3] = value;
-    }
-
-    uint32_t prg_offset(uint16_t addr) const override
-    {
-        return chipset_178_prg_offset(regs_[0], regs_[1], regs_[2], addr);
-    }
-
-    uint32_t chr_offset(uint16_t addr) const override { return regs_[3] * 0x2000u + (addr & 0x1FFF); }
-
-private:
-    std::array<uint8_t, 4> regs_{};
+    uint32_t chr_offset(uint16_t addr) const override { return fourth_register() * 0x2000u + (addr & 0x1FFF); }
 };
 
 std::unique_ptr<Board> make_jncota_551(const CartImage& image, const BoardOptions&)
