@@ -139,6 +139,17 @@ protected:
 
     QString inFolder(const char* name) const { return QString::fromStdString(device.folder() + "/" + name); }
 
+    // An MMC3 cartridge (128 KiB PRG and CHR) whose 8 KiB battery RAM holds
+    // `save`, mounted: `cart` is its image, `sav` the battery's file.
+    void mountBatteryMmc3(const Bytes& save, std::string& cart, std::string& sav)
+    {
+        cart = device.make_cart({"--mapper", "4", "--prg", "128K", "--chr", "128K", "--battery"}, "battery.nes");
+        ASSERT_FALSE(cart.empty()) << device.error();
+        sav = device.folder() + "/battery.sav";
+        writeBytes(sav, save);
+        ASSERT_TRUE(device.mount(cart, {"--sav", sav})) << device.error();
+    }
+
     // The panel as the user would leave it after picking these entries.
     void setPanel(int mapper, int prgBytes, int chrBytes, int ramIndex)
     {
@@ -620,13 +631,9 @@ TEST_F(JobRequestTest, StaleCancelsNeverFailAFlash)
 TEST_F(JobRequestTest, SaveRamReadsWhatTheCartridgeHoldsAndWritesItBack)
 {
     constexpr int kMapper = 4;
-    const std::string cart =
-        device.make_cart({"--mapper", "4", "--prg", "128K", "--chr", "128K", "--battery"}, "battery.nes");
-    ASSERT_FALSE(cart.empty()) << device.error();
-    const std::string sav = device.folder() + "/battery.sav";
+    std::string cart, sav;
     const Bytes original = patternedSave(8192, 1);
-    writeBytes(sav, original);
-    ASSERT_TRUE(device.mount(cart, {"--sav", sav})) << device.error();
+    ASSERT_NO_FATAL_FAILURE(mountBatteryMmc3(original, cart, sav));
     setPanel(kMapper, 131072, 131072, 1);
 
     runToSuccess(kReadRam, inFolder("read.sav"));
@@ -648,13 +655,9 @@ TEST_F(JobRequestTest, SaveRamReadsWhatTheCartridgeHoldsAndWritesItBack)
 // sizes.
 TEST_F(JobRequestTest, WriteRamAsksBeforeWritingAFileLargerThanTheRam)
 {
-    const std::string cart =
-        device.make_cart({"--mapper", "4", "--prg", "128K", "--chr", "128K", "--battery"}, "battery.nes");
-    ASSERT_FALSE(cart.empty()) << device.error();
-    const std::string sav = device.folder() + "/battery.sav";
+    std::string cart, sav;
     const Bytes original = patternedSave(8192, 1);
-    writeBytes(sav, original);
-    ASSERT_TRUE(device.mount(cart, {"--sav", sav})) << device.error();
+    ASSERT_NO_FATAL_FAILURE(mountBatteryMmc3(original, cart, sav));
     setPanel(4, 131072, 131072, 1);
     QStringList questions;
     bool yes = false;
@@ -690,13 +693,9 @@ TEST_F(JobRequestTest, WriteRamAsksBeforeWritingAFileLargerThanTheRam)
 // line say. An empty file is never written, and nobody is asked.
 TEST_F(JobRequestTest, WriteRamAsksBeforeWritingAShorterFileAndKeepsTheRestOfTheSave)
 {
-    const std::string cart =
-        device.make_cart({"--mapper", "4", "--prg", "128K", "--chr", "128K", "--battery"}, "battery.nes");
-    ASSERT_FALSE(cart.empty()) << device.error();
-    const std::string sav = device.folder() + "/battery.sav";
+    std::string cart, sav;
     const Bytes original = patternedSave(8192, 1);
-    writeBytes(sav, original);
-    ASSERT_TRUE(device.mount(cart, {"--sav", sav})) << device.error();
+    ASSERT_NO_FATAL_FAILURE(mountBatteryMmc3(original, cart, sav));
     setPanel(4, 131072, 131072, 1);
     QStringList questions;
     bool yes = false;
