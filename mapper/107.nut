@@ -20,20 +20,8 @@ SIZES <- {
 const BOARD = "Magic Dragon (mapper 107)";
 
 include("lib/sizes.nut");
-include("lib/rom_under_latch.nut");
+include("lib/switched_rom_latch.nut");
 include("lib/hex.nut");
-
-mapped <- null;  // the PRG bank at $8000-$FFFF; null while unknown
-learnt <- {};    // a RomUnderLatch for each PRG bank written from, by bank
-
-function rom_mapped()
-{
-    if (mapped == null)
-        return RomUnderLatch(0x8000, 0x10000);  // good for one write only
-    if (!(mapped in learnt))
-        learnt[mapped] <- RomUnderLatch(0x8000, 0x10000);
-    return learnt[mapped];
-}
 
 function latch(d, value, what)
 {

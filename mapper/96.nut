@@ -21,20 +21,8 @@ SIZES <- {
 const BOARD = "Oeka Kids";
 
 include("lib/sizes.nut");
-include("lib/rom_under_latch.nut");
+include("lib/switched_rom_latch.nut");
 include("lib/hex.nut");
-
-mapped <- null;  // the PRG bank at $8000-$FFFF; null while unknown
-learnt <- {};    // a RomUnderLatch for each bank written from
-
-function rom_mapped()
-{
-    if (mapped == null)
-        return RomUnderLatch(0x8000, 0x10000);
-    if (!(mapped in learnt))
-        learnt[mapped] <- RomUnderLatch(0x8000, 0x10000);
-    return learnt[mapped];
-}
 
 function cpu_dump(d, prg_size, unused)
 {
