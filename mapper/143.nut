@@ -15,14 +15,9 @@ SIZES <- {
 const BOARD = "Sachen TCA-01";
 
 include("lib/sizes.nut");
+include("lib/unbanked_prg.nut");
 
 // $C000-$FFFF holds the whole PRG on both sizes' boards.
-function cpu_dump(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, [0x4000, 0x8000]);
-    cpu_read(d, 0x10000 - prg_size, prg_size);
-}
-
 function ppu_dump(d, chr_size, unused)
 {
     require_size("CHR", chr_size, [0x2000]);

@@ -15,12 +15,7 @@ SIZES <- {
 const BOARD = "Sachen SA-72007";
 
 include("lib/sizes.nut");
-
-function cpu_dump(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, [0x4000, 0x8000]);
-    cpu_read(d, 0x10000 - prg_size, prg_size);
-}
+include("lib/unbanked_prg.nut");
 
 function ppu_dump(d, chr_size, unused)
 {

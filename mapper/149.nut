@@ -19,14 +19,9 @@ SIZES <- {
 const BOARD = "Sachen SA-0036";
 
 include("lib/sizes.nut");
+include("lib/unbanked_prg.nut");
 include("lib/rom_under_latch.nut");
 include("lib/hex.nut");
-
-function cpu_dump(d, prg_size, unused)
-{
-    require_size("PRG", prg_size, [0x4000, 0x8000]);
-    cpu_read(d, 0x10000 - prg_size, prg_size);
-}
 
 function ppu_dump(d, chr_size, unused)
 {
