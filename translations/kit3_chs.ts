@@ -898,8 +898,8 @@
         <translation>数据库中没有这款卡带。要探测其基板以找出 mapper 和大小吗？探测会用 $8000 及以上地址的写入切换存储体，之后再恢复原状。</translation>
     </message>
     <message>
-        <source>Some boards have their registers below $8000, where save RAM answers at $6000-$7FFF. May the probe write there too (never in $6000-$7FFF)? Answer no unless the cartridge holds no save you want to keep.</source>
-        <translation>有些基板的寄存器位于 $8000 以下，而存档 RAM 位于 $6000-$7FFF。是否允许探测也写入那里（绝不写入 $6000-$7FFF）？除非卡带中没有您想保留的存档，否则请选择“否”。</translation>
+        <source>Some boards have their registers below $8000, where save RAM answers at $6000-$7FFF. May the probe write there too? In $6000-$7FFF it writes only where nothing answers a read. Answer no unless the cartridge holds no save you want to keep.</source>
+        <translation>有些基板的寄存器位于 $8000 以下，而存档 RAM 位于 $6000-$7FFF。是否允许探测也写入那里？在 $6000-$7FFF 中，它只写入读取时没有任何应答的地方。除非卡带中没有您想保留的存档，否则请选择“否”。</translation>
     </message>
     <message>
         <source>Kestrel could not take the device&apos;s lock, so it cannot tell whether another program is using the device (%1). Nothing was sent to the device.</source>

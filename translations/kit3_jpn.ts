@@ -898,8 +898,8 @@
         <translation>このカートリッジはデータベースにありません。基板を調べてマッパーとサイズを推定しますか？調査は$8000以上への書き込みでバンクを切り替え、元に戻します。</translation>
     </message>
     <message>
-        <source>Some boards have their registers below $8000, where save RAM answers at $6000-$7FFF. May the probe write there too (never in $6000-$7FFF)? Answer no unless the cartridge holds no save you want to keep.</source>
-        <translation>$8000未満にレジスタを持つ基板があります。セーブRAMは$6000-$7FFFにあります。調査でそこにも書き込んでよいですか（$6000-$7FFFには書き込みません）？残したいセーブがカートリッジにない場合を除き、「いいえ」を選んでください。</translation>
+        <source>Some boards have their registers below $8000, where save RAM answers at $6000-$7FFF. May the probe write there too? In $6000-$7FFF it writes only where nothing answers a read. Answer no unless the cartridge holds no save you want to keep.</source>
+        <translation>$8000未満にレジスタを持つ基板があります。セーブRAMは$6000-$7FFFにあります。調査でそこにも書き込んでよいですか？$6000-$7FFFでは、読み出しに何も応答しない場所にだけ書き込みます。残したいセーブがカートリッジにない場合を除き、「いいえ」を選んでください。</translation>
     </message>
     <message>
         <source>Kestrel could not take the device&apos;s lock, so it cannot tell whether another program is using the device (%1). Nothing was sent to the device.</source>

@@ -140,8 +140,9 @@ void MainTab::offerProbe()
         return;
     const bool lowWrites =
         confirm(this, tr("Some boards have their registers below $8000, where save RAM answers at "
-                         "$6000-$7FFF. May the probe write there too (never in $6000-$7FFF)? Answer no "
-                         "unless the cartridge holds no save you want to keep."));
+                         "$6000-$7FFF. May the probe write there too? In $6000-$7FFF it writes only where "
+                         "nothing answers a read. Answer no unless the cartridge holds no save you want to "
+                         "keep."));
     const CartridgeProbe probe = probeCartridge(settings->getCheckType(), lowWrites);
     for (const QString& line : cartridgeProbeLines(probe))
         info(line);
