@@ -137,6 +137,15 @@ protected:
         tab.console->clear();
     }
 
+    // Every question the window asks lands in `questions`, answered `yes`.
+    void recordQuestions()
+    {
+        tab.confirm = [this](QWidget*, const QString& question) {
+            questions << question;
+            return yes;
+        };
+    }
+
     QString inFolder(const char* name) const { return QString::fromStdString(device.folder() + "/" + name); }
 
     // An MMC3 cartridge (128 KiB PRG and CHR) whose 8 KiB battery RAM holds
@@ -228,6 +237,8 @@ protected:
     MainTab tab;
     std::vector<DialogCall> dialogs;
     QString answer;
+    QStringList questions;
+    bool yes = false;
 };
 
 TEST_F(JobRequestTest, MissingScriptIsReportedWithThePathTried)
@@ -506,12 +517,7 @@ TEST_F(JobRequestTest, UnknownChipIsFlashedOnlyAfterTheQuestion)
     ASSERT_FALSE(before.empty() || image.empty()) << device.error();
     ASSERT_TRUE(device.mount(before, {"--board", "flash-nrom", "--erase-ms", "0", "--prg-flash", "128"}))
         << device.error();
-    QStringList questions;
-    bool yes = false;
-    tab.confirm = [&](QWidget*, const QString& question) {
-        questions << question;
-        return yes;
-    };
+    recordQuestions();
     const QString file = QString::fromStdString(image);
 
     tab.console->clear();
@@ -559,12 +565,7 @@ TEST_F(JobRequestTest, SlowFlashRunsOnlyAfterTheQuestion)
     ASSERT_TRUE(device.mount(before, {"--board", "flash-unrom512", "--erase-ms", "0", "--prg-flash",
                                       "39SF010A", "--without-bank-latch-mode"}))
         << device.error();
-    QStringList questions;
-    bool yes = false;
-    tab.confirm = [&](QWidget*, const QString& question) {
-        questions << question;
-        return yes;
-    };
+    recordQuestions();
     const QString file = QString::fromStdString(path);
 
     tab.console->clear();
@@ -659,12 +660,7 @@ TEST_F(JobRequestTest, WriteRamAsksBeforeWritingAFileLargerThanTheRam)
     const Bytes original = patternedSave(8192, 1);
     ASSERT_NO_FATAL_FAILURE(mountBatteryMmc3(original, cart, sav));
     setPanel(4, 131072, 131072, 1);
-    QStringList questions;
-    bool yes = false;
-    tab.confirm = [&](QWidget*, const QString& question) {
-        questions << question;
-        return yes;
-    };
+    recordQuestions();
     const QString rom = QString::fromStdString(cart);
 
     tab.console->clear();
@@ -697,12 +693,7 @@ TEST_F(JobRequestTest, WriteRamAsksBeforeWritingAShorterFileAndKeepsTheRestOfThe
     const Bytes original = patternedSave(8192, 1);
     ASSERT_NO_FATAL_FAILURE(mountBatteryMmc3(original, cart, sav));
     setPanel(4, 131072, 131072, 1);
-    QStringList questions;
-    bool yes = false;
-    tab.confirm = [&](QWidget*, const QString& question) {
-        questions << question;
-        return yes;
-    };
+    recordQuestions();
     const Bytes shorter = patternedSave(3001, 77);
     writeBytes(device.folder() + "/short.sav", shorter);
     const QString file = inFolder("short.sav");
